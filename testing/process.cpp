@@ -1,0 +1,95 @@
+#include "testing/process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace ds::testing {
+namespace {
+
+// A temporary file that the child writes one of its streams into; files
+// rather than pipes, so that a chatty child can never block on a full pipe.
+class OutputFile {
+ public:
+  OutputFile() {
+    const char* directory = std::getenv("TMPDIR");
+    path_ = std::string(directory != nullptr ? directory : "/tmp") +
+            "/ds-process-XXXXXX";
+    const int descriptor = mkstemp(path_.data());
+    if (descriptor < 0) {
+      throw std::runtime_error("cannot create a file in " + path_);
+    }
+    close(descriptor);
+  }
+  ~OutputFile() { std::remove(path_.c_str()); }
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  const char* Path() const { return path_.c_str(); }
+
+  std::string Text() const {
+    std::ifstream file(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file),
+            std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  std::string path_;
+};
+
+std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& text : strings) {
+    pointers.push_back(text.data());
+  }
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment) {
+  const OutputFile out;
+  const OutputFile err;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.Path(), O_WRONLY | O_TRUNC, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Path(), O_WRONLY | O_TRUNC, 0);
+
+  std::vector<std::string> argumentCopy = arguments;
+  std::vector<std::string> environmentCopy = environment;
+  std::vector<char*> argv = NullTerminated(argumentCopy);
+  std::vector<char*> envp = NullTerminated(environmentCopy);
+  pid_t child = 0;
+  const int spawnError =
+      posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawnError != 0) {
+    throw std::runtime_error("cannot start " + arguments.at(0));
+  }
+
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  ProcessResult result;
+  result.Out = out.Text();
+  result.Err = err.Text();
+  if (WIFEXITED(status)) {
+    result.ExitStatus = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.ExitStatus = 128 + WTERMSIG(status);
+  }
+  return result;
+}
+
+}  // namespace ds::testing

@@ -1,0 +1,23 @@
+#ifndef DS_TESTING_PROCESS_H_
+#define DS_TESTING_PROCESS_H_
+
+#include <string>
+#include <vector>
+
+namespace ds::testing {
+
+struct ProcessResult {
+  std::string Out;     // everything written to standard output
+  std::string Err;     // everything written to standard error
+  int ExitStatus = -1; // the exit status, or 128 + the signal that ended it
+};
+
+// Runs a program as a separate process with exactly these arguments
+// (arguments[0] is its path) and this environment ("NAME=value" entries),
+// with no standard input, and waits for it to end.
+ProcessResult RunProcess(const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment = {});
+
+}  // namespace ds::testing
+
+#endif  // DS_TESTING_PROCESS_H_

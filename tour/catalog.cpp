@@ -1,0 +1,31 @@
+#include "tour/catalog.h"
+
+#include <algorithm>
+#include <array>
+
+#include "arrays/array_demo.h"
+#include "graph/graph_demo.h"
+#include "tour/scenarios.h"
+
+namespace ds::tour {
+namespace {
+
+// A new demonstration is one line here and one scenario in scenarios.h.
+constexpr std::array kDemonstrations{
+    Demonstration{"graph", "the adjacency-matrix graph on 9 vertices that dsdemo prints", GraphDemo},
+    Demonstration{"arrays", "arrays handed to functions by index and by pointer, printed and copied", ArrayDemo},
+    Demonstration{"tables", "a 3 by 4 table of doubles, one row allocated at a time", TablesTour},
+};
+
+}  // namespace
+
+std::span<const Demonstration> Demonstrations() { return kDemonstrations; }
+
+const Demonstration* FindDemonstration(std::string_view name) {
+  const auto* found = std::find_if(
+      kDemonstrations.begin(), kDemonstrations.end(),
+      [name](const Demonstration& demonstration) { return demonstration.Name == name; });
+  return found == kDemonstrations.end() ? nullptr : found;
+}
+
+}  // namespace ds::tour

@@ -1,0 +1,23 @@
+#ifndef DS_TOUR_CATALOG_H_
+#define DS_TOUR_CATALOG_H_
+
+#include <span>
+#include <string_view>
+
+namespace ds::tour {
+
+struct Demonstration {
+  std::string_view Name;   // what to type: dstour NAME
+  std::string_view Shows;  // one line for the listing
+  void (*Run)();
+};
+
+// Every demonstration dstour can run, in the order it lists them.
+std::span<const Demonstration> Demonstrations();
+
+// The demonstration called `name`, or nullptr.
+const Demonstration* FindDemonstration(std::string_view name);
+
+}  // namespace ds::tour
+
+#endif  // DS_TOUR_CATALOG_H_

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/process.h"
+
+namespace ds {
+namespace {
+
+using testing::RunProcess;
+
+constexpr const char* kList =
+    "graph   the adjacency-matrix graph on 9 vertices that dsdemo prints\n"
+    "arrays  arrays handed to functions by index and by pointer, printed and copied\n"
+    "tables  a 3 by 4 table of doubles, one row allocated at a time\n";
+
+constexpr const char* kChoices = "valid choices: graph, arrays, tables, --list, --help\n";
+
+TEST(DstourTest, ListsTheDemonstrationsWithoutArgumentsOrWithList) {
+  for (const auto& arguments : {std::vector<std::string>{DSTOUR_PATH},
+                                std::vector<std::string>{DSTOUR_PATH, "--list"}}) {
+    const auto result = RunProcess(arguments);
+    EXPECT_EQ(result.Out, kList);
+    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(result.ExitStatus, 0);
+  }
+}
+
+TEST(DstourTest, RunsTheGraphAsDsdemoDoes) {
+  const auto result = RunProcess({DSTOUR_PATH, "graph"});
+  EXPECT_EQ(result.Out,
+            "Graf na 9 vrcholech.\nHrany:\n"
+            "hrana z: 1 do: 2\nhrana z: 1 do: 3\nhrana z: 2 do: 4\n"
+            "hrana z: 2 do: 7\nhrana z: 3 do: 4\nhrana z: 4 do: 5\n"
+            "hrana z: 4 do: 6\nhrana z: 6 do: 9\nhrana z: 7 do: 8\n");
+  EXPECT_EQ(result.ExitStatus, 0);
+}
+
+TEST(DstourTest, NarratesTheTable) {
+  const auto result = RunProcess({DSTOUR_PATH, "tables"});
+  EXPECT_EQ(result.Out,
+            "// A table of 3 rows and 4 columns: a row table of 3 pointers,\n"
+            "// each pointing to a row of 4 doubles allocated on its own.\n"
+            "double** table = Allocate2D(3, 4);\n"
+            "\n"
+            "// Cell [i][j] becomes (i + j) modulo the row count, 3, not the column count.\n"
+            "Fill2D(table, 3, 4);\n"
+            "\n"
+            "// One line per row; every value is followed by two spaces, the last one too.\n"
+            "Print2D(table, 3, 4);\n"
+            "0  1  2  0  \n"
+            "1  2  0  1  \n"
+            "2  0  1  2  \n"
+            "\n"
+            "// Every row is released, then the row table.\n"
+            "Free2D(table, 3);\n");
+  EXPECT_EQ(result.Err, "");
+  EXPECT_EQ(result.ExitStatus, 0);
+}
+
+TEST(DstourTest, HelpPrintsUsage) {
+  const auto result = RunProcess({DSTOUR_PATH, "--help"});
+  EXPECT_EQ(result.Out.rfind("Usage: dstour [NAME | --list | --help]\n", 0), 0U);
+  EXPECT_EQ(result.Err, "");
+  EXPECT_EQ(result.ExitStatus, 0);
+}
+
+TEST(DstourTest, WrongChoicesAreOneLineOnStandardErrorAndStatusTwo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{DSTOUR_PATH, "graf"}, "dstour: unknown demonstration 'graf'; "},
+      {{DSTOUR_PATH, "--verbose"}, "dstour: unknown option '--verbose'; "},
+      {{DSTOUR_PATH, ""}, "dstour: unknown demonstration ''; "},
+      {{DSTOUR_PATH, "graph", "arrays"}, "dstour: expected one demonstration, got 2 arguments; "},
+  };
+  for (const Case& c : cases) {
+    const auto result = RunProcess(c.arguments);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, c.error + kChoices);
+    EXPECT_EQ(result.ExitStatus, 2);
+  }
+}
+
+}  // namespace
+}  // namespace ds

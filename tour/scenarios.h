@@ -1,0 +1,13 @@
+#ifndef DS_TOUR_SCENARIOS_H_
+#define DS_TOUR_SCENARIOS_H_
+
+// The narrated runs that dstour offers besides the program's own
+// demonstrations, one per structure, each in a file of its own beside this one.
+
+namespace ds::tour {
+
+void TablesTour();
+
+}  // namespace ds::tour
+
+#endif  // DS_TOUR_SCENARIOS_H_

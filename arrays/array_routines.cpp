@@ -73,15 +73,15 @@ void CopyArrayCondensed(const int* source, int* target, int count) {
 }
 
 double** Allocate2D(int rows, int columns) {
-  // The row table starts with every entry null, and this guard hands it to
-  // Free2D if a row allocation throws, so nothing made so far is lost.
+  double** table = new double*[ArrayLength<double*>(rows)]();
+  // The entries start null, and this guard hands the table to Free2D if a
+  // row allocation throws, so nothing allocated before it is lost.
   auto release = [rows](double** rowTable) { Free2D(rowTable, rows); };
-  std::unique_ptr<double*[], decltype(release)> table(
-      new double*[ArrayLength<double*>(rows)](), release);
+  std::unique_ptr<double*[], decltype(release)> guard(table, release);
   for (int i = 0; i < rows; ++i) {
     table[i] = new double[ArrayLength<double>(columns)];
   }
-  return table.release();
+  return guard.release();
 }
 
 void Fill2D(double** table, int rows, int columns) {

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(AllThree, CopyTest,
                          ::testing::Values(CopyRoutine{"CopyArray", CopyArray},
                                            CopyRoutine{"CopyArrayPointerWalk", CopyArrayPointerWalk},
                                            CopyRoutine{"CopyArrayCondensed", CopyArrayCondensed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Zero and negative counts touch nothing; the one-element guard arrays let
 // the sanitizer build see any step outside them.

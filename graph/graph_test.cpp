@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Graf na 3 vrcholech.\nHrany:\nhrana z: 2 do: 3\n"},
         PrintCase{"SelfEdgeAmongOthers", 3, {{2, 2}, {1, 3}, {3, 3}},
                   "Graf na 3 vrcholech.\nHrany:\nhrana z: 1 do: 3\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GraphTest, AddEdgeWritesBothCellsAndNothingElse) {
   Graph graph(3);

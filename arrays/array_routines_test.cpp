@@ -37,6 +37,9 @@ struct CopyRoutine {
   void (*copy)(const int*, int*, int);
 };
 
+// GoogleTest names a case by this instead of dumping its bytes, padding included.
+void PrintTo(const CopyRoutine& routine, std::ostream* os) { *os << routine.name; }
+
 class CopyTest : public ::testing::TestWithParam<CopyRoutine> {};
 
 TEST_P(CopyTest, CopiesExactlyCountElementsAndLeavesTheSource) {

@@ -30,6 +30,9 @@ struct PrintCase {
   const char* expected;
 };
 
+// GoogleTest names a case by this instead of dumping its bytes, padding included.
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
+
 class GraphPrintTest : public ::testing::TestWithParam<PrintCase> {};
 
 TEST_P(GraphPrintTest, WritesHeaderAndEachEdgeOnceInOrder) {

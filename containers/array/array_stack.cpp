@@ -15,14 +15,14 @@ void Push(StaticStack* stack, char value) {
     return;
   }
   stack->Data[stack->Top] = value;
-  stack->Top = stack->Top + 1;
+  ++stack->Top;
 }
 
 char Pop(StaticStack* stack) {
   if (IsEmpty(stack)) {
     return '\0';
   }
-  stack->Top = stack->Top - 1;
+  --stack->Top;
   return stack->Data[stack->Top];
 }
 
@@ -56,14 +56,14 @@ void ArrayStack::Push(char value) {
     return;
   }
   Data[Top] = value;
-  Top = Top + 1;
+  ++Top;
 }
 
 char ArrayStack::Pop() {
   if (IsEmpty()) {
     return '\0';
   }
-  Top = Top - 1;
+  --Top;
   return Data[Top];
 }
 

@@ -86,8 +86,8 @@ class ArrayQueue {
   bool IsFull() const;
   void Report() const;
 
-  int Size;         // the number of slots in Data; fixed after construction
-  int* Data;        // owned by the queue
+  int Size;   // the number of slots in Data; fixed after construction
+  int* Data;  // owned by the queue
   int Head;
   int Tail;
   int DefaultSize;  // the capacity taken when none is asked for: 5

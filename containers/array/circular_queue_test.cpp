@@ -143,8 +143,8 @@ TEST(ArrayQueueTest, CapacityAsAskedIfPositiveElseFiveAndHoldsOneValueLess) {
     int asked;
     int size;
   };
-  for (const Case c : {Case{0, 5}, Case{-3, 5}, Case{INT_MIN, 5}, Case{1, 1}, Case{2, 2},
-                       Case{7, 7}}) {
+  for (const Case c :
+       {Case{0, 5}, Case{-3, 5}, Case{INT_MIN, 5}, Case{1, 1}, Case{2, 2}, Case{7, 7}}) {
     SCOPED_TRACE(c.asked);
     ArrayQueue queue(c.asked);
     EXPECT_EQ(queue.Size, c.size);

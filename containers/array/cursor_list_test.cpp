@@ -195,8 +195,8 @@ TEST(CursorListTest, DeleteUnlinksTheFirstMatchFromTheFrontOnly) {
 
 TEST(CursorListTest, TheSlotFreedLastIsTakenFirst) {
   CursorList list = ListOf({1, 2, 3, 4});  // slots 0 to 3; slot 4 free
-  Delete(&list, 2);                         // slot 1
-  Delete(&list, 4);                         // slot 3: free chain 3, 1, 4
+  Delete(&list, 2);                        // slot 1
+  Delete(&list, 4);                        // slot 3: free chain 3, 1, 4
   for (const int slot : {3, 1, 4}) {
     Insert(&list, 10 * slot);
     EXPECT_EQ(list.Head, slot);
@@ -295,6 +295,7 @@ TEST(CursorListTest, ReleaseSlotOfABadIndexOrAChainedSlotChangesNothing) {
     SCOPED_TRACE(slot);
     CursorList list = WorkedExample();
     ReleaseSlot(&list, slot);
+    ASSERT_NO_FATAL_FAILURE(ExpectChainsCoverEverySlot(list));
     EXPECT_EQ(ReportOf(list), kWorkedExampleReport);
   }
 }

@@ -15,6 +15,9 @@ constexpr std::array kDemonstrations{
     Demonstration{"graph", "the adjacency-matrix graph on 9 vertices that dsdemo prints", GraphDemo},
     Demonstration{"arrays", "arrays handed to functions by index and by pointer, printed and copied", ArrayDemo},
     Demonstration{"tables", "a 3 by 4 table of doubles, one row allocated at a time", TablesTour},
+    Demonstration{"cursor-list", "five slots of one array linked by index, with a chain of free slots", CursorListTour},
+    Demonstration{"queue", "a circular queue in an array wrapping around, as a record and as a class", QueueTour},
+    Demonstration{"stack", "a word pushed onto an array stack and popped back reversed, in both forms", StackTour},
 };
 
 }  // namespace

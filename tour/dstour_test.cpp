@@ -10,11 +10,15 @@ namespace {
 using testing::RunProcess;
 
 constexpr const char* kList =
-    "graph   the adjacency-matrix graph on 9 vertices that dsdemo prints\n"
-    "arrays  arrays handed to functions by index and by pointer, printed and copied\n"
-    "tables  a 3 by 4 table of doubles, one row allocated at a time\n";
+    "graph        the adjacency-matrix graph on 9 vertices that dsdemo prints\n"
+    "arrays       arrays handed to functions by index and by pointer, printed and copied\n"
+    "tables       a 3 by 4 table of doubles, one row allocated at a time\n"
+    "cursor-list  five slots of one array linked by index, with a chain of free slots\n"
+    "queue        a circular queue in an array wrapping around, as a record and as a class\n"
+    "stack        a word pushed onto an array stack and popped back reversed, in both forms\n";
 
-constexpr const char* kChoices = "valid choices: graph, arrays, tables, --list, --help\n";
+constexpr const char* kChoices =
+    "valid choices: graph, arrays, tables, cursor-list, queue, stack, --list, --help\n";
 
 TEST(DstourTest, ListsTheDemonstrationsWithoutArgumentsOrWithList) {
   for (const auto& arguments : {std::vector<std::string>{DSTOUR_PATH},

@@ -7,6 +7,9 @@
 namespace ds::tour {
 
 void TablesTour();
+void CursorListTour();
+void QueueTour();
+void StackTour();
 
 }  // namespace ds::tour
 

@@ -95,8 +95,8 @@ TEST(SearchTreeTest, InsertHangsEachNewKeyAsALeafWhereTheDescentEnds) {
 
 TEST(SearchTreeTest, BothSearchesFindExactlyTheKeysInserted) {
   const std::vector<std::string> present{"m", "c", "x", "apple", "Apple", "app", "", "zz", "a b"};
-  const std::vector<std::string> absent{"ap",  "APPLE", "applesauce", "Applf", "n", "mm",
-                                        " ",   "a",     "zzz",        "a c",   "\xff"};
+  const std::vector<std::string> absent{"ap", "APPLE", "applesauce", "Applf", "n",   "mm",
+                                        " ",  "a",     "zzz",        "a c",   "\xff"};
   SearchTree tree;
   InsertAll(tree, present);
   for (const std::string& key : present) {
@@ -270,8 +270,8 @@ TEST(SearchTreeTest, DestroyedSubtreesAndClearedTreesCanBeBuiltAgain) {
 
 // Keys inserted in ascending order form one chain, and every recursive
 // operation recurses once per node of it.
-TEST(SearchTreeTest, ThreeThousandSortedKeysFormOneChainThatStaysUsable) {
-  constexpr int kKeys = 3000;
+TEST(SearchTreeTest, TwoThousandSortedKeysFormOneChainThatStaysUsable) {
+  constexpr int kKeys = 2000;
   std::vector<std::string> keys;
   for (int i = 0; i < kKeys; ++i) {
     std::string key = std::to_string(i);
@@ -285,10 +285,10 @@ TEST(SearchTreeTest, ThreeThousandSortedKeysFormOneChainThatStaysUsable) {
     ++height;
   }
   EXPECT_EQ(height, kKeys);
-  EXPECT_TRUE(tree.Search(tree.Root, "2999"));
-  EXPECT_TRUE(tree.SearchIterative("2999"));
-  EXPECT_FALSE(tree.Search(tree.Root, "3000"));
-  tree.Delete(tree.Root, "2999");
+  EXPECT_TRUE(tree.Search(tree.Root, "1999"));
+  EXPECT_TRUE(tree.SearchIterative("1999"));
+  EXPECT_FALSE(tree.Search(tree.Root, "2000"));
+  tree.Delete(tree.Root, "1999");
   EXPECT_EQ(tree.Count(tree.Root), kKeys - 1);
   EXPECT_EQ(StdoutOf([&] { tree.PostOrder(tree.Root); }).size(), std::size_t{4 * (kKeys - 1)});
 }

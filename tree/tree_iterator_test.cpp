@@ -66,19 +66,20 @@ TEST(TreeIteratorTest, StackHoldsTheSpineStillToComeAtEachStep) {
 
   iterator.Reset();
   using Keys = std::vector<std::string>;
-  const Keys ascending[] = {{"m", "c", "a"}, {"m", "c"}, {"m", "e", "d"}, {"m", "e"}, {"m"}, {"x"},
-                            {}};
+  const Keys ascending[] = {{"m", "c", "a"}, {"m", "c"}, {"m", "e", "d"}, {"m", "e"}, {"m"}, {"x"}};
   for (const Keys& expected : ascending) {
     EXPECT_EQ(StackKeys(iterator.Stack), expected);
     iterator.Advance();
   }
+  EXPECT_TRUE(iterator.IsEnd());
 
   iterator.ResetReverse();
-  const Keys descending[] = {{"m", "x"}, {"m"}, {"c", "e"}, {"c", "d"}, {"c"}, {"a"}, {}};
+  const Keys descending[] = {{"m", "x"}, {"m"}, {"c", "e"}, {"c", "d"}, {"c"}, {"a"}};
   for (const Keys& expected : descending) {
     EXPECT_EQ(StackKeys(iterator.Stack), expected);
     iterator.AdvanceReverse();
   }
+  EXPECT_TRUE(iterator.IsEnd());
   EXPECT_FALSE(iterator.Overflowed);
 }
 

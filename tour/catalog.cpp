@@ -15,6 +15,8 @@ constexpr std::array kDemonstrations{
     Demonstration{"graph", "the adjacency-matrix graph on 9 vertices that dsdemo prints", GraphDemo},
     Demonstration{"arrays", "arrays handed to functions by index and by pointer, printed and copied", ArrayDemo},
     Demonstration{"tables", "a 3 by 4 table of doubles, one row allocated at a time", TablesTour},
+    Demonstration{"search-tree", "an unbalanced search tree of strings: outline, traversals, a deletion", SearchTreeTour},
+    Demonstration{"tree-iterator", "that tree walked in ascending and descending order over a node stack", TreeIteratorTour},
 };
 
 }  // namespace

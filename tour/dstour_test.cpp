@@ -10,11 +10,14 @@ namespace {
 using testing::RunProcess;
 
 constexpr const char* kList =
-    "graph   the adjacency-matrix graph on 9 vertices that dsdemo prints\n"
-    "arrays  arrays handed to functions by index and by pointer, printed and copied\n"
-    "tables  a 3 by 4 table of doubles, one row allocated at a time\n";
+    "graph          the adjacency-matrix graph on 9 vertices that dsdemo prints\n"
+    "arrays         arrays handed to functions by index and by pointer, printed and copied\n"
+    "tables         a 3 by 4 table of doubles, one row allocated at a time\n"
+    "search-tree    an unbalanced search tree of strings: outline, traversals, a deletion\n"
+    "tree-iterator  that tree walked in ascending and descending order over a node stack\n";
 
-constexpr const char* kChoices = "valid choices: graph, arrays, tables, --list, --help\n";
+constexpr const char* kChoices =
+    "valid choices: graph, arrays, tables, search-tree, tree-iterator, --list, --help\n";
 
 TEST(DstourTest, ListsTheDemonstrationsWithoutArgumentsOrWithList) {
   for (const auto& arguments : {std::vector<std::string>{DSTOUR_PATH},

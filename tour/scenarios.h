@@ -7,6 +7,8 @@
 namespace ds::tour {
 
 void TablesTour();
+void SearchTreeTour();
+void TreeIteratorTour();
 
 }  // namespace ds::tour
 

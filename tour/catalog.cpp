@@ -18,6 +18,8 @@ constexpr std::array kDemonstrations{
     Demonstration{"cursor-list", "five slots of one array linked by index, with a chain of free slots", CursorListTour},
     Demonstration{"queue", "a circular queue in an array wrapping around, as a record and as a class", QueueTour},
     Demonstration{"stack", "a word pushed onto an array stack and popped back reversed, in both forms", StackTour},
+    Demonstration{"search-tree", "an unbalanced search tree of strings: outline, traversals, a deletion", SearchTreeTour},
+    Demonstration{"tree-iterator", "that tree walked in ascending and descending order over a node stack", TreeIteratorTour},
 };
 
 }  // namespace

@@ -10,15 +10,18 @@ namespace {
 using testing::RunProcess;
 
 constexpr const char* kList =
-    "graph        the adjacency-matrix graph on 9 vertices that dsdemo prints\n"
-    "arrays       arrays handed to functions by index and by pointer, printed and copied\n"
-    "tables       a 3 by 4 table of doubles, one row allocated at a time\n"
-    "cursor-list  five slots of one array linked by index, with a chain of free slots\n"
-    "queue        a circular queue in an array wrapping around, as a record and as a class\n"
-    "stack        a word pushed onto an array stack and popped back reversed, in both forms\n";
+    "graph          the adjacency-matrix graph on 9 vertices that dsdemo prints\n"
+    "arrays         arrays handed to functions by index and by pointer, printed and copied\n"
+    "tables         a 3 by 4 table of doubles, one row allocated at a time\n"
+    "cursor-list    five slots of one array linked by index, with a chain of free slots\n"
+    "queue          a circular queue in an array wrapping around, as a record and as a class\n"
+    "stack          a word pushed onto an array stack and popped back reversed, in both forms\n"
+    "search-tree    an unbalanced search tree of strings: outline, traversals, a deletion\n"
+    "tree-iterator  that tree walked in ascending and descending order over a node stack\n";
 
 constexpr const char* kChoices =
-    "valid choices: graph, arrays, tables, cursor-list, queue, stack, --list, --help\n";
+    "valid choices: graph, arrays, tables, cursor-list, queue, stack, search-tree, tree-iterator, "
+    "--list, --help\n";
 
 TEST(DstourTest, ListsTheDemonstrationsWithoutArgumentsOrWithList) {
   for (const auto& arguments : {std::vector<std::string>{DSTOUR_PATH},

@@ -10,6 +10,8 @@ void TablesTour();
 void CursorListTour();
 void QueueTour();
 void StackTour();
+void SearchTreeTour();
+void TreeIteratorTour();
 
 }  // namespace ds::tour
 

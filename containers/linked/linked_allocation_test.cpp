@@ -69,8 +69,8 @@ TEST(LinkedAllocationTest, FailedInsertLeavesTheSentinelListAsItWas) {
 
 TEST(LinkedAllocationTest, FailedSentinelAllocationLeaksNothing) {
   const long before = LiveAllocations();
-  const int allocations = ForEachFailingAllocation(
-      [] { delete new SentinelList; }, [&] { EXPECT_EQ(LiveAllocations(), before); });
+  const int allocations = ForEachFailingAllocation([] { delete new SentinelList; },
+                                                   [&] { EXPECT_EQ(LiveAllocations(), before); });
   EXPECT_EQ(allocations, 2);  // the object, then its sentinel
 }
 

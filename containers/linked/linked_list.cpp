@@ -85,9 +85,7 @@ void Reset(LinkedListRec* list) { list->Current = list->Head; }
 
 bool IsEnd(const LinkedListRec* list) { return list->Current == nullptr; }
 
-int Read(const LinkedListRec* list) {
-  return list->Current != nullptr ? list->Current->Value : 0;
-}
+int Read(const LinkedListRec* list) { return list->Current != nullptr ? list->Current->Value : 0; }
 
 void Advance(LinkedListRec* list) {
   if (list->Current != nullptr) {

@@ -63,9 +63,7 @@ int Dequeue(LinkedQueueRec* queue) {
   return value;
 }
 
-int Front(const LinkedQueueRec* queue) {
-  return IsEmpty(queue) ? 0 : queue->Head->Value;
-}
+int Front(const LinkedQueueRec* queue) { return IsEmpty(queue) ? 0 : queue->Head->Value; }
 
 void Report(const LinkedQueueRec* queue) { ReportQueue(queue->Head, queue->Tail); }
 

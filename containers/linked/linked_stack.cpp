@@ -32,9 +32,7 @@ char Pop(LinkedStackRec* stack) {
   return value;
 }
 
-char Peek(const LinkedStackRec* stack) {
-  return IsEmpty(stack) ? '\0' : stack->Top->Value;
-}
+char Peek(const LinkedStackRec* stack) { return IsEmpty(stack) ? '\0' : stack->Top->Value; }
 
 // The class form.
 

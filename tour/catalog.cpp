@@ -15,6 +15,10 @@ constexpr std::array kDemonstrations{
     Demonstration{"graph", "the adjacency-matrix graph on 9 vertices that dsdemo prints", GraphDemo},
     Demonstration{"arrays", "arrays handed to functions by index and by pointer, printed and copied", ArrayDemo},
     Demonstration{"tables", "a 3 by 4 table of doubles, one row allocated at a time", TablesTour},
+    Demonstration{"linked-list", "a list linked both ways: insertion at the front, the cursor, deleting", LinkedListTour},
+    Demonstration{"sentinel-list", "a ring closed by a sentinel node, Nil, whose links are never null", SentinelListTour},
+    Demonstration{"linked-queue", "a queue of linked nodes, and its Tail after the last value has left", LinkedQueueTour},
+    Demonstration{"linked-stack", "a stack of characters in linked nodes, the zero character included", LinkedStackTour},
 };
 
 }  // namespace

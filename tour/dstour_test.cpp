@@ -10,11 +10,17 @@ namespace {
 using testing::RunProcess;
 
 constexpr const char* kList =
-    "graph   the adjacency-matrix graph on 9 vertices that dsdemo prints\n"
-    "arrays  arrays handed to functions by index and by pointer, printed and copied\n"
-    "tables  a 3 by 4 table of doubles, one row allocated at a time\n";
+    "graph          the adjacency-matrix graph on 9 vertices that dsdemo prints\n"
+    "arrays         arrays handed to functions by index and by pointer, printed and copied\n"
+    "tables         a 3 by 4 table of doubles, one row allocated at a time\n"
+    "linked-list    a list linked both ways: insertion at the front, the cursor, deleting\n"
+    "sentinel-list  a ring closed by a sentinel node, Nil, whose links are never null\n"
+    "linked-queue   a queue of linked nodes, and its Tail after the last value has left\n"
+    "linked-stack   a stack of characters in linked nodes, the zero character included\n";
 
-constexpr const char* kChoices = "valid choices: graph, arrays, tables, --list, --help\n";
+constexpr const char* kChoices =
+    "valid choices: graph, arrays, tables, linked-list, sentinel-list, linked-queue, "
+    "linked-stack, --list, --help\n";
 
 TEST(DstourTest, ListsTheDemonstrationsWithoutArgumentsOrWithList) {
   for (const auto& arguments : {std::vector<std::string>{DSTOUR_PATH},

@@ -7,6 +7,10 @@
 namespace ds::tour {
 
 void TablesTour();
+void LinkedListTour();
+void SentinelListTour();
+void LinkedQueueTour();
+void LinkedStackTour();
 
 }  // namespace ds::tour
 

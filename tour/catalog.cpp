@@ -18,6 +18,10 @@ constexpr std::array kDemonstrations{
     Demonstration{"cursor-list", "five slots of one array linked by index, with a chain of free slots", CursorListTour},
     Demonstration{"queue", "a circular queue in an array wrapping around, as a record and as a class", QueueTour},
     Demonstration{"stack", "a word pushed onto an array stack and popped back reversed, in both forms", StackTour},
+    Demonstration{"linked-list", "a list linked both ways: insertion at the front, the cursor, deleting", LinkedListTour},
+    Demonstration{"sentinel-list", "a ring closed by a sentinel node, Nil, whose links are never null", SentinelListTour},
+    Demonstration{"linked-queue", "a queue of linked nodes, and its Tail after the last value has left", LinkedQueueTour},
+    Demonstration{"linked-stack", "a stack of characters in linked nodes, the zero character included", LinkedStackTour},
     Demonstration{"search-tree", "an unbalanced search tree of strings: outline, traversals, a deletion", SearchTreeTour},
     Demonstration{"tree-iterator", "that tree walked in ascending and descending order over a node stack", TreeIteratorTour},
 };

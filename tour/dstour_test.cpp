@@ -16,12 +16,16 @@ constexpr const char* kList =
     "cursor-list    five slots of one array linked by index, with a chain of free slots\n"
     "queue          a circular queue in an array wrapping around, as a record and as a class\n"
     "stack          a word pushed onto an array stack and popped back reversed, in both forms\n"
+    "linked-list    a list linked both ways: insertion at the front, the cursor, deleting\n"
+    "sentinel-list  a ring closed by a sentinel node, Nil, whose links are never null\n"
+    "linked-queue   a queue of linked nodes, and its Tail after the last value has left\n"
+    "linked-stack   a stack of characters in linked nodes, the zero character included\n"
     "search-tree    an unbalanced search tree of strings: outline, traversals, a deletion\n"
     "tree-iterator  that tree walked in ascending and descending order over a node stack\n";
 
 constexpr const char* kChoices =
-    "valid choices: graph, arrays, tables, cursor-list, queue, stack, search-tree, tree-iterator, "
-    "--list, --help\n";
+    "valid choices: graph, arrays, tables, cursor-list, queue, stack, linked-list, sentinel-list, "
+    "linked-queue, linked-stack, search-tree, tree-iterator, --list, --help\n";
 
 TEST(DstourTest, ListsTheDemonstrationsWithoutArgumentsOrWithList) {
   for (const auto& arguments : {std::vector<std::string>{DSTOUR_PATH},

@@ -10,6 +10,10 @@ void TablesTour();
 void CursorListTour();
 void QueueTour();
 void StackTour();
+void LinkedListTour();
+void SentinelListTour();
+void LinkedQueueTour();
+void LinkedStackTour();
 void SearchTreeTour();
 void TreeIteratorTour();
 

@@ -1,6 +1,7 @@
 #ifndef DS_TESTING_CAPTURE_H_
 #define DS_TESTING_CAPTURE_H_
 
+#include <iostream>
 #include <ostream>
 #include <sstream>
 #include <streambuf>

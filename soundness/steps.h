@@ -1,0 +1,72 @@
+#ifndef DS_SOUNDNESS_STEPS_H_
+#define DS_SOUNDNESS_STEPS_H_
+
+#include <cstddef>
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "soundness/checker.h"
+
+// Operation scripts for the model-based checks. A script is a sequence of
+// steps; the property tests draw scripts at random, the fuzz targets read them
+// from the fuzzer's bytes, and the same Check functions run them. A step that
+// the structure's contract forbids at that moment (a Dequeue on an empty
+// queue, a Read at the end) is skipped, so every script is a valid one.
+
+namespace ds::soundness {
+
+enum class ListOp { kInsert, kDelete, kSearch, kCount, kIsEmpty, kReset, kReadAdvance, kClear, kReport };
+struct ListStep {
+  ListOp op;
+  int value;
+};
+
+enum class QueueOp { kEnqueue, kDequeue, kFront, kIsEmpty, kIsFull, kClear, kReport };
+struct QueueStep {
+  QueueOp op;
+  int value;
+};
+
+enum class StackOp { kPush, kPop, kPeek, kIsEmpty, kIsFull, kClear };
+struct StackStep {
+  StackOp op;
+  char value;
+};
+
+// kRestartWalk steps an ascending walk `count` times, then restarts it.
+enum class TreeOp { kInsert, kDelete, kSearch, kCount, kInOrder, kWalk, kWalkReverse, kRestartWalk };
+struct TreeStep {
+  TreeOp op;
+  std::string key;
+  int count;
+};
+
+// Each step as the call it stands for: Insert(3), Push('\0'), Delete("ab").
+std::ostream& operator<<(std::ostream& out, const ListStep& step);
+std::ostream& operator<<(std::ostream& out, const QueueStep& step);
+std::ostream& operator<<(std::ostream& out, const StackStep& step);
+std::ostream& operator<<(std::ostream& out, const TreeStep& step);
+
+// The cursor list against a model of its slots and free chain.
+Verdict CheckCursorList(std::span<const ListStep> steps);
+// LinkedList and LinkedListRec side by side against a std::vector.
+Verdict CheckLinkedList(std::span<const ListStep> steps);
+// SentinelList against a std::vector.
+Verdict CheckSentinelList(std::span<const ListStep> steps);
+// StaticQueue and a default ArrayQueue side by side, and an ArrayQueue of
+// `capacity` on its own, each against a std::deque.
+Verdict CheckCircularQueues(int capacity, std::span<const QueueStep> steps);
+// LinkedQueue and LinkedQueueRec side by side against a std::deque.
+Verdict CheckLinkedQueue(std::span<const QueueStep> steps);
+// StaticStack and a default ArrayStack side by side, and an ArrayStack of
+// `capacity` on its own, each against a std::vector.
+Verdict CheckArrayStacks(int capacity, std::span<const StackStep> steps);
+// LinkedStack and LinkedStackRec side by side against a std::vector.
+Verdict CheckLinkedStack(std::span<const StackStep> steps);
+// SearchTree and TreeIterator against a std::set<std::string>.
+Verdict CheckSearchTree(std::span<const TreeStep> steps);
+
+}  // namespace ds::soundness
+
+#endif  // DS_SOUNDNESS_STEPS_H_

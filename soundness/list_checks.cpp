@@ -12,6 +12,7 @@
 #include "containers/array/cursor_list.h"
 #include "containers/linked/linked_list.h"
 #include "containers/linked/sentinel_list.h"
+#include "soundness/forms.h"
 #include "soundness/list_model.h"
 #include "soundness/steps.h"
 #include "testing/capture.h"
@@ -142,48 +143,12 @@ void ApplyToCursorList(const ListStep& step, CursorList& record, CursorModel& mo
 
 // ----- The linked list, both forms -----
 
-struct LinkedListClass {
-  LinkedList list;
-  const Node* Head() const { return list.Head; }
-  const Node* Current() const { return list.Current; }
-  void Insert(int value) { list.Insert(value); }
-  void Delete(int value) { list.Delete(value); }
-  bool Search(int value) { return list.Search(value); }
-  int Count() { return list.Count(); }
-  bool IsEmpty() { return list.IsEmpty(); }
-  void Reset() { list.Reset(); }
-  bool IsEnd() { return list.IsEnd(); }
-  int Read() { return list.Read(); }
-  void Advance() { list.Advance(); }
-  void Clear() { list.Clear(); }
-  void Report() { list.Report(); }
-};
 
-struct LinkedListRecord {
-  LinkedListRec list{};
-  LinkedListRecord() { ds::Init(&list); }
-  ~LinkedListRecord() { ds::Clear(&list); }
-  LinkedListRecord(const LinkedListRecord&) = delete;
-  LinkedListRecord& operator=(const LinkedListRecord&) = delete;
-  const Node* Head() const { return list.Head; }
-  const Node* Current() const { return list.Current; }
-  void Insert(int value) { ds::Insert(&list, value); }
-  void Delete(int value) { ds::Delete(&list, value); }
-  bool Search(int value) { return ds::Search(&list, value); }
-  int Count() { return ds::Count(&list); }
-  bool IsEmpty() { return ds::IsEmpty(&list); }
-  void Reset() { ds::Reset(&list); }
-  bool IsEnd() { return ds::IsEnd(&list); }
-  int Read() { return ds::Read(&list); }
-  void Advance() { ds::Advance(&list); }
-  void Clear() { ds::Clear(&list); }
-  void Report() { ds::Report(&list); }
-};
 
 template <typename Form>
 bool NullEndedLinksHold(const Form& form, const ListModel& model, Checker& check) {
   const Node* previous = nullptr;
-  const Node* node = form.Head();
+  const Node* node = Fields(form).Head;
   const Node* atCursor = nullptr;
   for (std::size_t i = 0; i < model.Size() && !check.Failed(); ++i) {
     if (!check.Expect(node != nullptr, "the list ends before the model does")) {
@@ -199,7 +164,7 @@ bool NullEndedLinksHold(const Form& form, const ListModel& model, Checker& check
   }
   check.Expect(node == nullptr, "the list goes on after the model ends");
   if (model.CursorValid()) {
-    check.Expect(form.Current() == atCursor, "Current is not at the model's position");
+    check.Expect(Fields(form).Current == atCursor, "Current is not at the model's position");
   }
   return !check.Failed();
 }
@@ -263,19 +228,6 @@ void ApplyToLists(const ListStep& step, Forms&& forms, ListModel& model, Checker
 
 // ----- The sentinel list -----
 
-struct SentinelForm {
-  SentinelList list;
-  void Insert(int value) { list.Insert(value); }
-  void Delete(int value) { list.Delete(value); }
-  bool Search(int value) { return list.Search(value); }
-  int Count() { return list.Count(); }
-  bool IsEmpty() { return list.IsEmpty(); }
-  void Reset() { list.Reset(); }
-  bool IsEnd() { return list.IsEnd(); }
-  int Read() { return list.Read(); }
-  void Advance() { list.Advance(); }
-  void Clear() { list.Clear(); }
-};
 
 bool RingHolds(const SentinelList& list, const ListModel& model, Checker& check) {
   const Node* nil = list.Nil;
@@ -324,8 +276,8 @@ Verdict CheckCursorList(std::span<const ListStep> steps) {
 
 Verdict CheckLinkedList(std::span<const ListStep> steps) {
   Checker check;
-  LinkedListClass object;
-  LinkedListRecord record;
+  LinkedList object;
+  RecordForm<LinkedListRec> record;
   ListModel model;
   const auto forms = [&](auto&& action) {
     action(object);
@@ -352,22 +304,22 @@ Verdict CheckLinkedList(std::span<const ListStep> steps) {
 
 Verdict CheckSentinelList(std::span<const ListStep> steps) {
   Checker check;
-  SentinelForm sentinel;
+  SentinelList sentinel;
   ListModel model;
   const auto forms = [&](auto&& action) { action(sentinel); };
-  const auto linksHold = [&](const SentinelForm& form) { RingHolds(form.list, model, check); };
+  const auto linksHold = [&](const SentinelList& list) { RingHolds(list, model, check); };
   for (std::size_t i = 0; i < steps.size() && !check.Failed(); ++i) {
     check.AtStep(i, Describe(steps[i]));
     if (steps[i].op == ListOp::kReadAdvance && model.CursorValid() && model.AtEnd() &&
         model.Size() == 0) {
       // On an empty list Advance at Nil stays on Nil.
       sentinel.Advance();
-      check.Expect(sentinel.list.Current == sentinel.list.Nil, "Advance on an empty ring");
+      check.Expect(sentinel.Current == sentinel.Nil, "Advance on an empty ring");
       continue;
     }
     ApplyToLists(steps[i], forms, model, check, linksHold);
     if (steps[i].op == ListOp::kReport) {
-      const std::string report = StdoutOf([&] { sentinel.list.Report(); });
+      const std::string report = StdoutOf([&] { sentinel.Report(); });
       const auto lines = static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n'));
       check.ExpectEqual(lines, model.Size() + 7, "lines in the report");
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -145,28 +146,44 @@ void ApplyToCursorList(const ListStep& step, CursorList& record, CursorModel& mo
 
 
 
-template <typename Form>
-bool NullEndedLinksHold(const Form& form, const ListModel& model, Checker& check) {
-  const Node* previous = nullptr;
-  const Node* node = Fields(form).Head;
-  const Node* atCursor = nullptr;
+// Walks a doubly linked chain from `first` up to `end` (null for a list,
+// the sentinel for a ring), checking values and Prev links against the model.
+// Gives the last node (`end` for an empty chain) and the node under the
+// cursor (`end` when the cursor is at the end), or nothing when the chain is
+// shorter or longer than the model.
+struct ChainWalk {
+  const Node* last;
+  const Node* atCursor;
+};
+
+std::optional<ChainWalk> WalkChain(const Node* first, const Node* end, const ListModel& model,
+                                   Checker& check) {
+  ChainWalk walk{end, end};
+  const Node* node = first;
   for (std::size_t i = 0; i < model.Size() && !check.Failed(); ++i) {
-    if (!check.Expect(node != nullptr, "the list ends before the model does")) {
-      return false;
+    if (!check.Expect(node != end && node != nullptr, "the chain ends before the model does")) {
+      return std::nullopt;
     }
     check.ExpectEqual(node->Value, model.Values()[i], "value");
-    check.Expect(node->Prev == previous, "Prev is not the node before");
+    check.Expect(node->Prev == walk.last, "Prev is not the node before");
     if (i == model.Position()) {
-      atCursor = node;
+      walk.atCursor = node;
     }
-    previous = node;
+    walk.last = node;
     node = node->Next;
   }
-  check.Expect(node == nullptr, "the list goes on after the model ends");
-  if (model.CursorValid()) {
-    check.Expect(Fields(form).Current == atCursor, "Current is not at the model's position");
+  if (!check.Expect(node == end, "the chain goes on after the model ends")) {
+    return std::nullopt;
   }
-  return !check.Failed();
+  return walk;
+}
+
+template <typename Form>
+void NullEndedLinksHold(const Form& form, const ListModel& model, Checker& check) {
+  const auto walk = WalkChain(Fields(form).Head, nullptr, model, check);
+  if (walk && model.CursorValid()) {
+    check.Expect(Fields(form).Current == walk->atCursor, "Current is not at the model's position");
+  }
 }
 
 // Applies the step to every form; `forms` is called with a function to run
@@ -229,29 +246,15 @@ void ApplyToLists(const ListStep& step, Forms&& forms, ListModel& model, Checker
 // ----- The sentinel list -----
 
 
-bool RingHolds(const SentinelList& list, const ListModel& model, Checker& check) {
-  const Node* nil = list.Nil;
-  const Node* node = nil->Next;
-  const Node* previous = nil;
-  const Node* atCursor = nil;
-  for (std::size_t i = 0; i < model.Size() && !check.Failed(); ++i) {
-    if (!check.Expect(node != nil && node != nullptr, "the ring closes before the model ends")) {
-      return false;
-    }
-    check.ExpectEqual(node->Value, model.Values()[i], "value");
-    check.Expect(node->Prev == previous, "Prev is not the node before");
-    if (i == model.Position()) {
-      atCursor = node;
-    }
-    previous = node;
-    node = node->Next;
+void RingHolds(const SentinelList& list, const ListModel& model, Checker& check) {
+  const auto walk = WalkChain(list.Nil->Next, list.Nil, model, check);
+  if (!walk) {
+    return;
   }
-  check.Expect(node == nil, "the ring does not close after the model ends");
-  check.Expect(nil->Prev == previous, "Nil's Prev is not the last node");
+  check.Expect(list.Nil->Prev == walk->last, "Nil's Prev is not the last node");
   if (model.CursorValid()) {
-    check.Expect(list.Current == atCursor, "Current is not at the model's position");
+    check.Expect(list.Current == walk->atCursor, "Current is not at the model's position");
   }
-  return !check.Failed();
 }
 
 }  // namespace

@@ -13,9 +13,8 @@ using testing::LiveAllocations;
 // before it are released and the failure reaches the caller.
 TEST(ArrayAllocationTest, FailedRowAllocationLeaksNothing) {
   const long before = LiveAllocations();
-  const int allocations = ForEachFailingAllocation(
-      [] { Free2D(Allocate2D(3, 4), 3); },
-      [&] { EXPECT_EQ(LiveAllocations(), before); });
+  const int allocations = ForEachFailingAllocation([] { Free2D(Allocate2D(3, 4), 3); },
+                                                   [&] { EXPECT_EQ(LiveAllocations(), before); });
   EXPECT_EQ(allocations, 4);
 }
 

@@ -30,8 +30,7 @@ TEST(ArrayDemoTest, WritesTheFortyFourLines) {
       "0\t7\n1\t9\n2\t11\n3\t13\n4\t15\n"
       "\n";
   std::string errors;
-  const std::string output =
-      testing::StdoutOf([&] { errors = testing::StderrOf(ArrayDemo); });
+  const std::string output = testing::StdoutOf([&] { errors = testing::StderrOf(ArrayDemo); });
   EXPECT_EQ(output, expected);
   EXPECT_EQ(errors, "");
 }

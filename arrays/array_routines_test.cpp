@@ -52,7 +52,8 @@ TEST_P(CopyTest, CopiesExactlyCountElementsAndLeavesTheSource) {
 
 INSTANTIATE_TEST_SUITE_P(AllThree, CopyTest,
                          ::testing::Values(CopyRoutine{"CopyArray", CopyArray},
-                                           CopyRoutine{"CopyArrayPointerWalk", CopyArrayPointerWalk},
+                                           CopyRoutine{"CopyArrayPointerWalk",
+                                                       CopyArrayPointerWalk},
                                            CopyRoutine{"CopyArrayCondensed", CopyArrayCondensed}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 

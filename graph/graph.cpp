@@ -20,8 +20,7 @@ Graph::Graph(int vertexCount)
   }
 }
 
-Graph::Graph(int vertexCount, int** rowTable)
-    : Matrix(rowTable), VertexCount(vertexCount) {}
+Graph::Graph(int vertexCount, int** rowTable) : Matrix(rowTable), VertexCount(vertexCount) {}
 
 Graph::~Graph() {
   for (int i = 1; i <= VertexCount; ++i) {

@@ -13,18 +13,16 @@ using testing::LiveAllocations;
 // failure reaches the caller and whatever was allocated before it is released.
 TEST(GraphAllocationTest, FailedAllocationInConstructorLeaksNothing) {
   const long before = LiveAllocations();
-  const int allocations = ForEachFailingAllocation(
-      [] { Graph graph(4); },
-      [&] { EXPECT_EQ(LiveAllocations(), before); });
+  const int allocations = ForEachFailingAllocation([] { Graph graph(4); },
+                                                   [&] { EXPECT_EQ(LiveAllocations(), before); });
   EXPECT_EQ(allocations, 5);
   EXPECT_EQ(LiveAllocations(), before);
 }
 
 TEST(GraphAllocationTest, FailureOnHeapConstructionReleasesTheObject) {
   const long before = LiveAllocations();
-  const int allocations = ForEachFailingAllocation(
-      [] { delete new Graph(2); },
-      [&] { EXPECT_EQ(LiveAllocations(), before); });
+  const int allocations = ForEachFailingAllocation([] { delete new Graph(2); },
+                                                   [&] { EXPECT_EQ(LiveAllocations(), before); });
   EXPECT_EQ(allocations, 4);  // the object, the row table, two rows
 }
 

@@ -46,13 +46,19 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"NoVertices", 0, {}, "Graf na 0 vrcholech.\nHrany:\n"},
         PrintCase{"OneVertexWithSelfEdge", 1, {{1, 1}}, "Graf na 1 vrcholech.\nHrany:\n"},
         PrintCase{"NoEdges", 4, {}, "Graf na 4 vrcholech.\nHrany:\n"},
-        PrintCase{"OrderIndependentOfInsertion", 3, {{1, 3}, {1, 2}},
+        PrintCase{"OrderIndependentOfInsertion",
+                  3,
+                  {{1, 3}, {1, 2}},
                   "Graf na 3 vrcholech.\nHrany:\nhrana z: 1 do: 2\nhrana z: 1 do: 3\n"},
-        PrintCase{"FromTheLowerVertex", 6, {{6, 2}},
-                  "Graf na 6 vrcholech.\nHrany:\nhrana z: 2 do: 6\n"},
-        PrintCase{"DuplicatesAndBothDirectionsOnce", 3, {{2, 3}, {3, 2}, {2, 3}},
+        PrintCase{
+            "FromTheLowerVertex", 6, {{6, 2}}, "Graf na 6 vrcholech.\nHrany:\nhrana z: 2 do: 6\n"},
+        PrintCase{"DuplicatesAndBothDirectionsOnce",
+                  3,
+                  {{2, 3}, {3, 2}, {2, 3}},
                   "Graf na 3 vrcholech.\nHrany:\nhrana z: 2 do: 3\n"},
-        PrintCase{"SelfEdgeAmongOthers", 3, {{2, 2}, {1, 3}, {3, 3}},
+        PrintCase{"SelfEdgeAmongOthers",
+                  3,
+                  {{2, 2}, {1, 3}, {3, 3}},
                   "Graf na 3 vrcholech.\nHrany:\nhrana z: 1 do: 3\n"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
@@ -71,8 +77,8 @@ TEST(GraphTest, AddEdgeWritesBothCellsAndNothingElse) {
 // past the matrix (the sanitizer build would catch it) and changes nothing.
 TEST(GraphTest, VertexOutsideTheGraphChangesNothing) {
   Graph graph(3);
-  const std::vector<std::pair<int, int>> outside{
-      {0, 1}, {1, 0}, {4, 1}, {1, 4}, {-1, 2}, {2, -7}, {0, 0}, {4, 4}};
+  const std::vector<std::pair<int, int>> outside{{0, 1},  {1, 0},  {4, 1}, {1, 4},
+                                                 {-1, 2}, {2, -7}, {0, 0}, {4, 4}};
   for (const auto& [a, b] : outside) {
     graph.AddEdge(a, b);
   }

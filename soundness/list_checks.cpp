@@ -144,8 +144,6 @@ void ApplyToCursorList(const ListStep& step, CursorList& record, CursorModel& mo
 
 // ----- The linked list, both forms -----
 
-
-
 // Walks a doubly linked chain from `first` up to `end` (null for a list,
 // the sentinel for a ring), checking values and Prev links against the model.
 // Gives the last node (`end` for an empty chain) and the node under the
@@ -244,7 +242,6 @@ void ApplyToLists(const ListStep& step, Forms&& forms, ListModel& model, Checker
 }
 
 // ----- The sentinel list -----
-
 
 void RingHolds(const SentinelList& list, const ListModel& model, Checker& check) {
   const auto walk = WalkChain(list.Nil->Next, list.Nil, model, check);

@@ -20,40 +20,37 @@ namespace {
 rc::Gen<int> SmallValue() { return rc::gen::inRange(0, 6); }
 
 rc::Gen<ListStep> ListSteps() {
-  return rc::gen::construct<ListStep>(
-      rc::gen::weightedElement<ListOp>({{6, ListOp::kInsert},
-                                        {4, ListOp::kDelete},
-                                        {2, ListOp::kSearch},
-                                        {1, ListOp::kCount},
-                                        {1, ListOp::kIsEmpty},
-                                        {2, ListOp::kReset},
-                                        {4, ListOp::kReadAdvance},
-                                        {1, ListOp::kClear},
-                                        {2, ListOp::kReport}}),
-      SmallValue());
+  return rc::gen::construct<ListStep>(rc::gen::weightedElement<ListOp>({{6, ListOp::kInsert},
+                                                                        {4, ListOp::kDelete},
+                                                                        {2, ListOp::kSearch},
+                                                                        {1, ListOp::kCount},
+                                                                        {1, ListOp::kIsEmpty},
+                                                                        {2, ListOp::kReset},
+                                                                        {4, ListOp::kReadAdvance},
+                                                                        {1, ListOp::kClear},
+                                                                        {2, ListOp::kReport}}),
+                                      SmallValue());
 }
 
 rc::Gen<QueueStep> QueueSteps() {
-  return rc::gen::construct<QueueStep>(
-      rc::gen::weightedElement<QueueOp>({{6, QueueOp::kEnqueue},
-                                         {4, QueueOp::kDequeue},
-                                         {2, QueueOp::kFront},
-                                         {1, QueueOp::kIsEmpty},
-                                         {1, QueueOp::kIsFull},
-                                         {1, QueueOp::kClear},
-                                         {2, QueueOp::kReport}}),
-      SmallValue());
+  return rc::gen::construct<QueueStep>(rc::gen::weightedElement<QueueOp>({{6, QueueOp::kEnqueue},
+                                                                          {4, QueueOp::kDequeue},
+                                                                          {2, QueueOp::kFront},
+                                                                          {1, QueueOp::kIsEmpty},
+                                                                          {1, QueueOp::kIsFull},
+                                                                          {1, QueueOp::kClear},
+                                                                          {2, QueueOp::kReport}}),
+                                       SmallValue());
 }
 
 rc::Gen<StackStep> StackSteps() {
-  return rc::gen::construct<StackStep>(
-      rc::gen::weightedElement<StackOp>({{6, StackOp::kPush},
-                                         {4, StackOp::kPop},
-                                         {2, StackOp::kPeek},
-                                         {1, StackOp::kIsEmpty},
-                                         {1, StackOp::kIsFull},
-                                         {1, StackOp::kClear}}),
-      rc::gen::element('\0', 'a', 'b', 'z', '\x7f', '\xff'));
+  return rc::gen::construct<StackStep>(rc::gen::weightedElement<StackOp>({{6, StackOp::kPush},
+                                                                          {4, StackOp::kPop},
+                                                                          {2, StackOp::kPeek},
+                                                                          {1, StackOp::kIsEmpty},
+                                                                          {1, StackOp::kIsFull},
+                                                                          {1, StackOp::kClear}}),
+                                       rc::gen::element('\0', 'a', 'b', 'z', '\x7f', '\xff'));
 }
 
 rc::Gen<TreeStep> TreeSteps() {
@@ -66,8 +63,8 @@ rc::Gen<TreeStep> TreeSteps() {
                                         {1, TreeOp::kWalk},
                                         {1, TreeOp::kWalkReverse},
                                         {1, TreeOp::kRestartWalk}}),
-      rc::gen::element<std::string>("", "a", "b", "c", "ab", "abc", "ac", "ba", "A",
-                                    "Apple", "apple", "app", "m", "x"),
+      rc::gen::element<std::string>("", "a", "b", "c", "ab", "abc", "ac", "ba", "A", "Apple",
+                                    "apple", "app", "m", "x"),
       rc::gen::inRange(0, 8));
 }
 
@@ -104,10 +101,9 @@ TEST(SoundnessProperty, SentinelList) {
 }
 
 TEST(SoundnessProperty, CircularQueues) {
-  CheckProperty<QueueStep>("the circular queues agree with a deque", QueueSteps(),
-                           [](const auto& script) {
-                             return CheckCircularQueues(*rc::gen::inRange(-2, 9), script);
-                           });
+  CheckProperty<QueueStep>(
+      "the circular queues agree with a deque", QueueSteps(),
+      [](const auto& script) { return CheckCircularQueues(*rc::gen::inRange(-2, 9), script); });
 }
 
 TEST(SoundnessProperty, LinkedQueue) {
@@ -116,10 +112,9 @@ TEST(SoundnessProperty, LinkedQueue) {
 }
 
 TEST(SoundnessProperty, ArrayStacks) {
-  CheckProperty<StackStep>("the array stacks agree with a vector", StackSteps(),
-                           [](const auto& script) {
-                             return CheckArrayStacks(*rc::gen::inRange(-2, 9), script);
-                           });
+  CheckProperty<StackStep>(
+      "the array stacks agree with a vector", StackSteps(),
+      [](const auto& script) { return CheckArrayStacks(*rc::gen::inRange(-2, 9), script); });
 }
 
 TEST(SoundnessProperty, LinkedStack) {

@@ -35,10 +35,6 @@ constexpr int kUnbounded = 0;
 int Capacity(const StaticQueue&) { return kStaticQueueCapacity; }
 int Capacity(const ArrayQueue& queue) { return queue.Size; }
 
-
-
-
-
 // The values from Head up to Tail, going round from the last slot to the first.
 template <typename Form>
 void RingHolds(const Form& form, const std::deque<int>& model, Checker& check) {
@@ -118,10 +114,6 @@ void ApplyToQueues(const QueueStep& step, Forms&& forms, std::deque<int>& model,
 }
 
 // ----- Stacks -----
-
-
-
-
 
 template <typename Form>
 void ArrayHolds(const Form& form, const std::vector<char>& model, Checker& check) {
@@ -213,9 +205,9 @@ Verdict CheckCircularQueues(int capacity, std::span<const QueueStep> steps) {
       check.ExpectEqual(StdoutOf([&] { record.Report(); }),
                         StdoutOf([&] { defaultObject.Report(); }), "the two forms' reports");
       const std::string report = StdoutOf([&] { sized.Report(); });
-      const std::string header = "Queue report\n--------------------------\nHead: " +
-                                 std::to_string(sized.Head) +
-                                 "\nTail: " + std::to_string(sized.Tail) + "\n";
+      const std::string header =
+          "Queue report\n--------------------------\nHead: " + std::to_string(sized.Head) +
+          "\nTail: " + std::to_string(sized.Tail) + "\n";
       check.ExpectEqual(report.substr(0, header.size()), header, "the report's header");
     }
     RingHolds(record, pairModel, check);

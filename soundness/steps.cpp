@@ -5,13 +5,13 @@
 namespace ds::soundness {
 namespace {
 
-constexpr const char* kListOps[] = {"Insert", "Delete", "Search",      "Count", "IsEmpty",
-                                    "Reset",  "Read+Advance", "Clear", "Report"};
+constexpr const char* kListOps[] = {"Insert", "Delete",       "Search", "Count", "IsEmpty",
+                                    "Reset",  "Read+Advance", "Clear",  "Report"};
 constexpr const char* kQueueOps[] = {"Enqueue", "Dequeue", "Front", "IsEmpty",
                                      "IsFull",  "Clear",   "Report"};
 constexpr const char* kStackOps[] = {"Push", "Pop", "Peek", "IsEmpty", "IsFull", "Clear"};
-constexpr const char* kTreeOps[] = {"Insert", "Delete", "Search", "Count",
-                                    "InOrder", "Walk", "WalkReverse", "RestartWalk"};
+constexpr const char* kTreeOps[] = {"Insert",  "Delete", "Search",      "Count",
+                                    "InOrder", "Walk",   "WalkReverse", "RestartWalk"};
 
 template <typename Op>
 std::size_t Index(Op op) {
@@ -22,8 +22,8 @@ std::size_t Index(Op op) {
 
 std::ostream& operator<<(std::ostream& out, const ListStep& step) {
   out << kListOps[Index(step.op)];
-  const bool takesValue = step.op == ListOp::kInsert || step.op == ListOp::kDelete ||
-                          step.op == ListOp::kSearch;
+  const bool takesValue =
+      step.op == ListOp::kInsert || step.op == ListOp::kDelete || step.op == ListOp::kSearch;
   return takesValue ? out << '(' << step.value << ')' : out << "()";
 }
 

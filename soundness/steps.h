@@ -16,7 +16,17 @@
 
 namespace ds::soundness {
 
-enum class ListOp { kInsert, kDelete, kSearch, kCount, kIsEmpty, kReset, kReadAdvance, kClear, kReport };
+enum class ListOp {
+  kInsert,
+  kDelete,
+  kSearch,
+  kCount,
+  kIsEmpty,
+  kReset,
+  kReadAdvance,
+  kClear,
+  kReport
+};
 struct ListStep {
   ListOp op;
   int value;
@@ -35,7 +45,16 @@ struct StackStep {
 };
 
 // kRestartWalk steps an ascending walk `count` times, then restarts it.
-enum class TreeOp { kInsert, kDelete, kSearch, kCount, kInOrder, kWalk, kWalkReverse, kRestartWalk };
+enum class TreeOp {
+  kInsert,
+  kDelete,
+  kSearch,
+  kCount,
+  kInOrder,
+  kWalk,
+  kWalkReverse,
+  kRestartWalk
+};
 struct TreeStep {
   TreeOp op;
   std::string key;

@@ -98,24 +98,27 @@ Verdict CheckSearchTree(std::span<const TreeStep> steps) {
                           "InOrder");
         break;
       case TreeOp::kWalk:
-        check.Expect(Walk(iterator, model.size(), [&] { iterator.Reset(); },
-                          [&] { iterator.Advance(); }) == ascending,
+        check.Expect(Walk(
+                         iterator, model.size(), [&] { iterator.Reset(); },
+                         [&] { iterator.Advance(); }) == ascending,
                      "the ascending walk");
         break;
       case TreeOp::kWalkReverse:
-        check.Expect(Walk(iterator, model.size(), [&] { iterator.ResetReverse(); },
-                          [&] { iterator.AdvanceReverse(); }) == descending,
+        check.Expect(Walk(
+                         iterator, model.size(), [&] { iterator.ResetReverse(); },
+                         [&] { iterator.AdvanceReverse(); }) == descending,
                      "the descending walk");
         break;
       case TreeOp::kRestartWalk: {
         iterator.Reset();
-        const auto stepsBefore = std::min<std::size_t>(static_cast<std::size_t>(step.count),
-                                                       model.size());
+        const auto stepsBefore =
+            std::min<std::size_t>(static_cast<std::size_t>(step.count), model.size());
         for (std::size_t taken = 0; taken < stepsBefore; ++taken) {
           iterator.Advance();
         }
-        check.Expect(Walk(iterator, model.size(), [&] { iterator.Reset(); },
-                          [&] { iterator.Advance(); }) == ascending,
+        check.Expect(Walk(
+                         iterator, model.size(), [&] { iterator.Reset(); },
+                         [&] { iterator.Advance(); }) == ascending,
                      "the walk after a restart");
         break;
       }

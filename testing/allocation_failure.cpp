@@ -61,8 +61,7 @@ int ForEachFailingAllocation(const std::function<void()>& operation,
       }
     }
     if (!threw) {
-      ADD_FAILURE() << "allocation " << nth
-                    << " failed, yet no std::bad_alloc reached the caller";
+      ADD_FAILURE() << "allocation " << nth << " failed, yet no std::bad_alloc reached the caller";
       return nth;
     }
     afterFailure();
@@ -87,15 +86,7 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
 }
 void operator delete(void* block) noexcept { ds::testing::Release(block); }
 void operator delete[](void* block) noexcept { ds::testing::Release(block); }
-void operator delete(void* block, std::size_t) noexcept {
-  ds::testing::Release(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-  ds::testing::Release(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-  ds::testing::Release(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-  ds::testing::Release(block);
-}
+void operator delete(void* block, std::size_t) noexcept { ds::testing::Release(block); }
+void operator delete[](void* block, std::size_t) noexcept { ds::testing::Release(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { ds::testing::Release(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { ds::testing::Release(block); }

@@ -21,8 +21,7 @@ class OutputFile {
  public:
   OutputFile() {
     const char* directory = std::getenv("TMPDIR");
-    path_ = std::string(directory != nullptr ? directory : "/tmp") +
-            "/ds-process-XXXXXX";
+    path_ = std::string(directory != nullptr ? directory : "/tmp") + "/ds-process-XXXXXX";
     const int descriptor = mkstemp(path_.data());
     if (descriptor < 0) {
       throw std::runtime_error("cannot create a file in " + path_);
@@ -37,8 +36,7 @@ class OutputFile {
 
   std::string Text() const {
     std::ifstream file(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file),
-            std::istreambuf_iterator<char>()};
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
  private:
@@ -71,8 +69,7 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments,
   std::vector<char*> argv = NullTerminated(argumentCopy);
   std::vector<char*> envp = NullTerminated(environmentCopy);
   pid_t child = 0;
-  const int spawnError =
-      posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  const int spawnError = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawnError != 0) {
     throw std::runtime_error("cannot start " + arguments.at(0));

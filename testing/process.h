@@ -7,9 +7,9 @@
 namespace ds::testing {
 
 struct ProcessResult {
-  std::string Out;     // everything written to standard output
-  std::string Err;     // everything written to standard error
-  int ExitStatus = -1; // the exit status, or 128 + the signal that ended it
+  std::string Out;      // everything written to standard output
+  std::string Err;      // everything written to standard error
+  int ExitStatus = -1;  // the exit status, or 128 + the signal that ended it
 };
 
 // Runs a program as a separate process with exactly these arguments

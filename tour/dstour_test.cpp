@@ -28,8 +28,8 @@ constexpr const char* kChoices =
     "linked-queue, linked-stack, search-tree, tree-iterator, --list, --help\n";
 
 TEST(DstourTest, ListsTheDemonstrationsWithoutArgumentsOrWithList) {
-  for (const auto& arguments : {std::vector<std::string>{DSTOUR_PATH},
-                                std::vector<std::string>{DSTOUR_PATH, "--list"}}) {
+  for (const auto& arguments :
+       {std::vector<std::string>{DSTOUR_PATH}, std::vector<std::string>{DSTOUR_PATH, "--list"}}) {
     const auto result = RunProcess(arguments);
     EXPECT_EQ(result.Out, kList);
     EXPECT_EQ(result.Err, "");

@@ -63,11 +63,13 @@ TEST(LinkedToursTest, ScenariosWithAddressesEndOnTheEmptiedStructure) {
   const Case cases[] = {
       {tour::LinkedListTour,
        "Clear(&list);\nReport(&list);\nList report\n--------------------------\n"
-       "Head: " + null.str() + "\nCurrent: " + null.str() + "\n--------------------------\n"},
+       "Head: " +
+           null.str() + "\nCurrent: " + null.str() + "\n--------------------------\n"},
       {tour::SentinelListTour, "list.Clear();\nlist.Report();\nList report\n"},
       {tour::LinkedQueueTour,
        "Clear(&queue);\nReport(&queue);\nQueue report\n--------------------------\n"
-       "Head: " + null.str() + "\nTail: " + null.str() + "\n--------------------------\n\n"},
+       "Head: " +
+           null.str() + "\nTail: " + null.str() + "\n--------------------------\n\n"},
   };
   for (const Case& c : cases) {
     const std::string output = StdoutOf(c.tour);

@@ -25,8 +25,7 @@ void PrintList() {
     width = std::max(width, demonstration.Name.size());
   }
   for (const auto& demonstration : ds::tour::Demonstrations()) {
-    std::cout << demonstration.Name
-              << std::string(width - demonstration.Name.size() + 2, ' ')
+    std::cout << demonstration.Name << std::string(width - demonstration.Name.size() + 2, ' ')
               << demonstration.Shows << '\n';
   }
 }
@@ -62,8 +61,8 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   if (arguments.size() > 1) {
-    return UsageError("expected one demonstration, got " +
-                      std::to_string(arguments.size()) + " arguments");
+    return UsageError("expected one demonstration, got " + std::to_string(arguments.size()) +
+                      " arguments");
   }
   const std::string_view choice = arguments[0];
   if (choice == "--help" || choice == "-h") {

@@ -7,18 +7,26 @@
 namespace ds::tour {
 namespace {
 
-void ReturnedText(std::string_view literal) {
-  std::cout << "  -> " << literal << std::endl;
-}
+void ReturnedText(std::string_view literal) { std::cout << "  -> " << literal << std::endl; }
 
 std::string CharLiteral(char value) {
   std::ostringstream literal;
   switch (value) {
-    case '\0': literal << "'\\0'"; break;
-    case '\n': literal << "'\\n'"; break;
-    case '\t': literal << "'\\t'"; break;
-    case '\'': literal << "'\\''"; break;
-    case '\\': literal << "'\\\\'"; break;
+    case '\0':
+      literal << "'\\0'";
+      break;
+    case '\n':
+      literal << "'\\n'";
+      break;
+    case '\t':
+      literal << "'\\t'";
+      break;
+    case '\'':
+      literal << "'\\''";
+      break;
+    case '\\':
+      literal << "'\\\\'";
+      break;
     default:
       if (value >= ' ' && value <= '~') {
         literal << '\'' << value << '\'';

@@ -188,12 +188,14 @@ TYPED_TEST_SUITE(LinkedListTest, LinkedListForms, ListNames);
 TYPED_TEST(LinkedListTest, ReportsAnEmptyListAsTwoNullLinks) {
   const TypeParam list;
   const std::string null = AddressText(nullptr);
+  // clang-format off
   EXPECT_EQ(ReportOf(list),
             "List report\n"
             "--------------------------\n"
             "Head: " + null + "\n"
             "Current: " + null + "\n"
             "--------------------------\n");
+  // clang-format on
 }
 
 TYPED_TEST(LinkedListTest, ReportsEveryNodesLinksFromHead) {
@@ -207,6 +209,7 @@ TYPED_TEST(LinkedListTest, ReportsEveryNodesLinksFromHead) {
   const Node* three = list.Head;
   const Node* two = three->Next;
   const Node* one = two->Next;
+  // clang-format off
   EXPECT_EQ(ReportOf(list),
             "List report\n"
             "--------------------------\n"
@@ -216,6 +219,7 @@ TYPED_TEST(LinkedListTest, ReportsEveryNodesLinksFromHead) {
             "2\t" + AddressText(three) + "\t" + AddressText(one) + "\n"
             "1\t" + AddressText(two) + "\t" + null + "\n"
             "--------------------------\n");
+  // clang-format on
 }
 
 TYPED_TEST(LinkedListTest, DeleteLeavesCurrentOnTheRemovedNodesAddress) {
@@ -226,6 +230,7 @@ TYPED_TEST(LinkedListTest, DeleteLeavesCurrentOnTheRemovedNodesAddress) {
   const std::string removed = AddressText(list.Current);
   list.Delete(2);
   const std::string null = AddressText(nullptr);
+  // clang-format off
   EXPECT_EQ(ReportOf(list),
             "List report\n"
             "--------------------------\n"
@@ -233,6 +238,7 @@ TYPED_TEST(LinkedListTest, DeleteLeavesCurrentOnTheRemovedNodesAddress) {
             "Current: " + removed + "\n"
             "1\t" + null + "\t" + null + "\n"
             "--------------------------\n");
+  // clang-format on
   list.Reset();
   EXPECT_EQ(list.Read(), 1);
 }

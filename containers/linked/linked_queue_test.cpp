@@ -42,6 +42,7 @@ using QueueForms = ::testing::Types<RecordQueue, LinkedQueue>;
 TYPED_TEST_SUITE(LinkedQueueTest, QueueForms, QueueNames);
 
 // The report of a queue with no node: Head null, Tail as given.
+// clang-format off
 std::string EmptyReport(const std::string& tail) {
   return "Queue report\n"
          "--------------------------\n"
@@ -50,6 +51,7 @@ std::string EmptyReport(const std::string& tail) {
          "--------------------------\n"
          "\n";
 }
+// clang-format on
 
 TYPED_TEST(LinkedQueueTest, ValuesLeaveInTheOrderTheyCame) {
   TypeParam queue;
@@ -71,6 +73,7 @@ TYPED_TEST(LinkedQueueTest, ReportsEveryNodeFromHeadToTail) {
   const QueueNode* first = queue.Head;
   const QueueNode* second = first->Next;
   const QueueNode* third = second->Next;
+  // clang-format off
   EXPECT_EQ(ReportOf(queue),
             "Queue report\n"
             "--------------------------\n"
@@ -81,6 +84,7 @@ TYPED_TEST(LinkedQueueTest, ReportsEveryNodeFromHeadToTail) {
             AddressText(third) + "\t3\t" + AddressText(nullptr) + "\n"
             "--------------------------\n"
             "\n");
+  // clang-format on
 }
 
 TYPED_TEST(LinkedQueueTest, NewAndClearedQueuesReportTwoNullLinks) {
@@ -101,6 +105,7 @@ TYPED_TEST(LinkedQueueTest, TailKeepsTheLastNodesAddressAndIsNotFollowed) {
   TypeParam queue;
   queue.Enqueue(7);
   const std::string node = AddressText(queue.Head);
+  // clang-format off
   EXPECT_EQ(ReportOf(queue),
             "Queue report\n"
             "--------------------------\n"
@@ -109,6 +114,7 @@ TYPED_TEST(LinkedQueueTest, TailKeepsTheLastNodesAddressAndIsNotFollowed) {
             node + "\t7\t" + AddressText(nullptr) + "\n"
             "--------------------------\n"
             "\n");
+  // clang-format on
   EXPECT_EQ(queue.Dequeue(), 7);
   EXPECT_TRUE(queue.IsEmpty());
   EXPECT_EQ(ReportOf(queue), EmptyReport(node));

@@ -24,6 +24,7 @@ TEST(SentinelListTest, NewAndClearedListsAreTheSentinelAlone) {
   cleared.Clear();
   for (const SentinelList* list : {&fresh, &cleared}) {
     const std::string nil = AddressText(list->Nil);
+    // clang-format off
     EXPECT_EQ(ReportOf(*list),
               "List report\n"
               "--------------------------\n"
@@ -32,6 +33,7 @@ TEST(SentinelListTest, NewAndClearedListsAreTheSentinelAlone) {
               "         Nil->Next: " + nil + "\n"
               "Current: " + nil + "\n"
               "--------------------------\n");
+    // clang-format on
     EXPECT_TRUE(list->IsEnd());
   }
 }
@@ -41,6 +43,7 @@ TEST(SentinelListTest, FirstNodeIsBothEndsAndDeletingItClosesTheRingAgain) {
   list.Insert(7);
   const std::string nil = AddressText(list.Nil);
   const std::string node = AddressText(list.Nil->Next);
+  // clang-format off
   EXPECT_EQ(ReportOf(list),
             "List report\n"
             "--------------------------\n"
@@ -50,6 +53,7 @@ TEST(SentinelListTest, FirstNodeIsBothEndsAndDeletingItClosesTheRingAgain) {
             "Current: " + nil + "\n"
             "7\t" + nil + "\t" + nil + "\n"
             "--------------------------\n");
+  // clang-format on
   list.Delete(7);
   EXPECT_EQ(list.Nil->Prev, list.Nil);
   EXPECT_EQ(list.Nil->Next, list.Nil);
@@ -65,6 +69,7 @@ TEST(SentinelListTest, ReportsEveryNodesLinksFromNilsNext) {
   const Node* two = three->Next;
   const Node* one = two->Next;
   const std::string nil = AddressText(list.Nil);
+  // clang-format off
   EXPECT_EQ(ReportOf(list),
             "List report\n"
             "--------------------------\n"
@@ -76,6 +81,7 @@ TEST(SentinelListTest, ReportsEveryNodesLinksFromNilsNext) {
             "2\t" + AddressText(three) + "\t" + AddressText(one) + "\n"
             "1\t" + AddressText(two) + "\t" + nil + "\n"
             "--------------------------\n");
+  // clang-format on
 }
 
 TEST(SentinelListTest, AdvanceGoesOnRoundTheRing) {

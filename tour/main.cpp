@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tour/catalog.h"
+#include "tour/play_command.h"
 
 namespace {
 
@@ -31,12 +32,14 @@ void PrintList() {
 }
 
 void PrintUsage() {
-  std::cout << "Usage: dstour [NAME | --list | --help]\n"
+  std::cout << "Usage: dstour [NAME | --list | --help | play STRUCTURE ...]\n"
                "Runs one data-structure demonstration and prints what each step did.\n"
                "\n"
                "  dstour, dstour --list   list the demonstrations and what each shows\n"
                "  dstour NAME             run the demonstration called NAME\n"
-               "  dstour --help           show this help\n";
+               "  dstour --help           show this help\n"
+               "  dstour play STRUCTURE   type operations on a structure and watch it change\n"
+               "                          (dstour play --help lists the structures)\n";
 }
 
 std::string ValidChoices() {
@@ -55,6 +58,9 @@ int UsageError(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc > 1 && std::string_view(argv[1]) == "play") {
+    return ds::tour::RunPlay(argc - 1, argv + 1);
+  }
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   if (arguments.empty() || (arguments.size() == 1 && arguments[0] == "--list")) {
     PrintList();

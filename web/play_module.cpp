@@ -1,0 +1,163 @@
+// The playground's command layer as the page calls it from JavaScript.
+//
+// The page holds one session at a time. Each call gives a JSON text that
+// the page parses; the texts stay valid until the next call:
+//
+//   ds_play_structures()          [{"name", "shows", "record", "class", "capacity", "vertices"}]
+//   ds_play_start(name, form, size)   a step: the declaration, or {"error"}
+//   ds_play_run(line)             a step: what the typed line did
+//   ds_play_finish()              a step: the structure torn down
+//
+// A step is {"error", "lines": [{"kind", "text"}], "ended", "dot", "alt"}:
+// the same transcript lines as the terminal's, and the structure's picture
+// as DOT with its text alternative.
+
+#include <emscripten/emscripten.h>
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/live_heap.h"
+#include "play/session.h"
+#include "web/json.h"
+
+namespace {
+
+// The tallest tree the page lets an insert make: the recursive tree
+// operations must fit the module's stack (set at link time).
+constexpr int kPageTreeHeight = 2000;
+
+std::unique_ptr<ds::play::Session> session;
+std::string answer;
+
+const char* Answer(std::string text) {
+  answer = std::move(text);
+  return answer.c_str();
+}
+
+std::string_view KindName(ds::play::LineKind kind) {
+  switch (kind) {
+    case ds::play::LineKind::kCode:
+      return "code";
+    case ds::play::LineKind::kReturned:
+      return "returned";
+    case ds::play::LineKind::kPrinted:
+      return "printed";
+    case ds::play::LineKind::kPrintedOnError:
+      return "printedOnError";
+    case ds::play::LineKind::kNote:
+      return "note";
+    case ds::play::LineKind::kDrawing:
+      return "drawing";
+    case ds::play::LineKind::kHeap:
+      return "heap";
+    case ds::play::LineKind::kHelp:
+      return "help";
+  }
+  return "text";
+}
+
+std::string StepJson(const ds::play::Step& step) {
+  ds::web::JsonObject json;
+  json.Field("error", step.Error);
+  std::string lines = "[";
+  for (const auto& line : step.Lines) {
+    if (lines.size() > 1) lines += ',';
+    ds::web::JsonObject item;
+    item.Field("kind", KindName(line.Kind));
+    item.Field("text", line.Text);
+    lines += item.Text();
+  }
+  json.Raw("lines", lines + "]");
+  json.Field("ended", step.Ended);
+  if (session && !step.Ended && step.Error.empty()) {
+    const ds::play::Picture picture = session->Picture();
+    json.Field("dot", picture.Dot);
+    json.Field("alt", picture.Alternative);
+  }
+  return json.Text();
+}
+
+std::string ErrorJson(std::string_view message) {
+  ds::web::JsonObject json;
+  json.Field("error", message);
+  json.Raw("lines", "[]");
+  json.Field("ended", true);
+  return json.Text();
+}
+
+std::optional<int> Number(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* ds_play_structures() {
+  std::string list = "[";
+  for (const auto& structure : ds::play::Structures()) {
+    if (list.size() > 1) list += ',';
+    ds::web::JsonObject item;
+    item.Field("name", structure.Name);
+    item.Field("shows", structure.Shows);
+    item.Field("record", structure.HasRecord);
+    item.Field("class", structure.HasClass);
+    item.Field("capacity", structure.TakesCapacity);
+    item.Field("vertices", structure.TakesVertexCount);
+    list += item.Text();
+  }
+  return Answer(list + "]");
+}
+
+// `form` is "record", "class" or empty (the class, where there is one);
+// `size` is the capacity or the vertex count, or empty.
+EMSCRIPTEN_KEEPALIVE const char* ds_play_start(const char* name, const char* form,
+                                               const char* size) {
+  session.reset();
+  ds::play::Options options;
+  options.Structure = name;
+  const std::string_view chosen = form;
+  if (chosen == "record") options.ChosenForm = ds::play::Form::kRecord;
+  if (chosen == "class") options.ChosenForm = ds::play::Form::kClass;
+  if (!chosen.empty() && !options.ChosenForm) {
+    return Answer(ErrorJson("unknown form '" + std::string(chosen) + "'; valid: record, class"));
+  }
+  if (const std::string_view sized = size; !sized.empty()) {
+    const std::optional<int> number = Number(sized);
+    if (!number) {
+      return Answer(ErrorJson("the size must be a whole number, not '" + std::string(sized) + "'"));
+    }
+    const ds::play::StructureInfo* info = ds::play::FindStructure(options.Structure);
+    if (info != nullptr && info->TakesVertexCount) options.VertexCount = number;
+    if (info != nullptr && info->TakesCapacity) options.Capacity = number;
+  }
+  options.TreeHeight = kPageTreeHeight;
+  options.Heap = ds::LiveHeap;
+  if (const std::string problem = ds::play::CheckOptions(options); !problem.empty()) {
+    return Answer(ErrorJson(problem));
+  }
+  session = std::make_unique<ds::play::Session>(std::move(options));
+  return Answer(StepJson(session->Start()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ds_play_run(const char* line) {
+  if (!session || session->Ended()) return Answer(ErrorJson("no session: choose a structure"));
+  return Answer(StepJson(session->Run(line)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ds_play_finish() {
+  if (!session) return Answer(ErrorJson("no session"));
+  const ds::play::Step step = session->Ended() ? ds::play::Step{} : session->Finish();
+  std::string text = StepJson(step);
+  session.reset();
+  return Answer(std::move(text));
+}
+
+}  // extern "C"

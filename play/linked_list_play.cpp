@@ -169,9 +169,13 @@ class ListPlay : public Playground {
   }
 
   // Says what a call of `operation` at the cursor does when the call is
-  // outside the contract, and whether to make it: not when Current dangles.
+  // outside the contract (`atTheEnd`, when it is so at the end), and whether
+  // to make it: not when Current dangles.
   bool ExplainCursor(const char* operation, const char* atTheEnd, Narrator& narrator) const {
     if (list_->Current == Nil()) {
+      if (atTheEnd == nullptr) {
+        return true;
+      }
       narrator.Note(std::string("the cursor is at the end (Current is ") +
                     (kIsSentinelList<List> ? "Nil" : "null") + "): " + operation +
                     " is outside its contract; this list " + atTheEnd);

@@ -49,9 +49,14 @@ const char* ColourOf(play::LineKind kind) {
   return "";
 }
 
+// Each step is flushed only on a terminal: a script's transcript is written
+// in large blocks.
 void Show(const play::Step& step, bool colour) {
   if (!colour) {
-    std::cout << play::Text(step) << std::flush;
+    std::cout << play::Text(step);
+    if (isatty(STDOUT_FILENO) != 0) {
+      std::cout << std::flush;
+    }
     return;
   }
   for (const auto& line : step.Lines) {

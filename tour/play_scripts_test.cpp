@@ -98,8 +98,7 @@ TEST_P(PlayScriptTest, GivesItsTranscript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStructureInBothForms, PlayScriptTest,
-                         ::testing::ValuesIn(ScriptNames()),
-                         [](const auto& script) {
+                         ::testing::ValuesIn(ScriptNames()), [](const auto& script) {
                            std::string name = script.param;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
@@ -123,9 +122,10 @@ TEST(PlayScriptErrorTest, StopsAtTheFirstBadLineAfterTearingTheStructureDown) {
 
 TEST(PlayScriptErrorTest, NamesStandardInputWhenTheScriptComesFromIt) {
   const std::string script = WriteScript("stdin.play", "push ab\n");
-  const auto result = RunProcess({"/bin/sh", "-c",
-                                  std::string(DSTOUR_PATH) + " play linked-stack < " + script});
-  EXPECT_EQ(result.Err, "<stdin>:1: push takes one character, as in: push a or push \"\\0\"; got 2 bytes\n");
+  const auto result =
+      RunProcess({"/bin/sh", "-c", std::string(DSTOUR_PATH) + " play linked-stack < " + script});
+  EXPECT_EQ(result.Err,
+            "<stdin>:1: push takes one character, as in: push a or push \"\\0\"; got 2 bytes\n");
   EXPECT_EQ(result.ExitStatus, 1);
 }
 
@@ -189,14 +189,13 @@ TEST(PlayLongScriptTest, AMillionOperationsRunThroughAndFreeEverything) {
   const int operations = LongScriptOperations();
   std::string text;
   for (int i = 0; i < operations / 4; ++i) {
-    text += "enqueue " + std::to_string(i) + "\nenqueue " + std::to_string(-i) +
-            "\ndequeue\nfront\n";
+    text +=
+        "enqueue " + std::to_string(i) + "\nenqueue " + std::to_string(-i) + "\ndequeue\nfront\n";
   }
   const std::string script = WriteScript("long.play", text);
-  const auto result =
-      RunProcess({"/bin/sh", "-c",
-                  std::string(DSTOUR_PATH) + " play linked-queue --script " + script +
-                      " | tail -n 2"});
+  const auto result = RunProcess(
+      {"/bin/sh", "-c",
+       std::string(DSTOUR_PATH) + " play linked-queue --script " + script + " | tail -n 2"});
   EXPECT_EQ(result.Out,
             "}  // the end of queue's scope: ~LinkedQueue() frees every node\n"
             "// live heap: 0 blocks, 0 bytes\n");

@@ -209,9 +209,8 @@ TEST(PlayTallTreeTest, RefusesTheInsertBeyondTheLimitAndTearsTheChainDown) {
   }
   std::string text;
   for (int i = 0; i <= 10000; ++i) {
-    char key[8];
-    std::snprintf(key, sizeof key, "%05d", i);
-    text += std::string("insert ") + key + "\n";
+    const std::string number = std::to_string(i);
+    text += "insert " + std::string(5 - number.size(), '0') + number + "\n";
   }
   text += "count\nreset\nresetreverse\n";
   const std::string script = WriteScript("tall.play", text);

@@ -32,14 +32,12 @@ void PrintList() {
 }
 
 void PrintUsage() {
-  std::cout << "Usage: dstour [NAME | --list | --help | play STRUCTURE ...]\n"
+  std::cout << "Usage: dstour [NAME | --list | --help]\n"
                "Runs one data-structure demonstration and prints what each step did.\n"
                "\n"
                "  dstour, dstour --list   list the demonstrations and what each shows\n"
                "  dstour NAME             run the demonstration called NAME\n"
-               "  dstour --help           show this help\n"
-               "  dstour play STRUCTURE   type operations on a structure and watch it change\n"
-               "                          (dstour play --help lists the structures)\n";
+               "  dstour --help           show this help\n";
 }
 
 std::string ValidChoices() {

@@ -209,19 +209,20 @@ TEST(SessionTest, RefusesAnInsertThatWouldMakeTheTreeTallerThanTheLimit) {
 }
 
 TEST(SessionTest, HelpListsTheStructuresCommandsOneLineEach) {
-  EXPECT_EQ(LastStep("linked-stack", {"help"}),
-            "linked-stack: a stack of character nodes. One operation a line, in any case:\n"
-            "  push C              puts a node holding C on top\n"
-            "  pop                 removes the top node and gives its character\n"
-            "  peek                the character on top\n"
-            "  isempty             whether Top is null\n"
-            "  clear               frees every node\n"
-            "  draw                the picture of the structure as it is now\n"
-            "  help                this list\n"
-            "  quit                tears the structure down and ends (so does the end of input)\n"
-            "N is a whole number that fits an int; a KEY is a word, or a text in double quotes\n"
-            "with \\\" \\\\ \\n \\t \\xHH or \\ooo; C is one character, \"\\0\" the zero "
-            "character.\n");
+  EXPECT_EQ(
+      LastStep("linked-stack", {"help"}),
+      "linked-stack: a stack of character nodes. One operation a line, in any case:\n"
+      "  push C                 puts a node holding C on top\n"
+      "  pop                    removes the top node and gives its character\n"
+      "  peek                   the character on top\n"
+      "  isempty                whether Top is null\n"
+      "  clear                  frees every node\n"
+      "  draw                   the picture of the structure as it is now\n"
+      "  help                   this list\n"
+      "  quit                   tears the structure down and ends (so does the end of input)\n"
+      "N is a whole number that fits an int; a KEY is a word, or a text in double quotes\n"
+      "with \\\" \\\\ \\n \\t \\xHH or \\ooo; C is one character, \"\\0\" the zero "
+      "character.\n");
 }
 
 TEST(SessionTest, QuitTearsDownAndEndsTheSession) {

@@ -293,5 +293,39 @@ TEST(SearchTreeTest, TwoThousandSortedKeysFormOneChainThatStaysUsable) {
   EXPECT_EQ(StdoutOf([&] { tree.PostOrder(tree.Root); }).size(), std::size_t{4 * (kKeys - 1)});
 }
 
+// Links `count` nodes into one chain under the link, each the child of the
+// one before on `side` (Left or Right), without the recursive Insert: keys
+// "k000000000", "k000000001", ... in ascending order along Right links,
+// descending along Left links, as sorted input would give.
+void LinkChain(TreeNode*& link, int count, TreeNode* TreeNode::*side) {
+  TreeNode** next = &link;
+  for (int i = 0; i < count; ++i) {
+    const int rank = side == &TreeNode::Right ? i : count - 1 - i;
+    std::string key = std::to_string(rank);
+    *next = new TreeNode{"k" + std::string(9 - key.size(), '0') + key, nullptr, nullptr};
+    next = &((*next)->*side);
+  }
+}
+
+// Far taller than any recursion could descend on a default stack; the leak
+// checkers see whether every node was freed.
+constexpr int kTallChain = 1'000'000;
+
+TEST(SearchTreeTest, DestructorFreesAChainOfAMillionNodes) {
+  SearchTree tree;
+  LinkChain(tree.Root, kTallChain, &TreeNode::Right);
+  EXPECT_EQ(tree.Root->Key, "k000000000");
+}
+
+TEST(SearchTreeTest, ClearEmptiesAChainOfAMillionNodesForReuse) {
+  SearchTree tree;
+  LinkChain(tree.Root, kTallChain, &TreeNode::Left);
+  EXPECT_EQ(tree.Root->Key, "k000999999");
+  tree.Clear();
+  EXPECT_EQ(tree.Root, nullptr);
+  InsertAll(tree, {"b", "a", "c"});
+  EXPECT_EQ(Shape(tree.Root), "b(a c)");
+}
+
 }  // namespace
 }  // namespace ds

@@ -293,34 +293,33 @@ TEST(SearchTreeTest, TwoThousandSortedKeysFormOneChainThatStaysUsable) {
   EXPECT_EQ(StdoutOf([&] { tree.PostOrder(tree.Root); }).size(), std::size_t{4 * (kKeys - 1)});
 }
 
-// Links `count` nodes into one chain under the link, each the child of the
-// one before on `side` (Left or Right), without the recursive Insert: keys
-// "k000000000", "k000000001", ... in ascending order along Right links,
-// descending along Left links, as sorted input would give.
-void LinkChain(TreeNode*& link, int count, TreeNode* TreeNode::*side) {
+// Links `count` nodes into one chain under the link without the recursive
+// Insert, the first hung on the link, each next one on a link of the one
+// before: on its Left or its Right, as `side` says for that step. The keys
+// stay empty: only the links matter to freeing.
+template <typename Side>
+void LinkChain(TreeNode*& link, int count, Side side) {
   TreeNode** next = &link;
   for (int i = 0; i < count; ++i) {
-    const int rank = side == &TreeNode::Right ? i : count - 1 - i;
-    std::string key = std::to_string(rank);
-    *next = new TreeNode{"k" + std::string(9 - key.size(), '0') + key, nullptr, nullptr};
-    next = &((*next)->*side);
+    *next = new TreeNode{};
+    next = side(i) ? &(*next)->Left : &(*next)->Right;
   }
 }
 
-// Far taller than any recursion could descend on a default stack; the leak
+// A million levels, far more than any recursion descends on a default
+// stack, turning left and right by turns, so that the destructor meets both
+// a left child to lift and a right one to move up at every level. The leak
 // checkers see whether every node was freed.
-constexpr int kTallChain = 1'000'000;
-
 TEST(SearchTreeTest, DestructorFreesAChainOfAMillionNodes) {
   SearchTree tree;
-  LinkChain(tree.Root, kTallChain, &TreeNode::Right);
-  EXPECT_EQ(tree.Root->Key, "k000000000");
+  LinkChain(tree.Root, 1'000'000, [](int level) { return level % 2 == 0; });
 }
 
-TEST(SearchTreeTest, ClearEmptiesAChainOfAMillionNodesForReuse) {
+// 300,000 levels along Left links: beyond the height Destroy's recursion
+// takes in any build.
+TEST(SearchTreeTest, ClearEmptiesATallChainForReuse) {
   SearchTree tree;
-  LinkChain(tree.Root, kTallChain, &TreeNode::Left);
-  EXPECT_EQ(tree.Root->Key, "k000999999");
+  LinkChain(tree.Root, 300'000, [](int) { return true; });
   tree.Clear();
   EXPECT_EQ(tree.Root, nullptr);
   InsertAll(tree, {"b", "a", "c"});

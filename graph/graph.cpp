@@ -15,11 +15,11 @@ namespace ds {
 // whole of it): each entry is set null just before its row is allocated, so
 // the first null entry marks where a failed construction stopped.
 //
-// Row indices run in long long: an int index could not pass VertexCount when
-// that is INT_MAX, and the loop would never end.
+// Row indices run in long long: an int index would overflow on its way past a
+// VertexCount of INT_MAX.
 Graph::Graph(int vertexCount) : Graph(vertexCount, new int*[ArrayLength<int*>(vertexCount + 1LL)]) {
   for (long long i = 1; i <= VertexCount; ++i) {
-    Matrix[i] = nullptr;
+    Matrix[i] = nullptr;  // where the destructor stops, should the next line throw
     Matrix[i] = new int[ArrayLength<int>(VertexCount + 1LL)];
     std::fill(Matrix[i] + 1, Matrix[i] + VertexCount + 1, 0);
   }

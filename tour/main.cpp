@@ -4,7 +4,8 @@
 //   dstour NAME       run one
 //   dstour --help     usage
 //
-// A wrong name or option is one line on standard error and exit status 2.
+// A wrong name or option is one line on standard error and exit status 2; a
+// failure to write the output, one line on standard error and exit status 1.
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/finish_output.h"
 #include "tour/catalog.h"
 #include "tour/play_command.h"
 
@@ -57,12 +59,12 @@ int UsageError(const std::string& problem) {
 
 int main(int argc, char* argv[]) {
   if (argc > 1 && std::string_view(argv[1]) == "play") {
-    return ds::tour::RunPlay(argc - 1, argv + 1);
+    return ds::FinishOutput("dstour", ds::tour::RunPlay(argc - 1, argv + 1));
   }
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   if (arguments.empty() || (arguments.size() == 1 && arguments[0] == "--list")) {
     PrintList();
-    return 0;
+    return ds::FinishOutput("dstour", 0);
   }
   if (arguments.size() > 1) {
     return UsageError("expected one demonstration, got " + std::to_string(arguments.size()) +
@@ -71,11 +73,11 @@ int main(int argc, char* argv[]) {
   const std::string_view choice = arguments[0];
   if (choice == "--help" || choice == "-h") {
     PrintUsage();
-    return 0;
+    return ds::FinishOutput("dstour", 0);
   }
   if (const auto* demonstration = ds::tour::FindDemonstration(choice)) {
     demonstration->Run();
-    return 0;
+    return ds::FinishOutput("dstour", 0);
   }
   if (choice.starts_with('-')) {
     return UsageError("unknown option '" + std::string(choice) + "'");

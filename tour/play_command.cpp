@@ -139,7 +139,7 @@ int Play(Settings& settings) {
 
 // Every structure with its commands, one line each, for --help.
 std::string StructuresAndCommands() {
-  std::string text = "Structures and their commands (besides draw, help and quit):\n";
+  std::string text = "Structures, their forms and their commands (besides draw, help and quit):\n";
   for (const auto& info : play::Structures()) {
     play::Options options;
     options.Structure = std::string(info.Name);
@@ -147,7 +147,10 @@ std::string StructuresAndCommands() {
       options.VertexCount = 1;
     }
     const play::Session session(options);
-    text += "  " + options.Structure + ": " + session.Synopsis() + "\n";
+    const char* forms = info.HasRecord && info.HasClass ? "record, class"
+                        : info.HasRecord                ? "record"
+                                                        : "class";
+    text += "  " + options.Structure + " (" + forms + "): " + session.Synopsis() + "\n";
   }
   return text + "A search tree holds at most " + std::to_string(play::kTreeHeightLimit) +
          " levels: an insert that would go deeper is refused.\n"

@@ -167,9 +167,9 @@ TEST(PlayHelpTest, ListsEveryStructureWithItsCommandsOnOneLine) {
   const auto result = RunProcess({DSTOUR_PATH, "play", "--help"});
   EXPECT_EQ(result.ExitStatus, 0);
   for (const char* line : {
-           "  linked-stack: push C, pop, peek, isempty, clear\n",
-           "  graph: addedge A B, print\n",
-           "  search-tree: insert KEY, delete KEY, search KEY, searchiterative KEY, count, "
+           "  linked-stack (record, class): push C, pop, peek, isempty, clear\n",
+           "  graph (class): addedge A B, print\n",
+           "  search-tree (class): insert KEY, delete KEY, search KEY, searchiterative KEY, count, "
            "inorder, preorder, postorder, printindented [DEPTH], clear, reset, advance, "
            "resetreverse, advancereverse, read, isend\n",
            "A search tree holds at most 10000 levels: an insert that would go deeper is refused.\n",

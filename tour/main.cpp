@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   if (const auto* demonstration = ds::tour::FindDemonstration(choice)) {
-    demonstration->Run();
+    ds::tour::RunOnTerminal(*demonstration);
     return 0;
   }
   if (choice.starts_with('-')) {

@@ -65,17 +65,19 @@ std::string Slots(const std::vector<int>& slots) {
 Picture Draw(const CursorList& list) {
   const std::vector<int> listChain = Chain(list, list.Head);
   const std::vector<int> freeChain = Chain(list, list.Free);
-  DotWriter dot("digraph", "rankdir=LR nodesep=0.3");
-  std::string sameRank = "{rank=same;";
+  DotWriter dot("digraph", "rankdir=LR nodesep=0.3 ranksep=0.35");
   for (int index = 0; index < kCursorListCapacity; ++index) {
     dot.Node(Slot(index), "shape=plaintext label=" +
                               SlotLabel(list.Data[index], index, Contains(listChain, index)));
-    sameRank += " " + Slot(index) + ";";
   }
-  dot.Statement(sameRank + "}");
+  // The slots stand in index order, left to right, whatever the chains say.
+  for (int index = 0; index + 1 < kCursorListCapacity; ++index) {
+    dot.Edge(Slot(index), Slot(index + 1), "style=invis weight=10");
+  }
   const auto chainArrows = [&](const std::vector<int>& chain, const char* colour) {
     for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-      dot.Edge(Slot(chain[i]), Slot(chain[i + 1]), std::string("color=\"") + colour + "\"");
+      dot.Edge(Slot(chain[i]), Slot(chain[i + 1]),
+               std::string("color=\"") + colour + "\" constraint=false");
     }
   };
   chainArrows(listChain, kListColour);

@@ -75,13 +75,13 @@ void DotWriter::Statement(std::string_view statement) { out_ << "  " << statemen
 
 void DotWriter::Pointer(std::string_view label, std::string_view target) {
   const std::string name = "p" + std::string(label);
-  Node(name, "shape=plaintext label=\"" + Escape(label) + "\" fontcolor=\"#1f4e8c\"");
+  Node(name, "shape=plaintext label=<" + Escape(label) + "> fontcolor=\"#1f4e8c\"");
   Edge(name, target, "color=\"#1f4e8c\"");
 }
 
 void DotWriter::DanglingPointer(std::string_view label) {
   const std::string name = "p" + std::string(label);
-  Node(name, "shape=plaintext label=\"" + Escape(label) + "\" fontcolor=\"#b00020\"");
+  Node(name, "shape=plaintext label=<" + Escape(label) + "> fontcolor=\"#b00020\"");
   Node(name + "Dangling", "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"");
   Edge(name, name + "Dangling", "color=\"#b00020\" style=dashed");
 }

@@ -12,18 +12,16 @@ namespace {
 constexpr const char* kBox =
     "shape=plaintext label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
     "cellpadding=\"4\"><tr>";
-constexpr const char* kLinkCell = "&#8226;";
 
 std::string LinkCell(const char* port, const char* field) {
-  return std::string("<td port=\"") + port + "\">" + field + " " + kLinkCell + "</td>";
+  return std::string("<td port=\"") + port + "\">" + field + "</td>";
 }
 
 // An arrow from a link field to the node it designates, or to null.
 template <typename NodeType>
 void Link(DotWriter& dot, const Reached<NodeType>& nodes, const std::string& from,
           const NodeType* to, const char* attributes) {
-  dot.Edge(from, to == nullptr ? dot.Null() : nodes.Name(to),
-           std::string("tailclip=false ") + attributes);
+  dot.Edge(from, to == nullptr ? dot.Null() : nodes.Name(to), attributes);
 }
 
 // A labelled pointer held beside the links: onto its node, to null, or
@@ -93,8 +91,8 @@ void DoublyLinkedNode(DotWriter& dot, const Reached<Node>& nodes, const Node* no
 
 void DoublyLinkedArrows(DotWriter& dot, const Reached<Node>& nodes, const Node* node) {
   const std::string name = nodes.Name(node);
-  Link(dot, nodes, name + ":next:c", node->Next, "");
-  Link(dot, nodes, name + ":prev:c", node->Prev, "color=\"#888888\" constraint=false");
+  Link(dot, nodes, name + ":next:e", node->Next, "");
+  Link(dot, nodes, name + ":prev:w", node->Prev, "color=\"#888888\" constraint=false");
 }
 
 Picture DrawList(const Node* head, const Node* current) {
@@ -123,7 +121,7 @@ Reached<NodeType> DrawSinglyLinked(DotWriter& dot, const NodeType* first, ValueT
                                    "</td>" + LinkCell("next", "Next") + "</tr></table>>");
   }
   for (const NodeType* node : nodes.Nodes()) {
-    Link(dot, nodes, nodes.Name(node) + ":next:c", node->Next, "");
+    Link(dot, nodes, nodes.Name(node) + ":next:e", node->Next, "");
   }
   return nodes;
 }

@@ -58,7 +58,7 @@ Picture DrawRing(const Ring& ring) {
   dot.Node("slots",
            "shape=plaintext label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
            "cellpadding=\"4\"><tr>" +
-               indexes + "</tr><tr>" + cells + "</tr></table>>");
+               cells + "</tr><tr>" + indexes + "</tr></table>>");
   const bool wraps = !occupied.empty() && occupied.back() < occupied.front();
   if (wraps) {
     dot.Edge("slots:s" + std::to_string(ring.Size - 1) + ":s", "slots:s0:s",

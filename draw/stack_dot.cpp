@@ -38,7 +38,7 @@ Picture DrawStack(const char* data, int size, int top) {
   dot.Node("slots",
            "shape=plaintext label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
            "cellpadding=\"4\"><tr>" +
-               indexes + "</tr><tr>" + cells + "</tr></table>>");
+               cells + "</tr><tr>" + indexes + "</tr></table>>");
   if (top >= 0 && top < shown) {
     dot.Pointer("Top", "slots:s" + std::to_string(top) + ":n");
   } else if (top == size) {

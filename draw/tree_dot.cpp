@@ -15,13 +15,22 @@ Reached<TreeNode> Nodes(const SearchTree& tree) {
   });
 }
 
-// A key as the code writes it, so that the empty key shows: "m", "".
-std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
+// A key as the code writes it, so that the empty key shows: "m", "", "\"".
+std::string Quoted(const std::string& key) {
+  std::string quoted = "\"";
+  for (const char c : key) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+    }
+    quoted += c;
+  }
+  return quoted + "\"";
+}
 
 void DrawNodes(DotWriter& dot, const Reached<TreeNode>& nodes, const TreeNode* current) {
   for (const TreeNode* node : nodes.Nodes()) {
     const char* fill = node == current ? " style=filled fillcolor=\"#cfe2ff\"" : "";
-    dot.Node(nodes.Name(node), "shape=ellipse label=\"" + Escape(node->Key) + "\"" + fill);
+    dot.Node(nodes.Name(node), "shape=ellipse label=<" + Escape(node->Key) + ">" + fill);
   }
   for (const TreeNode* node : nodes.Nodes()) {
     const std::string name = nodes.Name(node);
@@ -72,7 +81,8 @@ Picture Draw(const TreeIterator& iterator) {
 
   std::string entries;
   for (int i = top - 1; i >= 0; --i) {
-    entries += "<tr><td port=\"e" + std::to_string(i) + "\">" + std::to_string(i) + "</td></tr>";
+    entries +=
+        "<tr><td port=\"e" + std::to_string(i) + "\">Data[" + std::to_string(i) + "]</td></tr>";
   }
   std::string heading = top == 0 ? "stack: empty" : "stack, top first";
   if (iterator.Overflowed) {

@@ -53,7 +53,9 @@ std::string CharText(char value) {
 
 DotWriter::DotWriter(std::string_view kind, std::string_view graphAttributes)
     : connector_(kind == "graph" ? " -- " : " -> ") {
-  out_ << kind << " {\n";
+  // A named graph: Graphviz would number an anonymous one by how many it had
+  // read before, and the same state would not always give the same SVG.
+  out_ << kind << " picture {\n";
   out_ << "  graph [" << graphAttributes << "];\n";
   out_ << "  node [fontname=\"Helvetica\" fontsize=12];\n";
   out_ << "  edge [fontname=\"Helvetica\" fontsize=10];\n";

@@ -101,7 +101,7 @@ TEST(RecordingTest, EachStepDrawsTheStructuresWatchedThen) {
   EXPECT_EQ(names(recording.Steps.back()), (std::vector<std::string>{"staticQueue", "arrayQueue"}));
   for (const RecordedStep& step : recording.Steps) {
     for (const Shot& shot : step.Shots) {
-      EXPECT_TRUE(shot.Picture.Dot.starts_with("digraph {\n")) << step.Code;
+      EXPECT_TRUE(shot.Picture.Dot.starts_with("digraph picture {\n")) << step.Code;
       EXPECT_FALSE(shot.Picture.Alt.empty()) << step.Code;
     }
   }

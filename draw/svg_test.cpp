@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -26,23 +26,42 @@ bool IsWellFormed(const std::string& document, std::string& error) {
   return parsed;
 }
 
-std::size_t Count(const std::string& text, const std::regex& pattern) {
-  return static_cast<std::size_t>(std::distance(
-      std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+// The node statements of DOT text as the drawings write it, one a line: a
+// name and its attributes ("  n1 [shape=..."), the defaults of graph, node
+// and edge left out.
+std::size_t NodeStatements(const std::string& dot) {
+  std::istringstream lines(dot);
+  std::size_t count = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t nameEnd = line.find(' ', 2);
+    if (!line.starts_with("  ") || nameEnd == std::string::npos ||
+        line.compare(nameEnd, 2, " [") != 0) {
+      continue;
+    }
+    const std::string name = line.substr(2, nameEnd - 2);
+    count += name != "graph" && name != "node" && name != "edge" ? 1U : 0U;
+  }
+  return count;
+}
+
+// The shapes Graphviz drew for nodes: one group each.
+std::size_t NodeShapes(const std::string& svg) {
+  std::size_t count = 0;
+  for (std::size_t at = svg.find("class=\"node\""); at != std::string::npos;
+       at = svg.find("class=\"node\"", at + 1)) {
+    ++count;
+  }
+  return count;
 }
 
 TEST(SvgTest, EveryDrawingRendersAsWellFormedSvgWithOneShapePerNode) {
-  // A node statement: a name and its attributes, not the defaults of graph,
-  // node and edge.
-  const std::regex nodeStatement(R"(\n  (?!graph |node |edge )\w+ \[)");
-  const std::regex nodeShape(R"(<g id="node\d+" class="node">)");
   SvgRenderer renderer;
   for (const DotCase& c : DotCases()) {
     const Picture picture = c.Draw();
     const std::string svg = renderer.Render(picture.Dot);
     std::string error;
     EXPECT_TRUE(IsWellFormed(svg, error)) << c.Name << ": " << error;
-    EXPECT_EQ(Count(svg, nodeShape), Count(picture.Dot, nodeStatement)) << c.Name;
+    EXPECT_EQ(NodeShapes(svg), NodeStatements(picture.Dot)) << c.Name;
     EXPECT_EQ(SvgElement(svg).substr(0, 4), "<svg") << c.Name;
   }
 }

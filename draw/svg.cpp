@@ -12,6 +12,22 @@ namespace {
 
 GVC_t* Context(void* context) { return static_cast<GVC_t*>(context); }
 
+struct ContextCloser {
+  void operator()(GVC_t* context) const { gvFreeContext(context); }
+};
+
+// One Graphviz context serves the whole process. Graphviz's text layout
+// (2.43) remembers the last font it measured by a pointer into the context
+// that measured it, so text laid out in a second context, after the first
+// was freed, would read freed memory.
+GVC_t* SharedContext() {
+  static const std::unique_ptr<GVC_t, ContextCloser> context(gvContext());
+  if (context == nullptr) {
+    throw std::runtime_error("Graphviz: no context");
+  }
+  return context.get();
+}
+
 std::string LastError(const char* fallback) {
   const char* message = aglasterr();
   return message != nullptr && *message != '\0' ? std::string(message) : std::string(fallback);
@@ -27,16 +43,13 @@ struct RenderDataFreer {
 
 }  // namespace
 
-SvgRenderer::SvgRenderer() : context_(gvContext()) {
-  if (context_ == nullptr) {
-    throw std::runtime_error("Graphviz: no context");
-  }
+SvgRenderer::SvgRenderer() : context_(SharedContext()) {
   // Errors come back as exceptions with Graphviz's message; nothing is
   // written on standard error.
   agseterr(AGMAX);
 }
 
-SvgRenderer::~SvgRenderer() { gvFreeContext(Context(context_)); }
+SvgRenderer::~SvgRenderer() = default;
 
 std::string SvgRenderer::Render(std::string_view dot) {
   const std::string text(dot);

@@ -12,7 +12,9 @@ namespace ds::draw {
 
 class SvgRenderer {
  public:
-  // Opens a Graphviz context; throws std::runtime_error when none opens.
+  // Uses the process's one Graphviz context, opened by the first renderer
+  // and closed when the program ends; throws std::runtime_error when none
+  // opens. Renderers are used from one thread.
   SvgRenderer();
   ~SvgRenderer();
   SvgRenderer(const SvgRenderer&) = delete;
@@ -24,7 +26,7 @@ class SvgRenderer {
   std::string Render(std::string_view dot);
 
  private:
-  void* context_;  // Graphviz's GVC_t
+  void* context_;  // Graphviz's GVC_t, shared, not owned
 };
 
 // The <svg> element alone, what comes before it left out: for putting a

@@ -10,8 +10,6 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "common/live_heap.h"
 #include "tour/front.h"
@@ -19,22 +17,19 @@
 int main(int argc, char* argv[]) {
   CLI::App app("Runs one data-structure demonstration and prints what each step did.", "dstour");
   ds::tour::UseUsage(app);
-  std::vector<std::string> names;
-  std::string page;
-  std::string site;
-  app.add_option("NAME", names, "the demonstration to run");
-  bool list = false;
-  app.add_flag("--list", list, "list the demonstrations and what each shows");
-  app.add_option("--html", page, "write the page of demonstration NAME to FILE")
+  ds::tour::Request request;
+  app.add_option("NAME", request.Names, "the demonstration to run");
+  app.add_flag("--list", request.List, "list the demonstrations and what each shows");
+  app.add_option("--html", request.Page, "write the page of demonstration NAME to FILE")
       ->option_text("FILE");
-  app.add_option("--site", site, "write DIR/index.html and DIR/NAME.html for each")
+  app.add_option("--site", request.Site, "write DIR/index.html and DIR/NAME.html for each")
       ->option_text("DIR");
   app.allow_extras();
 
   int status = 0;
   try {
     app.parse(argc, argv);
-    const ds::tour::Request request{names, app.remaining(), list, page, site};
+    request.Unknown = app.remaining();
     status = ds::tour::Serve(request, ds::LiveHeap);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();

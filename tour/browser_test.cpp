@@ -88,7 +88,9 @@ class BrowserTest : public ::testing::Test {
 
 TEST_F(BrowserTest, EveryPageShowsEveryStepWithItsPicturesAndHeap) {
   const std::filesystem::path site = scratch_.Path() / "site";
-  ASSERT_EQ(RunProcess({DSTOUR_PATH, "--site", site.string()}).ExitStatus, 0);
+  ASSERT_EQ(RunProcess({DSTOUR_PATH, "--site", site.string()}, testing::SanitizerEnvironment())
+                .ExitStatus,
+            0);
   for (const tour::Demonstration& demonstration : tour::Demonstrations()) {
     const std::string name(demonstration.Name);
     const tour::Recording recording = tour::Record(demonstration, LiveHeap);
@@ -132,7 +134,10 @@ std::vector<std::uint32_t> Pixels(const std::filesystem::path& file) {
 
 TEST_F(BrowserTest, AScreenshotOfAPageIsNotBlank) {
   const std::filesystem::path page = scratch_.Path() / "cursor-list.html";
-  ASSERT_EQ(RunProcess({DSTOUR_PATH, "cursor-list", "--html", page.string()}).ExitStatus, 0);
+  ASSERT_EQ(RunProcess({DSTOUR_PATH, "cursor-list", "--html", page.string()},
+                       testing::SanitizerEnvironment())
+                .ExitStatus,
+            0);
   const std::filesystem::path shot = scratch_.Path() / "shot.png";
   const auto result = Chromium({"--screenshot=" + shot.string(), "--window-size=1000,1400",
                                 "--hide-scrollbars", "file://" + page.string()});

@@ -13,7 +13,14 @@ namespace ds {
 namespace {
 
 using testing::FileText;
-using testing::RunProcess;
+using testing::SanitizerEnvironment;
+
+// dstour as a separate process; a sanitized build's child keeps the test's
+// sanitizer settings.
+testing::ProcessResult RunDstour(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), DSTOUR_PATH);
+  return testing::RunProcess(arguments, SanitizerEnvironment());
+}
 using testing::TemporaryDirectory;
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {
@@ -27,7 +34,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 TEST(PagesTest, APageHoldsEveryStepWithItsPicturesAndNeedsNoOtherFile) {
   const TemporaryDirectory directory;
   const std::filesystem::path page = directory.Path() / "linked-list.html";
-  const auto result = RunProcess({DSTOUR_PATH, "linked-list", "--html", page.string()});
+  const auto result = RunDstour({"linked-list", "--html", page.string()});
   EXPECT_EQ(result.Out, "");
   EXPECT_EQ(result.Err, "");
   EXPECT_EQ(result.ExitStatus, 0);
@@ -54,7 +61,7 @@ TEST(PagesTest, APageHoldsEveryStepWithItsPicturesAndNeedsNoOtherFile) {
 TEST(PagesTest, TheSiteIsAnIndexAndAPagePerDemonstration) {
   const TemporaryDirectory directory;
   const std::filesystem::path site = directory.Path() / "site" / "deeper";
-  const auto result = RunProcess({DSTOUR_PATH, "--site", site.string()});
+  const auto result = RunDstour({"--site", site.string()});
   EXPECT_EQ(result.Out, "");
   EXPECT_EQ(result.Err, "");
   EXPECT_EQ(result.ExitStatus, 0);
@@ -88,18 +95,16 @@ TEST(PagesTest, WrongRequestsAreOneLineOnStandardError) {
       "; valid choices: graph, arrays, tables, cursor-list, queue, stack, linked-list, "
       "sentinel-list, linked-queue, linked-stack, search-tree, tree-iterator, --list, --help\n";
   const Case cases[] = {
-      {{DSTOUR_PATH, "--html", file},
-       "dstour: --html needs the demonstration to write" + choices,
-       2},
-      {{DSTOUR_PATH, "graph", "--html"}, "dstour: --html: 1 required TEXT missing" + choices, 2},
-      {{DSTOUR_PATH, "graph", "--site", file},
+      {{"--html", file}, "dstour: --html needs the demonstration to write" + choices, 2},
+      {{"graph", "--html"}, "dstour: --html: 1 required TEXT missing" + choices, 2},
+      {{"graph", "--site", file},
        "dstour: --site writes every demonstration and takes no other" + choices,
        2},
-      {{DSTOUR_PATH, "graf", "--html", file}, "dstour: unknown demonstration 'graf'" + choices, 2},
-      {{DSTOUR_PATH, "graph", "--html", missing}, "dstour: cannot write '" + missing + "'\n", 1},
+      {{"graf", "--html", file}, "dstour: unknown demonstration 'graf'" + choices, 2},
+      {{"graph", "--html", missing}, "dstour: cannot write '" + missing + "'\n", 1},
   };
   for (const Case& c : cases) {
-    const auto result = RunProcess(c.arguments);
+    const auto result = RunDstour(c.arguments);
     EXPECT_EQ(result.Out, "");
     EXPECT_EQ(result.Err, c.error);
     EXPECT_EQ(result.ExitStatus, c.status);

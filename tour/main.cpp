@@ -6,11 +6,13 @@
 //   dstour --site DIR          write DIR/index.html and a page per demonstration
 //   dstour --help              usage
 //
-// A wrong name or option is one line on standard error and exit status 2.
+// A wrong name or option is one line on standard error and exit status 2; a
+// failure to write the output, one line on standard error and exit status 1.
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "common/finish_output.h"
 #include "common/live_heap.h"
 #include "tour/front.h"
 
@@ -36,5 +38,5 @@ int main(int argc, char* argv[]) {
   } catch (const CLI::ParseError& error) {
     status = ds::tour::UsageError(error.what());
   }
-  return status;
+  return ds::FinishOutput("dstour", status);
 }

@@ -1,6 +1,7 @@
 #include "draw/tree_dot.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/dot_writer.h"
@@ -39,14 +40,34 @@ void DrawNodes(DotWriter& dot, const Reached<TreeNode>& nodes, const TreeNode* c
   }
 }
 
-// The keys in order, and on which side each lone child hangs.
+// The keys level by level from the root, "m" | "c" "x", so that the shape can
+// be told without the picture.
+std::string Levels(const TreeNode* root) {
+  std::string text;
+  for (std::vector<const TreeNode*> level{root}; !level.empty();) {
+    std::vector<const TreeNode*> below;
+    text += text.empty() ? "" : " |";
+    for (const TreeNode* node : level) {
+      text += " " + Quoted(node->Key);
+      for (const TreeNode* child : {node->Left, node->Right}) {
+        if (child != nullptr) {
+          below.push_back(child);
+        }
+      }
+    }
+    level = std::move(below);
+  }
+  return text;
+}
+
+// The keys level by level, and on which side each lone child hangs.
 std::string TreeInWords(const SearchTree& tree, const Reached<TreeNode>& nodes) {
   if (nodes.Nodes().empty()) {
     return "empty tree";
   }
   std::string text = std::to_string(nodes.Nodes().size()) +
-                     (nodes.Nodes().size() == 1 ? " node" : " nodes") + ", root " +
-                     Quoted(tree.Root->Key);
+                     (nodes.Nodes().size() == 1 ? " node" : " nodes") +
+                     ", level by level:" + Levels(tree.Root);
   for (const TreeNode* node : nodes.Nodes()) {
     if ((node->Left == nullptr) != (node->Right == nullptr)) {
       text += node->Left != nullptr ? "; " + Quoted(node->Left->Key) + " left of "

@@ -2,28 +2,16 @@
 #define DS_DRAW_TEXT_REACH_H_
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "tree/search_tree.h"
 
-// The nodes reached from a structure's own links. A pointer held beside
-// them (a cursor, a Tail, an iterator's stack) is followed only when it is
-// one of these; otherwise it may hold a freed node's address, and it is
-// compared, never read through.
+// The tree's nodes for a drawing that shows at most a few of them: the walk
+// stops after `limit` nodes, however large the tree (draw/reach.h walks
+// every node the links reach).
 
 namespace ds::draw {
-
-// The nodes from `first` along Next, up to null or up to `end` (a sentinel),
-// which is not included.
-template <typename NodeType>
-std::vector<const NodeType*> ReachedAlongNext(const NodeType* first,
-                                              const NodeType* end = nullptr) {
-  std::vector<const NodeType*> reached;
-  for (const NodeType* node = first; node != nullptr && node != end; node = node->Next) {
-    reached.push_back(node);
-  }
-  return reached;
-}
 
 // The position of `pointer` among the reached nodes, or -1.
 template <typename NodeType>

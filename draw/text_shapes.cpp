@@ -201,23 +201,19 @@ std::vector<std::string> DrawTree(const TreeShape& tree, Charset charset) {
   int cursor = 0;
   int vertex = tree.Root;
   int level = 0;
-  std::vector<int> levels;
   while (vertex >= 0 || !pending.empty()) {
-    while (vertex >= 0) {
+    for (; vertex >= 0; vertex = tree.Vertices[static_cast<std::size_t>(vertex)].Left) {
       pending.push_back(vertex);
-      levels.push_back(level);
       depth[static_cast<std::size_t>(vertex)] = level++;
-      vertex = tree.Vertices[static_cast<std::size_t>(vertex)].Left;
     }
     vertex = pending.back();
-    level = levels.back() + 1;
     pending.pop_back();
-    levels.pop_back();
     const auto& shown = tree.Vertices[static_cast<std::size_t>(vertex)];
     const int width = std::max(1, CellWidth(shown.Label));
     centre[static_cast<std::size_t>(vertex)] = cursor + (width - 1) / 2;
     canvas.Put(2 * depth[static_cast<std::size_t>(vertex)], cursor, shown.Label);
     cursor += width + 1;
+    level = depth[static_cast<std::size_t>(vertex)] + 1;
     vertex = shown.Right;
   }
   for (std::size_t v = 0; v < tree.Vertices.size(); ++v) {

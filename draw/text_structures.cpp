@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "draw/reach.h"
 #include "draw/text_reach.h"
 #include "draw/text_shapes.h"
 
@@ -27,16 +28,23 @@ std::string CharacterCell(char value) {
   }
 }
 
+// The nodes from `first` along Next, in order: up to null, or round a ring.
+template <typename NodeType>
+Reached<NodeType> AlongNext(const NodeType* first) {
+  return {{first}, [](const NodeType& node) { return std::vector<const NodeType*>{node.Next}; }};
+}
+
 // A pointer among the reached nodes: the box it designates, or null, or
 // dangling.
 template <typename NodeType>
-Marker PointerMarker(const char* name, const std::vector<const NodeType*>& reached,
-                     const void* pointer, int firstBox = 0) {
+Marker PointerMarker(const char* name, const Reached<NodeType>& reached, const NodeType* pointer) {
   if (pointer == nullptr) {
     return {name, -1, "null"};
   }
-  const int position = PositionAmong(reached, pointer);
-  return position < 0 ? Marker{name, -1, kDangling} : Marker{name, position + firstBox, ""};
+  if (!reached.Holds(pointer)) {
+    return {name, -1, kDangling};
+  }
+  return {name, static_cast<int>(reached.Number(pointer)) - 1, ""};
 }
 
 // Slots 0 to size - 1 as one table row, indices as markers; a long array is
@@ -92,12 +100,12 @@ Drawing DrawStack(const char* data, int size, int top, Charset charset) {
 
 template <typename List>
 Drawing DrawLinkedList(const List& list, Charset charset) {
-  const auto reached = ReachedAlongNext<Node>(list.Head);
+  const auto reached = AlongNext<Node>(list.Head);
   Chain chain;
   chain.BothWays = true;
   chain.BeforeFirst = "null";
   chain.AfterLast = "null";
-  for (const Node* node : reached) {
+  for (const Node* node : reached.Nodes()) {
     chain.Boxes.push_back(std::to_string(node->Value));
   }
   chain.Markers = {PointerMarker("Head", reached, list.Head),
@@ -107,10 +115,10 @@ Drawing DrawLinkedList(const List& list, Charset charset) {
 
 template <typename Queue>
 Drawing DrawLinkedQueue(const Queue& queue, Charset charset) {
-  const auto reached = ReachedAlongNext<QueueNode>(queue.Head);
+  const auto reached = AlongNext<QueueNode>(queue.Head);
   Chain chain;
   chain.AfterLast = "null";
-  for (const QueueNode* node : reached) {
+  for (const QueueNode* node : reached.Nodes()) {
     chain.Boxes.push_back(std::to_string(node->Value));
   }
   chain.Markers = {PointerMarker("Head", reached, queue.Head),
@@ -120,10 +128,10 @@ Drawing DrawLinkedQueue(const Queue& queue, Charset charset) {
 
 template <typename Stack>
 Drawing DrawLinkedStack(const Stack& stack, Charset charset) {
-  const auto reached = ReachedAlongNext<StackNode>(stack.Top);
+  const auto reached = AlongNext<StackNode>(stack.Top);
   Chain chain;
   chain.AfterLast = "null";
-  for (const StackNode* node : reached) {
+  for (const StackNode* node : reached.Nodes()) {
     chain.Boxes.push_back(CharacterCell(node->Value));
   }
   chain.Markers = {PointerMarker("Top", reached, stack.Top)};
@@ -191,15 +199,15 @@ Drawing DrawText(const LinkedListRec& list, Charset charset) {
 Drawing DrawText(const LinkedList& list, Charset charset) { return DrawLinkedList(list, charset); }
 
 Drawing DrawText(const SentinelList& list, Charset charset) {
-  auto reached = ReachedAlongNext<Node>(list.Nil->Next, list.Nil);
-  reached.insert(reached.begin(), list.Nil);
+  // Round the ring from Nil, Nil first.
+  const auto reached = AlongNext<Node>(list.Nil);
   Chain chain;
   chain.BothWays = true;
   chain.AfterLast = "Nil";
   chain.AfterLastBothWays = true;
   chain.Boxes.push_back("Nil");
-  for (std::size_t i = 1; i < reached.size(); ++i) {
-    chain.Boxes.push_back(std::to_string(reached[i]->Value));
+  for (std::size_t i = 1; i < reached.Nodes().size(); ++i) {
+    chain.Boxes.push_back(std::to_string(reached.Nodes()[i]->Value));
   }
   chain.Markers = {PointerMarker("Current", reached, list.Current)};
   return DrawChain(chain, charset);

@@ -7,7 +7,7 @@
 
 #include "containers/linked/linked_list.h"
 #include "containers/linked/sentinel_list.h"
-#include "draw/text_reach.h"
+#include "draw/reach.h"
 #include "play/playground.h"
 
 namespace ds::play {
@@ -53,19 +53,13 @@ void Advance(SentinelList* list) { list->Advance(); }
 void Clear(SentinelList* list) { list->Clear(); }
 void Report(const SentinelList* list) { list->Report(); }
 
-// The nodes reached from the list's own links; for the sentinel list Nil
-// comes first.
-std::vector<const Node*> Reached(const LinkedListRec& list) {
-  return draw::ReachedAlongNext<Node>(list.Head);
-}
-std::vector<const Node*> Reached(const LinkedList& list) {
-  return draw::ReachedAlongNext<Node>(list.Head);
-}
-std::vector<const Node*> Reached(const SentinelList& list) {
-  auto reached = draw::ReachedAlongNext<Node>(list.Nil->Next, list.Nil);
-  reached.insert(reached.begin(), list.Nil);
-  return reached;
-}
+// The nodes reached from the list's own links, along Next: from Head, or
+// round the ring from Nil, Nil first.
+std::vector<const Node*> NextOf(const Node& node) { return {node.Next}; }
+
+draw::Reached<Node> Reached(const LinkedListRec& list) { return {{list.Head}, NextOf}; }
+draw::Reached<Node> Reached(const LinkedList& list) { return {{list.Head}, NextOf}; }
+draw::Reached<Node> Reached(const SentinelList& list) { return {{list.Nil}, NextOf}; }
 
 template <typename List>
 constexpr bool kIsSentinelList = std::is_same_v<List, SentinelList>;
@@ -147,12 +141,13 @@ class ListPlay : public Playground {
   }
 
  private:
-  bool CursorIsOnList() const { return draw::PositionAmong(Reached(*list_), list_->Current) >= 0; }
+  bool CursorIsOnList() const { return Reached(*list_).Holds(list_->Current); }
 
   // Whether the cursor stands on the frontmost node holding `value`, the one
   // Delete would free.
   bool CursorOnListHolding(int value) const {
-    for (const Node* node : Reached(*list_)) {
+    const auto reached = Reached(*list_);
+    for (const Node* node : reached.Nodes()) {
       if (node != Nil() && node->Value == value) {
         return node == list_->Current;
       }
@@ -169,9 +164,13 @@ class ListPlay : public Playground {
   }
 
   // Says what a call of `operation` at the cursor does when the call is
-  // outside the contract, and whether to make it: not when Current dangles.
+  // outside the contract (`atTheEnd`, when it is so at the end), and whether
+  // to make it: not when Current dangles.
   bool ExplainCursor(const char* operation, const char* atTheEnd, Narrator& narrator) const {
     if (list_->Current == Nil()) {
+      if (atTheEnd == nullptr) {
+        return true;
+      }
       narrator.Note(std::string("the cursor is at the end (Current is ") +
                     (kIsSentinelList<List> ? "Nil" : "null") + "): " + operation +
                     " is outside its contract; this list " + atTheEnd);

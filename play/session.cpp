@@ -378,7 +378,7 @@ std::string Session::Help() const {
                      ". One operation a line, in any case:\n";
   const auto lineOf = [](const Command& command) {
     std::string usage = "  " + std::string(command.Name) + std::string(Syntax(command.Argument));
-    usage.resize(std::max<std::size_t>(usage.size() + 1, 22), ' ');
+    usage.resize(std::max<std::size_t>(usage.size() + 1, 25), ' ');
     return usage + std::string(command.Help) + "\n";
   };
   for (const auto& command : playground_->Commands()) {

@@ -36,17 +36,18 @@ constexpr std::array kGraphCommands{
     Command{"print", Takes::kNothing, "writes the vertex count and every edge"},
 };
 
-// The number of levels the tree would have once `key` were inserted; 0 when
-// the tree holds it already. A loop down one path: no recursion.
-int HeightWith(const SearchTree& tree, const std::string& key, int limit) {
-  int depth = 1;
-  for (const TreeNode* node = tree.Root; node != nullptr; ++depth) {
+// The level, counted from 1 at Root, at which Insert would hang `key` as a
+// new leaf; 0 when the tree holds it already. A loop down one path, so it
+// needs no deeper stack than the tree is high.
+int LevelOfNewLeaf(const SearchTree& tree, const std::string& key) {
+  int level = 1;
+  for (const TreeNode* node = tree.Root; node != nullptr; ++level) {
     if (key == node->Key) {
       return 0;
     }
     node = key < node->Key ? node->Left : node->Right;
   }
-  return depth > limit ? depth : 0;
+  return level;
 }
 
 class SearchTreePlay : public Playground {
@@ -66,8 +67,8 @@ class SearchTreePlay : public Playground {
     SearchTree& tree = *tree_;
     const std::string key = StringLiteral(arguments.Key);
     if (command == "insert") {
-      if (const int height = HeightWith(tree, arguments.Key, heightLimit_); height > 0) {
-        narrator.Note("not called: " + key + " would make the tree " + std::to_string(height) +
+      if (const int level = LevelOfNewLeaf(tree, arguments.Key); level > heightLimit_) {
+        narrator.Note("not called: " + key + " would make the tree " + std::to_string(level) +
                       " levels high, and the playground holds trees of at most " +
                       std::to_string(heightLimit_) +
                       " levels, since the tree's operations recurse once per level");

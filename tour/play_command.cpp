@@ -49,16 +49,20 @@ const char* ColourOf(play::LineKind kind) {
   return "";
 }
 
-void Show(const play::Step& step, bool colour) {
-  if (!colour) {
-    std::cout << play::Text(step) << std::flush;
-    return;
+// A step typed at the terminal is shown at once; a script's transcript is
+// written in large blocks.
+void Show(const play::Step& step, const Settings& settings) {
+  if (settings.Colour) {
+    for (const auto& line : step.Lines) {
+      const char* start = ColourOf(line.Kind);
+      std::cout << start << line.Text << (*start != '\0' ? "\033[0m" : "") << '\n';
+    }
+  } else {
+    std::cout << play::Text(step);
   }
-  for (const auto& line : step.Lines) {
-    const char* start = ColourOf(line.Kind);
-    std::cout << start << line.Text << (*start != '\0' ? "\033[0m" : "") << '\n';
+  if (settings.Interactive) {
+    std::cout << std::flush;
   }
-  std::cout << std::flush;
 }
 
 void ShowError(const std::string& message, bool colour) {
@@ -69,7 +73,7 @@ void ShowError(const std::string& message, bool colour) {
   }
 }
 
-int PlayInteractively(play::Session& session, bool colour) {
+int PlayInteractively(play::Session& session, const Settings& settings) {
   const std::string prompt = std::string(session.StructureName()) + "> ";
   for (;;) {
     char* typed = readline(prompt.c_str());
@@ -84,33 +88,34 @@ int PlayInteractively(play::Session& session, bool colour) {
     }
     const play::Step step = session.Run(line);
     if (!step.Error.empty()) {
-      ShowError(step.Error, colour);
+      ShowError(step.Error, settings.Colour);
       continue;
     }
-    Show(step, colour);
+    Show(step, settings);
     if (step.Ended) {
       return 0;
     }
   }
-  Show(session.Finish(), colour);
+  Show(session.Finish(), settings);
   return 0;
 }
 
-int PlayScript(play::Session& session, std::istream& input, const std::string& name) {
+int PlayScript(play::Session& session, std::istream& input, const std::string& name,
+               const Settings& settings) {
   std::string line;
   for (long number = 1; std::getline(input, line); ++number) {
     const play::Step step = session.Run(line);
     if (!step.Error.empty()) {
-      Show(session.Finish(), false);
+      Show(session.Finish(), settings);
       std::cerr << name << ':' << number << ": " << step.Error << std::endl;
       return kScriptError;
     }
-    Show(step, false);
+    Show(step, settings);
     if (step.Ended) {
       return 0;
     }
   }
-  Show(session.Finish(), false);
+  Show(session.Finish(), settings);
   return 0;
 }
 
@@ -121,20 +126,20 @@ int Play(Settings& settings) {
               << (session.ChosenForm() == play::Form::kRecord ? "record" : "class")
               << "): help lists its commands; quit or end of input ends.\n";
   }
-  Show(session.Start(), settings.Colour);
+  Show(session.Start(), settings);
   if (!settings.Script.empty()) {
     std::ifstream script(settings.Script);
-    return PlayScript(session, script, settings.Script);
+    return PlayScript(session, script, settings.Script, settings);
   }
   if (settings.Interactive) {
-    return PlayInteractively(session, settings.Colour);
+    return PlayInteractively(session, settings);
   }
-  return PlayScript(session, std::cin, "<stdin>");
+  return PlayScript(session, std::cin, "<stdin>", settings);
 }
 
 // Every structure with its commands, one line each, for --help.
 std::string StructuresAndCommands() {
-  std::string text = "Structures and their commands (besides draw, help and quit):\n";
+  std::string text = "Structures, their forms and their commands (besides draw, help and quit):\n";
   for (const auto& info : play::Structures()) {
     play::Options options;
     options.Structure = std::string(info.Name);
@@ -142,7 +147,10 @@ std::string StructuresAndCommands() {
       options.VertexCount = 1;
     }
     const play::Session session(options);
-    text += "  " + options.Structure + ": " + session.Synopsis() + "\n";
+    const char* forms = info.HasRecord && info.HasClass ? "record, class"
+                        : info.HasRecord                ? "record"
+                                                        : "class";
+    text += "  " + options.Structure + " (" + forms + "): " + session.Synopsis() + "\n";
   }
   return text + "A search tree holds at most " + std::to_string(play::kTreeHeightLimit) +
          " levels: an insert that would go deeper is refused.\n"

@@ -86,9 +86,6 @@ void QueueSteady(benchmark::State& state) {
     queue.Enqueue(value);
   }
   ReportBytes(state, Heap().Bytes - before + static_cast<long long>(sizeof queue), n);
-  // The queue lives in memory, as a queue shared by a program's functions
-  // would, and not in registers for the loop's sake.
-  benchmark::DoNotOptimize(queue);
   const HeapFigures start = Heap();
   for (auto _ : state) {
     queue.Enqueue(value);

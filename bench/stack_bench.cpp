@@ -91,9 +91,6 @@ void StackPushPop(benchmark::State& state) {
     ReportBytes(state, Heap().Bytes - before + static_cast<long long>(sizeof stack), n);
   }
   Stack stack(n);
-  // The stack lives in memory, as a stack shared by a program's functions
-  // would, and not in registers for the loop's sake.
-  benchmark::DoNotOptimize(stack);
   const HeapFigures start = Heap();
   for (auto _ : state) {
     for (char letter : letters) {

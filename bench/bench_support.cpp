@@ -1,5 +1,7 @@
 #include "bench/bench_support.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <numeric>
 #include <random>
@@ -71,6 +73,8 @@ const std::vector<std::string>& SortedKeys(int n, int length) {
 const std::vector<std::string>& SearchOrder(int n, int length) {
   return Keys(n, length, Order::kSearch);
 }
+
+void TidyHeap() { malloc_trim(0); }
 
 void CountOperations(benchmark::State& state, std::int64_t per_iteration,
                      const HeapFigures& start) {

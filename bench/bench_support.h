@@ -45,6 +45,13 @@ const std::vector<std::string>& RandomKeys(int n, int length);
 const std::vector<std::string>& SortedKeys(int n, int length);
 const std::vector<std::string>& SearchOrder(int n, int length);
 
+// Hands the free blocks back to the system before a structure is built, so
+// that its nodes come out of the heap one after another, as in a fresh
+// program, whatever earlier benchmarks freed: a structure built from blocks
+// freed in a scattered order would be walked through cache misses, ten to a
+// hundred times slower, and its counterpart compared with it would not be.
+void TidyHeap();
+
 // A structure of type T into which `values` were inserted, one per value, built
 // at the first call and kept to the end of the run: the benchmarks that only
 // read a structure need not build it again at every repetition.
@@ -53,6 +60,7 @@ T& Built(const std::vector<Value>& values) {
   static std::map<const std::vector<Value>*, std::unique_ptr<T>> built;
   std::unique_ptr<T>& structure = built[&values];
   if (!structure) {
+    TidyHeap();
     structure = std::make_unique<T>();
     for (const Value& value : values) {
       structure->Insert(value);

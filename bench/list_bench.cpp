@@ -88,6 +88,7 @@ int Size(const benchmark::State& state) { return static_cast<int>(state.range(0)
 template <class List>
 void ListInsert(benchmark::State& state) {
   const std::vector<int>& values = Shuffled(Size(state), 1);
+  TidyHeap();
   {
     const long long before = Heap().Bytes;
     List list;
@@ -125,6 +126,7 @@ void ListSearch(benchmark::State& state) {
 // the front, so the list keeps its n values.
 template <class List>
 void ListDelete(benchmark::State& state) {
+  TidyHeap();
   List list;
   for (int value : Shuffled(Size(state), 1)) {
     list.Insert(value);

@@ -79,6 +79,7 @@ class StdQueue {
 template <class Queue>
 void QueueSteady(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  TidyHeap();
   const long long before = Heap().Bytes;
   Queue queue(n);
   int value = 0;

@@ -82,6 +82,7 @@ template <class Stack>
 void StackPushPop(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::vector<char> letters = Letters(n);
+  TidyHeap();
   {
     const long long before = Heap().Bytes;
     Stack stack(n);

@@ -61,6 +61,7 @@ const std::vector<std::string>& InsertKeys(const benchmark::State& state) {
 template <class Tree, int Length, bool Sorted>
 void TreeInsert(benchmark::State& state) {
   const std::vector<std::string>& keys = InsertKeys<Length, Sorted>(state);
+  TidyHeap();
   {
     const long long before = Heap().Bytes;
     Tree tree;

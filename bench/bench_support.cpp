@@ -6,16 +6,27 @@
 #include <numeric>
 #include <random>
 #include <tuple>
-#include <unordered_set>
 
 namespace ds::bench {
 namespace {
 
-std::string RandomKey(std::mt19937& random, int length) {
+// Keys are distinct by their first five letters, which spell a number in
+// base 26: the numbers of n keys are spread evenly over the 26^5 that five
+// letters can spell, and dealt out in a random order. The other letters are
+// random. Being distinct by construction, the keys need no set to weed out
+// repeats, whose freed nodes would lie scattered among the keys in the heap.
+constexpr int kSpelled = 5;
+constexpr int kSpellable = 26 * 26 * 26 * 26 * 26;
+
+std::string SpelledKey(int number, int length, std::mt19937& random) {
+  std::string key(static_cast<std::size_t>(std::max(length, kSpelled)), 'a');
+  for (int i = kSpelled - 1; i >= 0; --i) {
+    key[static_cast<std::size_t>(i)] = static_cast<char>('a' + number % 26);
+    number /= 26;
+  }
   std::uniform_int_distribution<int> letter('a', 'z');
-  std::string key(static_cast<std::size_t>(length), ' ');
-  for (char& c : key) {
-    c = static_cast<char>(letter(random));
+  for (std::size_t i = kSpelled; i < key.size(); ++i) {
+    key[i] = static_cast<char>(letter(random));
   }
   return key;
 }
@@ -31,12 +42,10 @@ const std::vector<std::string>& Keys(int n, int length, Order order) {
   }
   if (order == Order::kRandom) {
     std::mt19937 random(static_cast<unsigned>(n * 31 + length));
-    std::unordered_set<std::string> seen;
-    while (keys.size() < static_cast<std::size_t>(n)) {
-      std::string key = RandomKey(random, length);
-      if (seen.insert(key).second) {
-        keys.push_back(std::move(key));
-      }
+    const int spacing = kSpellable / n;
+    keys.reserve(static_cast<std::size_t>(n));
+    for (int number : Shuffled(n, 3)) {
+      keys.push_back(SpelledKey(number * spacing, length, random));
     }
     return keys;
   }

@@ -39,7 +39,7 @@ HeapFigures Heap();
 // run; `seed` picks another order of the same numbers.
 const std::vector<int>& Shuffled(int n, unsigned seed);
 
-// n distinct keys of `length` lower-case letters, in random order, or sorted
+// n distinct keys of `length` (5 or more) lower-case letters, in random order, or sorted
 // ascending; `SearchOrder` gives the same keys in another random order.
 const std::vector<std::string>& RandomKeys(int n, int length);
 const std::vector<std::string>& SortedKeys(int n, int length);

@@ -23,12 +23,9 @@
 #include "common/live_heap.h"
 #include "play/session.h"
 #include "web/json.h"
+#include "web/web_limits.h"
 
 namespace {
-
-// The tallest tree the page lets an insert make: the recursive tree
-// operations must fit the module's stack (set at link time).
-constexpr int kPageTreeHeight = 2000;
 
 std::unique_ptr<ds::play::Session> session;
 std::string answer;
@@ -74,9 +71,9 @@ std::string StepJson(const ds::play::Step& step) {
   json.Raw("lines", lines + "]");
   json.Field("ended", step.Ended);
   if (session && !step.Ended && step.Error.empty()) {
-    const ds::play::Picture picture = session->Picture();
+    const ds::draw::Picture picture = session->Picture();
     json.Field("dot", picture.Dot);
-    json.Field("alt", picture.Alternative);
+    json.Field("alt", picture.Alt);
   }
   return json.Text();
 }
@@ -138,7 +135,7 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_start(const char* name, const char* for
     if (info != nullptr && info->TakesVertexCount) options.VertexCount = number;
     if (info != nullptr && info->TakesCapacity) options.Capacity = number;
   }
-  options.TreeHeight = kPageTreeHeight;
+  options.TreeHeight = ds::web::kWebTreeHeight;
   options.Heap = ds::LiveHeap;
   if (const std::string problem = ds::play::CheckOptions(options); !problem.empty()) {
     return Answer(ErrorJson(problem));

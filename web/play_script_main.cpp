@@ -1,0 +1,100 @@
+// play_script: the playground reading a script, compiled to WebAssembly and
+// run by node, so that a transcript can be compared with the one the native
+// `dstour play` writes for the same script:
+//
+//   node play_script.js STRUCTURE [VERTICES] [--form record|class]
+//                       [--capacity N] [--draw] [--ascii] --script FILE
+//
+// The script's transcript goes to standard output; the first bad line stops
+// it with FILE:LINE: message on standard error and exit status 1, after the
+// structure is torn down, as in the terminal.
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/live_heap.h"
+#include "play/session.h"
+#include "web/web_limits.h"
+
+namespace {
+
+constexpr int kScriptError = 1;
+constexpr int kUsageError = 2;
+
+std::optional<int> Number(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+int Usage(const std::string& problem) {
+  std::cerr << "play_script: " << problem << '\n';
+  return kUsageError;
+}
+
+int Play(ds::play::Options options, const std::string& scriptName) {
+  std::ifstream script(scriptName);
+  if (!script) return Usage("cannot read " + scriptName);
+  ds::play::Session session(std::move(options));
+  std::cout << Text(session.Start());
+  std::string line;
+  for (long number = 1; std::getline(script, line); ++number) {
+    const ds::play::Step step = session.Run(line);
+    if (!step.Error.empty()) {
+      std::cout << Text(session.Finish());
+      std::cerr << scriptName << ':' << number << ": " << step.Error << std::endl;
+      return kScriptError;
+    }
+    std::cout << Text(step);
+    if (step.Ended) return 0;
+  }
+  std::cout << Text(session.Finish());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  ds::play::Options options;
+  options.Heap = &ds::LiveHeap;
+  options.TreeHeight = ds::web::kWebTreeHeight;
+  std::string script;
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string_view word = arguments[at];
+    const bool hasValue = at + 1 < arguments.size();
+    if (word == "--draw") {
+      options.Draw = true;
+    } else if (word == "--ascii") {
+      options.Charset = ds::draw::Charset::kAscii;
+    } else if (word == "--form" && hasValue) {
+      const std::string_view form = arguments[++at];
+      if (form != "record" && form != "class") return Usage("--form takes record or class");
+      options.ChosenForm = form == "record" ? ds::play::Form::kRecord : ds::play::Form::kClass;
+    } else if (word == "--capacity" && hasValue) {
+      options.Capacity = Number(arguments[++at]);
+      if (!options.Capacity) return Usage("--capacity takes a whole number");
+    } else if (word == "--script" && hasValue) {
+      script = arguments[++at];
+    } else if (word.starts_with("--")) {
+      return Usage("unknown option " + std::string(word));
+    } else if (options.Structure.empty()) {
+      options.Structure = word;
+    } else if (!options.VertexCount && Number(word)) {
+      options.VertexCount = Number(word);
+    } else {
+      return Usage("unexpected argument " + std::string(word));
+    }
+  }
+  if (script.empty()) return Usage("--script FILE is required");
+  if (const std::string problem = ds::play::CheckOptions(options); !problem.empty()) {
+    return Usage(problem);
+  }
+  return Play(std::move(options), script);
+}

@@ -14,9 +14,9 @@ TEST(LiveHeapTest, CountsBlocksAndBytesUntilTheyAreFreed) {
   const HeapFigure before = LiveHeap();
   auto* one = new int(7);
   auto* many = new double[10];
-  EXPECT_EQ(LiveHeap(), (HeapFigure{before.Blocks + 2,
-                                    before.Bytes + static_cast<long long>(sizeof(int)) +
-                                        static_cast<long long>(10 * sizeof(double))}));
+  EXPECT_EQ(LiveHeap(),
+            (HeapFigure{before.Blocks + 2, before.Bytes + static_cast<long long>(sizeof(int)) +
+                                               static_cast<long long>(10 * sizeof(double))}));
   delete[] many;
   delete one;
   EXPECT_EQ(LiveHeap(), before);

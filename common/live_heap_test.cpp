@@ -35,8 +35,11 @@ TEST(LiveHeapTest, SeesTheStandardContainersAndTheNothrowForms) {
 
 TEST(LiveHeapTest, AnImpossibleRequestThrowsAndCountsNothing) {
   const HeapFigure before = LiveHeap();
-  EXPECT_THROW(static_cast<void>(::operator new(static_cast<std::size_t>(-8))), std::bad_alloc);
-  EXPECT_EQ(::operator new(static_cast<std::size_t>(-8), std::nothrow), nullptr);
+  // Read through a volatile, so that the compiler does not refuse a size it
+  // can see is impossible.
+  const volatile std::size_t impossible = static_cast<std::size_t>(-8);
+  EXPECT_THROW(static_cast<void>(::operator new(impossible)), std::bad_alloc);
+  EXPECT_EQ(::operator new(impossible, std::nothrow), nullptr);
   EXPECT_EQ(LiveHeap(), before);
 }
 

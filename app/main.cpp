@@ -1,9 +1,11 @@
 // dsdemo: runs the graph demonstration. It reads no arguments, environment or
-// input, and always ends with exit status 0.
+// input, and ends with exit status 0; should writing its output fail, it says
+// so on standard error and ends with 1.
 
+#include "common/finish_output.h"
 #include "graph/graph_demo.h"
 
 int main() {
   ds::GraphDemo();
-  return 0;
+  return ds::FinishOutput("dsdemo", 0);
 }

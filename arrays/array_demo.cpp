@@ -50,6 +50,10 @@ void ArrayDemo() {
   PrintArray(target.get(), kCount);
   EmptyLine();
 
+  // The arrays are released source first, as they were allocated: an
+  // explicit order, where the owners' destructors would release them in
+  // reverse, target first. Were the target's allocation to fail, the source's
+  // owner would release it on the way out.
   source.reset();
   target.reset();
 }

@@ -7,15 +7,25 @@
 
 namespace ds {
 
+namespace {
+
+// Sums and products of ints are formed in unsigned arithmetic, which wraps
+// modulo 2^32 by definition, and converted back, which keeps the low 32 bits:
+// the two's-complement value, where int arithmetic would overflow.
+int Wrapped(unsigned value) { return static_cast<int>(value); }
+unsigned Bits(int value) { return static_cast<unsigned>(value); }
+
+}  // namespace
+
 void FillArray(int* array, int count) {
   for (int i = 0; i < count; ++i) {
-    array[i] = 2 * i + 3;
+    array[i] = Wrapped(2u * Bits(i) + 3u);
   }
 }
 
 void AddTwo(int* array, int count) {
   for (int i = 0; i < count; ++i) {
-    array[i] = array[i] + 2;
+    array[i] = Wrapped(Bits(array[i]) + 2u);
   }
 }
 
@@ -74,8 +84,11 @@ void CopyArrayCondensed(const int* source, int* target, int count) {
 
 double** Allocate2D(int rows, int columns) {
   double** table = new double*[ArrayLength<double*>(rows)]();
-  // The entries start null, and this guard hands the table to Free2D if a
-  // row allocation throws, so nothing allocated before it is lost.
+  // Should a row allocation throw, the guard's destructor hands the table to
+  // Free2D on the way out, releasing the rows made so far; the entries of the
+  // rows not yet made are still null from the table's value-initialisation
+  // (the "()" above), and releasing a null row does nothing. On success the
+  // guard lets go of the table, which the caller then owns.
   auto release = [rows](double** rowTable) { Free2D(rowTable, rows); };
   std::unique_ptr<double*[], decltype(release)> guard(table, release);
   for (int i = 0; i < rows; ++i) {
@@ -87,7 +100,9 @@ double** Allocate2D(int rows, int columns) {
 void Fill2D(double** table, int rows, int columns) {
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < columns; ++j) {
-      table[i][j] = static_cast<double>((i + j) % rows);
+      // Both indices are below INT_MAX, so their unsigned sum cannot wrap
+      // and the remainder is exact for every table.
+      table[i][j] = static_cast<double>((Bits(i) + Bits(j)) % Bits(rows));
     }
   }
 }

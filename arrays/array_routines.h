@@ -11,10 +11,16 @@ namespace ds {
 //
 // An element line is the index, a tab, the value and std::endl: "2\t7".
 
-// Element i becomes 2 * i + 3: 3, 5, 7, 9, 11, ...
+// Arithmetic is defined for every int: where a result would not fit an int,
+// it wraps around as in two's complement (computed modulo 2^32), so that
+// AddTwo turns INT_MAX into INT_MIN + 1.
+
+// Element i becomes 2 * i + 3: 3, 5, 7, 9, 11, ...; from index 2^30 - 1 on,
+// the values wrap around to negative ones.
 void FillArray(int* array, int count);
 
-// Adds 2 to every element.
+// Adds 2 to every element; INT_MAX - 1 and INT_MAX wrap to INT_MIN and
+// INT_MIN + 1.
 void AddTwo(int* array, int count);
 
 // One element line per element, walking by index.
@@ -46,7 +52,8 @@ void CopyArrayCondensed(const int* source, int* target, int count);
 double** Allocate2D(int rows, int columns);
 
 // Cell [i][j] becomes (i + j) modulo the row count: a 3 by 4 table's first row
-// holds 0, 1, 2, 0. A table of no rows is left as it is.
+// holds 0, 1, 2, 0. The remainder is exact even where i + j passes INT_MAX. A
+// table of no rows is left as it is.
 void Fill2D(double** table, int rows, int columns);
 
 // One line per row: every value followed by two spaces, the last one too.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <string>
 
 #include "testing/capture.h"
@@ -21,6 +22,18 @@ TEST(ArrayRoutinesTest, FillThenAddTwo) {
   EXPECT_EQ(values, (std::array<int, 5>{3, 5, 7, 9, 11}));
   AddTwo(values.data(), 5);
   EXPECT_EQ(values, (std::array<int, 5>{5, 7, 9, 11, 13}));
+}
+
+// Past INT_MAX the sum wraps around as in two's complement; below it nothing
+// changes. Printed and copied, the extremes come out whole.
+TEST(ArrayRoutinesTest, AddTwoWrapsAroundAtTheTopOfInt) {
+  std::array<int, 6> values{INT_MAX, INT_MAX - 1, INT_MAX - 2, INT_MIN, -2, -1};
+  AddTwo(values.data(), 6);
+  EXPECT_EQ(values, (std::array<int, 6>{INT_MIN + 1, INT_MIN, INT_MAX, INT_MIN + 2, 0, 1}));
+  std::array<int, 6> copy{};
+  CopyArrayCondensed(values.data(), copy.data(), 6);
+  EXPECT_EQ(StdoutOf([&] { PrintArrayPointerWalk(copy.data(), 2); }),
+            "0\t-2147483647\n1\t-2147483648\n");
 }
 
 TEST(ArrayRoutinesTest, ThreePrintRoutinesWriteTheSameElementLines) {

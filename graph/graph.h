@@ -44,6 +44,8 @@ class Graph {
   int VertexCount;
 
  private:
+  // Only stores its arguments. The public constructor hands it the new row
+  // table, so that the object is complete before the first row is allocated.
   Graph(int vertexCount, int** rowTable);
   bool IsVertex(int v) const;
 };

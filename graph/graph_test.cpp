@@ -9,11 +9,13 @@
 #include "graph/graph_demo.h"
 #include "testing/capture.h"
 #include "testing/largest_request.h"
+#include "testing/test_data.h"
 
 namespace ds {
 namespace {
 
 using testing::StdoutOf;
+using testing::TestData;
 
 std::string PrintOf(int vertexCount, const std::vector<std::pair<int, int>>& edges) {
   Graph graph(vertexCount);
@@ -93,18 +95,7 @@ TEST(GraphTest, NegativeVertexCountBelowMinusOneThrows) {
 }
 
 TEST(GraphDemoTest, PrintsTheNineVertexGraph) {
-  EXPECT_EQ(StdoutOf(GraphDemo),
-            "Graf na 9 vrcholech.\n"
-            "Hrany:\n"
-            "hrana z: 1 do: 2\n"
-            "hrana z: 1 do: 3\n"
-            "hrana z: 2 do: 4\n"
-            "hrana z: 2 do: 7\n"
-            "hrana z: 3 do: 4\n"
-            "hrana z: 4 do: 5\n"
-            "hrana z: 4 do: 6\n"
-            "hrana z: 6 do: 9\n"
-            "hrana z: 7 do: 8\n");
+  EXPECT_EQ(StdoutOf(GraphDemo), TestData("graph_demo.txt"));
 }
 
 }  // namespace

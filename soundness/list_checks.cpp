@@ -13,14 +13,15 @@
 #include "containers/array/cursor_list.h"
 #include "containers/linked/linked_list.h"
 #include "containers/linked/sentinel_list.h"
-#include "soundness/forms.h"
 #include "soundness/list_model.h"
 #include "soundness/steps.h"
 #include "testing/capture.h"
+#include "testing/record_form.h"
 
 namespace ds::soundness {
 namespace {
 
+using testing::RecordForm;
 using testing::StderrOf;
 using testing::StdoutOf;
 
@@ -47,8 +48,12 @@ bool CursorChainsHold(const CursorList& record, const CursorModel& model, Checke
   std::set<int> seen;
   int previous = -1;
   int slot = record.Head;
+  // A slot is read only once it has proved to be the one the model names: a
+  // broken link may hold any index, inside the array or not.
   for (std::size_t i = 0; i < model.slots.size() && !check.Failed(); ++i) {
-    check.ExpectEqual(slot, model.slots[i], "slot on the list chain");
+    if (!check.ExpectEqual(slot, model.slots[i], "slot on the list chain")) {
+      return false;
+    }
     check.ExpectEqual(record.Data[slot].Value, model.list.Values()[i], "value on the list chain");
     check.ExpectEqual(record.Data[slot].Prev, previous, "Prev on the list chain");
     seen.insert(slot);
@@ -58,7 +63,9 @@ bool CursorChainsHold(const CursorList& record, const CursorModel& model, Checke
   check.ExpectEqual(slot, -1, "end of the list chain");
   slot = record.Free;
   for (std::size_t i = 0; i < model.freeSlots.size() && !check.Failed(); ++i) {
-    check.ExpectEqual(slot, model.freeSlots[i], "slot on the free chain");
+    if (!check.ExpectEqual(slot, model.freeSlots[i], "slot on the free chain")) {
+      return false;
+    }
     check.Expect(seen.insert(slot).second, "a slot on both chains");
     slot = record.Data[slot].Next;
   }
@@ -178,9 +185,9 @@ std::optional<ChainWalk> WalkChain(const Node* first, const Node* end, const Lis
 
 template <typename Form>
 void NullEndedLinksHold(const Form& form, const ListModel& model, Checker& check) {
-  const auto walk = WalkChain(Fields(form).Head, nullptr, model, check);
+  const auto walk = WalkChain(form.Head, nullptr, model, check);
   if (walk && model.CursorValid()) {
-    check.Expect(Fields(form).Current == walk->atCursor, "Current is not at the model's position");
+    check.Expect(form.Current == walk->atCursor, "Current is not at the model's position");
   }
 }
 
@@ -257,6 +264,11 @@ void RingHolds(const SentinelList& list, const ListModel& model, Checker& check)
 }  // namespace
 
 Verdict CheckCursorList(std::span<const ListStep> steps) {
+  return CheckCursorList(steps, [](CursorList&) {});
+}
+
+Verdict CheckCursorList(std::span<const ListStep> steps,
+                        const std::function<void(CursorList&)>& damage) {
   Checker check;
   CursorList record{};
   Init(&record);
@@ -269,6 +281,7 @@ Verdict CheckCursorList(std::span<const ListStep> steps) {
     if (!model.list.CursorValid() && steps[i].op == ListOp::kDelete) {
       model.cursorSlot = cursorBefore;
     }
+    damage(record);
     CursorChainsHold(record, model, check);
   }
   return check.Result();

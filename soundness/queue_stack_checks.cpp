@@ -12,13 +12,14 @@
 #include "containers/array/circular_queue.h"
 #include "containers/linked/linked_queue.h"
 #include "containers/linked/linked_stack.h"
-#include "soundness/forms.h"
 #include "soundness/steps.h"
 #include "testing/capture.h"
+#include "testing/record_form.h"
 
 namespace ds::soundness {
 namespace {
 
+using testing::RecordForm;
 using testing::StdoutOf;
 
 template <typename Step>
@@ -37,8 +38,7 @@ int Capacity(const ArrayQueue& queue) { return queue.Size; }
 
 // The values from Head up to Tail, going round from the last slot to the first.
 template <typename Form>
-void RingHolds(const Form& form, const std::deque<int>& model, Checker& check) {
-  const auto& queue = Fields(form);
+void RingHolds(const Form& queue, const std::deque<int>& model, Checker& check) {
   const int n = Capacity(queue);
   if (!check.Expect(0 <= queue.Head && queue.Head < n && 0 <= queue.Tail && queue.Tail < n,
                     "Head or Tail outside the array")) {
@@ -53,8 +53,7 @@ void RingHolds(const Form& form, const std::deque<int>& model, Checker& check) {
 }
 
 template <typename Form>
-void ChainHolds(const Form& form, const std::deque<int>& model, Checker& check) {
-  const auto& queue = Fields(form);
+void ChainHolds(const Form& queue, const std::deque<int>& model, Checker& check) {
   const QueueNode* node = queue.Head;
   const QueueNode* last = nullptr;
   for (std::size_t i = 0; i < model.size() && !check.Failed(); ++i) {
@@ -116,8 +115,7 @@ void ApplyToQueues(const QueueStep& step, Forms&& forms, std::deque<int>& model,
 // ----- Stacks -----
 
 template <typename Form>
-void ArrayHolds(const Form& form, const std::vector<char>& model, Checker& check) {
-  const auto& stack = Fields(form);
+void ArrayHolds(const Form& stack, const std::vector<char>& model, Checker& check) {
   if (!check.ExpectEqual(stack.Top, static_cast<int>(model.size()), "Top")) {
     return;
   }
@@ -128,7 +126,7 @@ void ArrayHolds(const Form& form, const std::vector<char>& model, Checker& check
 
 template <typename Form>
 void NodesHold(const Form& form, const std::vector<char>& model, Checker& check) {
-  const StackNode* node = Fields(form).Top;
+  const StackNode* node = form.Top;
   for (auto value = model.rbegin(); value != model.rend() && !check.Failed(); ++value) {
     if (!check.Expect(node != nullptr, "the stack ends before the model does")) {
       return;

@@ -1,10 +1,14 @@
 #include "soundness/steps.h"
 
 #include <iomanip>
+#include <iterator>
 
 namespace ds::soundness {
 namespace {
 
+// Each array names the operations of its enum in the enum's order and is
+// indexed by an operation's value: one name per enumerator, the last one
+// included.
 constexpr const char* kListOps[] = {"Insert", "Delete",       "Search", "Count", "IsEmpty",
                                     "Reset",  "Read+Advance", "Clear",  "Report"};
 constexpr const char* kQueueOps[] = {"Enqueue", "Dequeue", "Front", "IsEmpty",
@@ -14,9 +18,14 @@ constexpr const char* kTreeOps[] = {"Insert",  "Delete", "Search",      "Count",
                                     "InOrder", "Walk",   "WalkReverse", "RestartWalk"};
 
 template <typename Op>
-std::size_t Index(Op op) {
+constexpr std::size_t Index(Op op) {
   return static_cast<std::size_t>(op);
 }
+
+static_assert(std::size(kListOps) == Index(ListOp::kReport) + 1);
+static_assert(std::size(kQueueOps) == Index(QueueOp::kReport) + 1);
+static_assert(std::size(kStackOps) == Index(StackOp::kClear) + 1);
+static_assert(std::size(kTreeOps) == Index(TreeOp::kRestartWalk) + 1);
 
 }  // namespace
 
@@ -37,8 +46,11 @@ std::ostream& operator<<(std::ostream& out, const StackStep& step) {
   if (step.op != StackOp::kPush) {
     return out << "()";
   }
-  return out << "('\\x" << std::hex << std::setw(2) << std::setfill('0')
-             << static_cast<int>(static_cast<unsigned char>(step.value)) << std::dec << "')";
+  // Two hex digits written one by one, so that no fill or base is left set
+  // on the caller's stream.
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  const auto code = static_cast<unsigned char>(step.value);
+  return out << "('\\x" << kHexDigits[code / 16] << kHexDigits[code % 16] << "')";
 }
 
 std::ostream& operator<<(std::ostream& out, const TreeStep& step) {

@@ -2,6 +2,7 @@
 #define DS_SOUNDNESS_STEPS_H_
 
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -13,6 +14,14 @@
 // from the fuzzer's bytes, and the same Check functions run them. A step that
 // the structure's contract forbids at that moment (a Dequeue on an empty
 // queue, a Read at the end) is skipped, so every script is a valid one.
+//
+// steps.cpp names every operation, indexed by its value, and checks each list
+// of names against its enum's last enumerator: an operation added to an enum
+// needs its name there, and a new last enumerator needs the check updated.
+
+namespace ds {
+struct CursorList;
+}  // namespace ds
 
 namespace ds::soundness {
 
@@ -69,6 +78,11 @@ std::ostream& operator<<(std::ostream& out, const TreeStep& step);
 
 // The cursor list against a model of its slots and free chain.
 Verdict CheckCursorList(std::span<const ListStep> steps);
+// The same, with `damage` done to the list after every step, before it is
+// compared: a list whose links a fault has broken must be reported as a
+// divergence, its array never read outside its bounds.
+Verdict CheckCursorList(std::span<const ListStep> steps,
+                        const std::function<void(CursorList&)>& damage);
 // LinkedList and LinkedListRec side by side against a std::vector.
 Verdict CheckLinkedList(std::span<const ListStep> steps);
 // SentinelList against a std::vector.

@@ -1,6 +1,7 @@
 #ifndef DS_TESTING_ALLOCATION_FAILURE_H_
 #define DS_TESTING_ALLOCATION_FAILURE_H_
 
+#include <cstddef>
 #include <functional>
 
 // A test binary linked with ds::testing_allocation has its global operator
@@ -25,6 +26,20 @@ class FailingAllocation {
 
   // Whether the chosen allocation has been reached and failed.
   bool Fired() const;
+};
+
+// While it lives, every request of at least `bytes` is served by reserving
+// address space (an anonymous mapping whose pages take memory only once
+// written to) instead of by malloc. A test can so let a structure ask for a
+// table of many gigabytes of which it writes a page at most. Such a block
+// counts as a live allocation like any other, and an armed FailingAllocation
+// counts it too. Blocks still reserved when it ends are released as usual.
+class ReservingLargeAllocations {
+ public:
+  explicit ReservingLargeAllocations(std::size_t bytes);
+  ~ReservingLargeAllocations();
+  ReservingLargeAllocations(const ReservingLargeAllocations&) = delete;
+  ReservingLargeAllocations& operator=(const ReservingLargeAllocations&) = delete;
 };
 
 // Runs `operation` again and again, failing its first allocation, then its

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -52,32 +54,78 @@ std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
   return pointers;
 }
 
+// The write end of a pipe whose read end is already closed.
+int BrokenPipe() {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) {
+    throw std::runtime_error("cannot make a pipe");
+  }
+  close(ends[0]);
+  return ends[1];
+}
+
+// Waits for the child to end, through interruptions by signals.
+int WaitFor(pid_t child, const std::string& program) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) {
+      throw std::runtime_error("cannot wait for " + program + ": " + std::strerror(errno));
+    }
+  }
+  return status;
+}
+
 }  // namespace
 
 ProcessResult RunProcess(const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment) {
+                         const std::vector<std::string>& environment, StandardOutput output) {
   const OutputFile out;
   const OutputFile err;
+  const int pipeEnd = output == StandardOutput::kBrokenPipe ? BrokenPipe() : -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.Path(), O_WRONLY | O_TRUNC, 0);
+  switch (output) {
+    case StandardOutput::kCaptured:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.Path(), O_WRONLY | O_TRUNC, 0);
+      break;
+    case StandardOutput::kFull:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+      break;
+    case StandardOutput::kClosed:
+      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+      break;
+    case StandardOutput::kBrokenPipe:
+      posix_spawn_file_actions_adddup2(&actions, pipeEnd, STDOUT_FILENO);
+      break;
+  }
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Path(), O_WRONLY | O_TRUNC, 0);
+  // A signal this process ignores (SIGPIPE, say) would stay ignored in the
+  // child; the child starts with every signal at its default action.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t allSignals;
+  sigfillset(&allSignals);
+  posix_spawnattr_setsigdefault(&attributes, &allSignals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
   std::vector<std::string> argumentCopy = arguments;
   std::vector<std::string> environmentCopy = environment;
   std::vector<char*> argv = NullTerminated(argumentCopy);
   std::vector<char*> envp = NullTerminated(environmentCopy);
   pid_t child = 0;
-  const int spawnError = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  const int spawnError =
+      posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (pipeEnd >= 0) {
+    close(pipeEnd);
+  }
   if (spawnError != 0) {
     throw std::runtime_error("cannot start " + arguments.at(0));
   }
 
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  const int status = WaitFor(child, arguments.at(0));
   ProcessResult result;
   result.Out = out.Text();
   result.Err = err.Text();

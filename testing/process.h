@@ -12,11 +12,22 @@ struct ProcessResult {
   int ExitStatus = -1;  // the exit status, or 128 + the signal that ended it
 };
 
+// Where the program's standard output goes.
+enum class StandardOutput {
+  kCaptured,    // into ProcessResult::Out
+  kFull,        // to /dev/full, where every write fails with ENOSPC
+  kClosed,      // nowhere: descriptor 1 is closed, so writes fail with EBADF
+  kBrokenPipe,  // into a pipe nobody reads: a write raises SIGPIPE
+};
+
 // Runs a program as a separate process with exactly these arguments
 // (arguments[0] is its path) and this environment ("NAME=value" entries),
-// with no standard input, and waits for it to end.
+// with no standard input and every signal at its default action, and waits
+// for it to end. Throws std::runtime_error when the program cannot be started
+// or waited for.
 ProcessResult RunProcess(const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment = {});
+                         const std::vector<std::string>& environment = {},
+                         StandardOutput output = StandardOutput::kCaptured);
 
 }  // namespace ds::testing
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 #include "testing/process.h"
+#include "testing/test_data.h"
 
 namespace ds {
 namespace {
 
 using testing::RunProcess;
+using testing::StandardOutput;
+using testing::TestData;
 
 constexpr const char* kList =
     "graph          the adjacency-matrix graph on 9 vertices that dsdemo prints\n"
@@ -39,12 +43,44 @@ TEST(DstourTest, ListsTheDemonstrationsWithoutArgumentsOrWithList) {
 
 TEST(DstourTest, RunsTheGraphAsDsdemoDoes) {
   const auto result = RunProcess({DSTOUR_PATH, "graph"});
-  EXPECT_EQ(result.Out,
-            "Graf na 9 vrcholech.\nHrany:\n"
-            "hrana z: 1 do: 2\nhrana z: 1 do: 3\nhrana z: 2 do: 4\n"
-            "hrana z: 2 do: 7\nhrana z: 3 do: 4\nhrana z: 4 do: 5\n"
-            "hrana z: 4 do: 6\nhrana z: 6 do: 9\nhrana z: 7 do: 8\n");
+  EXPECT_EQ(result.Out, TestData("graph_demo.txt"));
   EXPECT_EQ(result.ExitStatus, 0);
+}
+
+// Output that could not be written is a failure, said in one line, whether it
+// was a demonstration, the list or the help that was lost; a reader that went
+// away ends the program by SIGPIPE, as it ends any other.
+TEST(DstourTest, LostOutputIsReportedAndEndsWithOne) {
+  struct Case {
+    std::vector<std::string> arguments;
+    StandardOutput output;
+    const char* err;
+    int exitStatus;
+  };
+  const Case cases[] = {
+      {{DSTOUR_PATH, "graph"},
+       StandardOutput::kFull,
+       "dstour: error writing output: No space left on device\n",
+       1},
+      {{DSTOUR_PATH, "graph"},
+       StandardOutput::kClosed,
+       "dstour: error writing output: Bad file descriptor\n",
+       1},
+      {{DSTOUR_PATH, "--list"},
+       StandardOutput::kFull,
+       "dstour: error writing output: No space left on device\n",
+       1},
+      {{DSTOUR_PATH, "--help"},
+       StandardOutput::kClosed,
+       "dstour: error writing output: Bad file descriptor\n",
+       1},
+      {{DSTOUR_PATH, "graph"}, StandardOutput::kBrokenPipe, "", 128 + SIGPIPE},
+  };
+  for (const Case& c : cases) {
+    const auto result = RunProcess(c.arguments, {}, c.output);
+    EXPECT_EQ(result.Err, c.err) << c.arguments[1];
+    EXPECT_EQ(result.ExitStatus, c.exitStatus) << c.arguments[1] << " " << c.err;
+  }
 }
 
 TEST(DstourTest, NarratesTheTable) {

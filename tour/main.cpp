@@ -4,7 +4,8 @@
 //   dstour NAME       run one
 //   dstour --help     usage
 //
-// A wrong name or option is one line on standard error and exit status 2.
+// A wrong name or option is one line on standard error and exit status 2; a
+// failure to write the output, one line on standard error and exit status 1.
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/finish_output.h"
 #include "tour/catalog.h"
 
 namespace {
@@ -58,7 +60,7 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   if (arguments.empty() || (arguments.size() == 1 && arguments[0] == "--list")) {
     PrintList();
-    return 0;
+    return ds::FinishOutput("dstour", 0);
   }
   if (arguments.size() > 1) {
     return UsageError("expected one demonstration, got " + std::to_string(arguments.size()) +
@@ -67,11 +69,11 @@ int main(int argc, char* argv[]) {
   const std::string_view choice = arguments[0];
   if (choice == "--help" || choice == "-h") {
     PrintUsage();
-    return 0;
+    return ds::FinishOutput("dstour", 0);
   }
   if (const auto* demonstration = ds::tour::FindDemonstration(choice)) {
     demonstration->Run();
-    return 0;
+    return ds::FinishOutput("dstour", 0);
   }
   if (choice.starts_with('-')) {
     return UsageError("unknown option '" + std::string(choice) + "'");

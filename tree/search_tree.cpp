@@ -3,10 +3,34 @@
 #include <iostream>
 
 namespace ds {
+namespace {
+
+// Frees every node of the subtree under the link, however tall, in constant
+// stack space, and leaves the link null. While the top node has a left child,
+// a right rotation lifts that child to the top (the old top becomes its right
+// child, taking over its right subtree as its own left one); a top node with
+// no left child is freed and its right subtree moves up. Every rotation moves
+// one node off the left spine for good, so each node is rotated at most once
+// and freed once.
+void FreeWithoutRecursion(TreeNode*& link) {
+  while (link != nullptr) {
+    TreeNode* top = link;
+    if (top->Left != nullptr) {
+      link = top->Left;
+      top->Left = link->Right;
+      link->Right = top;
+    } else {
+      link = top->Right;
+      delete top;
+    }
+  }
+}
+
+}  // namespace
 
 SearchTree::SearchTree() : Root(nullptr) {}
 
-SearchTree::~SearchTree() { Destroy(Root); }
+SearchTree::~SearchTree() { FreeWithoutRecursion(Root); }
 
 // Only operator< decides the way down; equality is what is left when the key
 // is neither smaller nor greater.
@@ -142,9 +166,6 @@ void SearchTree::Destroy(TreeNode* subtree) {
   delete subtree;
 }
 
-void SearchTree::Clear() {
-  Destroy(Root);
-  Root = nullptr;
-}
+void SearchTree::Clear() { FreeWithoutRecursion(Root); }
 
 }  // namespace ds

@@ -293,5 +293,38 @@ TEST(SearchTreeTest, TwoThousandSortedKeysFormOneChainThatStaysUsable) {
   EXPECT_EQ(StdoutOf([&] { tree.PostOrder(tree.Root); }).size(), std::size_t{4 * (kKeys - 1)});
 }
 
+// Links `count` nodes into one chain under the link without the recursive
+// Insert, the first hung on the link, each next one on a link of the one
+// before: on its Left or its Right, as `side` says for that step. The keys
+// stay empty: only the links matter to freeing.
+template <typename Side>
+void LinkChain(TreeNode*& link, int count, Side side) {
+  TreeNode** next = &link;
+  for (int i = 0; i < count; ++i) {
+    *next = new TreeNode{};
+    next = side(i) ? &(*next)->Left : &(*next)->Right;
+  }
+}
+
+// A million levels, far more than any recursion descends on a default
+// stack, turning left and right by turns, so that the destructor meets both
+// a left child to lift and a right one to move up at every level. The leak
+// checkers see whether every node was freed.
+TEST(SearchTreeTest, DestructorFreesAChainOfAMillionNodes) {
+  SearchTree tree;
+  LinkChain(tree.Root, 1'000'000, [](int level) { return level % 2 == 0; });
+}
+
+// 300,000 levels along Left links: beyond the height Destroy's recursion
+// takes in any build.
+TEST(SearchTreeTest, ClearEmptiesATallChainForReuse) {
+  SearchTree tree;
+  LinkChain(tree.Root, 300'000, [](int) { return true; });
+  tree.Clear();
+  EXPECT_EQ(tree.Root, nullptr);
+  InsertAll(tree, {"b", "a", "c"});
+  EXPECT_EQ(Shape(tree.Root), "b(a c)");
+}
+
 }  // namespace
 }  // namespace ds

@@ -52,6 +52,9 @@ bool IsFull(const StaticStack* stack);
 //   stack.Push('a');
 class ArrayStack {
  public:
+  // The capacity taken when none is asked for. The stack's state is Data,
+  // Size and Top only, so the default is a constant of the class, where
+  // ArrayQueue keeps its default as a field (DefaultSize).
   static constexpr int kDefaultSize = 100;
 
   // An empty stack of kDefaultSize characters.

@@ -6,27 +6,18 @@
 #include <cstddef>
 #include <string>
 
+#include "testing/record_form.h"
+
 namespace ds {
 namespace {
 
 // The record behind the class's member calls, so that one test body runs on
 // both forms.
-class RecordStack {
- public:
-  RecordStack() { Init(&record); }
-  void Clear() { ds::Clear(&record); }
-  void Push(char value) { ds::Push(&record, value); }
-  char Pop() { return ds::Pop(&record); }
-  char Peek() const { return ds::Peek(&record); }
-  bool IsEmpty() const { return ds::IsEmpty(&record); }
-  bool IsFull() const { return ds::IsFull(&record); }
-
-  StaticStack record{};
-};
+using RecordStack = testing::RecordForm<StaticStack>;
 
 // Every slot of the array, and Top.
-std::string StateOf(const RecordStack& stack) {
-  return std::string(stack.record.Data, kStaticStackCapacity) + std::to_string(stack.record.Top);
+std::string StateOf(const StaticStack& stack) {
+  return std::string(stack.Data, kStaticStackCapacity) + std::to_string(stack.Top);
 }
 std::string StateOf(const ArrayStack& stack) {
   return std::string(stack.Data, static_cast<std::size_t>(stack.Size)) + std::to_string(stack.Top);

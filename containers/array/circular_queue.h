@@ -90,7 +90,11 @@ class ArrayQueue {
   int* Data;  // owned by the queue
   int Head;
   int Tail;
-  int DefaultSize;  // the capacity taken when none is asked for: 5
+  // The capacity taken when none is asked for: 5, kept in every queue as
+  // part of its state (both constructors set it before anything else, and
+  // nothing changes it after). ArrayStack keeps no such field: its default
+  // is a constant of the class.
+  int DefaultSize;
 };
 
 }  // namespace ds

@@ -5,34 +5,17 @@
 #include <climits>
 #include <string>
 
-#include "testing/capture.h"
+#include "testing/record_form.h"
+#include "testing/report_text.h"
 
 namespace ds {
 namespace {
 
-using testing::StdoutOf;
+using testing::ReportOf;
 
 // The record behind the class's member calls, so that one test body runs on
 // both forms.
-class RecordQueue {
- public:
-  RecordQueue() { Init(&record_); }
-  void Clear() { ds::Clear(&record_); }
-  void Enqueue(int value) { ds::Enqueue(&record_, value); }
-  int Dequeue() { return ds::Dequeue(&record_); }
-  int Front() const { return ds::Front(&record_); }
-  bool IsEmpty() const { return ds::IsEmpty(&record_); }
-  bool IsFull() const { return ds::IsFull(&record_); }
-  void Report() const { ds::Report(&record_); }
-
- private:
-  StaticQueue record_{};
-};
-
-template <typename Queue>
-std::string ReportOf(const Queue& queue) {
-  return StdoutOf([&] { queue.Report(); });
-}
+using RecordQueue = testing::RecordForm<StaticQueue>;
 
 // Both forms, with five slots: the record, and the class built by default.
 template <typename Queue>

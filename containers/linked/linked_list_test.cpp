@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "containers/linked/sentinel_list.h"
-#include "containers/linked/test_support.h"
+#include "testing/record_form.h"
+#include "testing/report_text.h"
 
 namespace ds {
 namespace {
@@ -18,24 +19,7 @@ using testing::ReportOf;
 
 // The record form behind the member calls of the class form, so that one
 // table of cases drives both; its fields stay reachable as list.Head.
-struct RecordList : LinkedListRec {
-  RecordList() : LinkedListRec{} { Init(this); }
-  ~RecordList() { ds::Clear(this); }
-  RecordList(const RecordList&) = delete;
-  RecordList& operator=(const RecordList&) = delete;
-
-  void Clear() { ds::Clear(this); }
-  bool IsEmpty() const { return ds::IsEmpty(this); }
-  void Insert(int value) { ds::Insert(this, value); }
-  void Delete(int value) { ds::Delete(this, value); }
-  bool Search(int value) const { return ds::Search(this, value); }
-  int Count() const { return ds::Count(this); }
-  void Reset() { ds::Reset(this); }
-  bool IsEnd() const { return ds::IsEnd(this); }
-  int Read() const { return ds::Read(this); }
-  void Advance() { ds::Advance(this); }
-  void Report() const { ds::Report(this); }
-};
+using RecordList = testing::RecordForm<LinkedListRec>;
 
 struct ListNames {
   template <typename List>

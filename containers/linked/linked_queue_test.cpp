@@ -5,7 +5,8 @@
 #include <string>
 #include <type_traits>
 
-#include "containers/linked/test_support.h"
+#include "testing/record_form.h"
+#include "testing/report_text.h"
 
 namespace ds {
 namespace {
@@ -15,19 +16,7 @@ using testing::ReportOf;
 
 // The record form behind the member calls of the class form, so that one
 // set of cases drives both; its fields stay reachable as queue.Head.
-struct RecordQueue : LinkedQueueRec {
-  RecordQueue() : LinkedQueueRec{} { Init(this); }
-  ~RecordQueue() { ds::Clear(this); }
-  RecordQueue(const RecordQueue&) = delete;
-  RecordQueue& operator=(const RecordQueue&) = delete;
-
-  void Clear() { ds::Clear(this); }
-  bool IsEmpty() const { return ds::IsEmpty(this); }
-  void Enqueue(int value) { ds::Enqueue(this, value); }
-  int Dequeue() { return ds::Dequeue(this); }
-  int Front() const { return ds::Front(this); }
-  void Report() const { ds::Report(this); }
-};
+using RecordQueue = testing::RecordForm<LinkedQueueRec>;
 
 struct QueueNames {
   template <typename Queue>

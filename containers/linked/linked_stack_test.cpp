@@ -5,23 +5,14 @@
 #include <string>
 #include <type_traits>
 
+#include "testing/record_form.h"
+
 namespace ds {
 namespace {
 
 // The record form behind the member calls of the class form, so that one
 // set of cases drives both; its field stays reachable as stack.Top.
-struct RecordStack : LinkedStackRec {
-  RecordStack() : LinkedStackRec{} { Init(this); }
-  ~RecordStack() { ds::Clear(this); }
-  RecordStack(const RecordStack&) = delete;
-  RecordStack& operator=(const RecordStack&) = delete;
-
-  void Clear() { ds::Clear(this); }
-  bool IsEmpty() const { return ds::IsEmpty(this); }
-  void Push(char value) { ds::Push(this, value); }
-  char Pop() { return ds::Pop(this); }
-  char Peek() const { return ds::Peek(this); }
-};
+using RecordStack = testing::RecordForm<LinkedStackRec>;
 
 struct StackNames {
   template <typename Stack>

@@ -7,8 +7,10 @@ namespace ds {
 // The sentinel's Value stays unset: no operation reads it.
 SentinelList::SentinelList() {
   Nil = new Node;
+  // An empty ring is the sentinel alone, both of its links pointing back at
+  // itself: Nil->Next is set from Nil->Prev, which was just set to Nil.
   Nil->Prev = Nil;
-  Nil->Next = Nil->Prev;
+  Nil->Next = Nil->Prev;  // Nil too: the ring is empty again
   Current = Nil;
 }
 
@@ -25,7 +27,7 @@ void SentinelList::Clear() {
     node = next;
   }
   Nil->Prev = Nil;
-  Nil->Next = Nil->Prev;
+  Nil->Next = Nil->Prev;  // Nil too: the ring is empty again
   Current = Nil;
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "containers/linked/test_support.h"
+#include "testing/report_text.h"
 
 // The operations the sentinel list shares with the linked list are driven
 // through the same table in linked_list_test.cpp; here are the sentinel's own.

@@ -1,12 +1,12 @@
-#ifndef DS_CONTAINERS_LINKED_TEST_SUPPORT_H_
-#define DS_CONTAINERS_LINKED_TEST_SUPPORT_H_
+#ifndef DS_TESTING_REPORT_TEXT_H_
+#define DS_TESTING_REPORT_TEXT_H_
 
 #include <sstream>
 #include <string>
 
 #include "testing/capture.h"
 
-// Helpers shared by the tests of the linked containers.
+// The parts of a report that a test cannot write out as a fixed text.
 
 namespace ds::testing {
 
@@ -25,4 +25,4 @@ std::string ReportOf(const Structure& structure) {
 
 }  // namespace ds::testing
 
-#endif  // DS_CONTAINERS_LINKED_TEST_SUPPORT_H_
+#endif  // DS_TESTING_REPORT_TEXT_H_

@@ -137,4 +137,14 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments,
   return result;
 }
 
+std::vector<std::string> SanitizerEnvironment() {
+  std::vector<std::string> entries;
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) {
+      entries.push_back(std::string(name) + "=" + value);
+    }
+  }
+  return entries;
+}
+
 }  // namespace ds::testing

@@ -29,6 +29,11 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment = {},
                          StandardOutput output = StandardOutput::kCaptured);
 
+// The "NAME=value" entries of this process's environment for the variables
+// that tell the sanitizers how to behave (ASAN_OPTIONS, LSAN_OPTIONS,
+// UBSAN_OPTIONS), so that a child built with them runs as the test does.
+std::vector<std::string> SanitizerEnvironment();
+
 }  // namespace ds::testing
 
 #endif  // DS_TESTING_PROCESS_H_

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "arrays/array_demo.h"
-#include "graph/graph_demo.h"
+#include "tour/narration.h"
 #include "tour/scenarios.h"
 
 namespace ds::tour {
@@ -12,11 +11,11 @@ namespace {
 
 // A new demonstration is one line here and one scenario in scenarios.h.
 constexpr std::array kDemonstrations{
-    Demonstration{"graph", "the adjacency-matrix graph on 9 vertices that dsdemo prints",
-                  GraphDemo},
+    Demonstration{"graph", "the adjacency-matrix graph on 9 vertices that dsdemo prints", GraphTour,
+                  true},
     Demonstration{"arrays",
                   "arrays handed to functions by index and by pointer, printed and copied",
-                  ArrayDemo},
+                  ArraysTour, true},
     Demonstration{"tables", "a 3 by 4 table of doubles, one row allocated at a time", TablesTour},
     Demonstration{"cursor-list",
                   "five slots of one array linked by index, with a chain of free slots",
@@ -48,6 +47,12 @@ constexpr std::array kDemonstrations{
 };
 
 }  // namespace
+
+void RunOnTerminal(const Demonstration& demonstration) {
+  TerminalNarrator narrator(demonstration.Quiet);
+  const NarratorScope scope(narrator);
+  demonstration.Run();
+}
 
 std::span<const Demonstration> Demonstrations() { return kDemonstrations; }
 

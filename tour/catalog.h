@@ -10,7 +10,13 @@ struct Demonstration {
   std::string_view Name;   // what to type: dstour NAME
   std::string_view Shows;  // one line for the listing
   void (*Run)();
+  // A quiet run prints on the terminal only what the program of its own
+  // prints; its comments and code show on a page.
+  bool Quiet = false;
 };
+
+// Runs `demonstration` on the terminal, narrated as it asks.
+void RunOnTerminal(const Demonstration& demonstration);
 
 // Every demonstration dstour can run, in the order it lists them.
 std::span<const Demonstration> Demonstrations();

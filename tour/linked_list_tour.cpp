@@ -1,82 +1,47 @@
-#include <string>
-
 #include "containers/linked/linked_list.h"
+#include "draw/linked_dot.h"
 #include "tour/narration.h"
 #include "tour/scenarios.h"
+#include "tour/shared_steps.h"
 
 namespace ds::tour {
-namespace {
-
-void NarratedInsert(LinkedListRec* list, int value) {
-  Call("Insert(&list, " + std::to_string(value) + ");");
-  Insert(list, value);
-}
-
-// Reads from the cursor to the end, one narrated call at a time.
-void WalkToTheEnd(LinkedListRec* list) {
-  for (;;) {
-    Call("IsEnd(&list);");
-    const bool atTheEnd = IsEnd(list);
-    Returned(atTheEnd);
-    if (atTheEnd) {
-      return;
-    }
-    Call("Read(&list);");
-    Returned(Read(list));
-    Call("Advance(&list);");
-    Advance(list);
-  }
-}
-
-}  // namespace
 
 void LinkedListTour() {
   Comment("A list of heap nodes linked both ways; a null link ends it at each end.");
-  Call("LinkedListRec list{};");
-  LinkedListRec list{};
-  Call("Init(&list);");
-  Init(&list);
-  Call("Report(&list);");
-  Report(&list);
+  DS_DECLARE(LinkedListRec list{});
+  const Watch watchList("list", list, draw::Draw);
+  DS_STEP(Init(&list));
+  DS_STEP(Report(&list));
   Pause();
   Comment("New values go in at the front, so the list holds them newest first.");
   Comment("Each node line shows its Value, its Prev and its Next.");
-  for (const int value : {1, 5, 2, 5}) {
-    NarratedInsert(&list, value);
-  }
-  Call("Report(&list);");
-  Report(&list);
+  DS_STEP(Insert(&list, 1));
+  DS_STEP(Insert(&list, 5));
+  DS_STEP(Insert(&list, 2));
+  DS_STEP(Insert(&list, 5));
+  DS_STEP(Report(&list));
   Pause();
   Comment("Delete removes only the frontmost node holding the value: the other 5 stays.");
-  Call("Delete(&list, 5);");
-  Delete(&list, 5);
-  Call("Search(&list, 5);");
-  Returned(Search(&list, 5));
-  Call("Count(&list);");
-  Returned(Count(&list));
-  Call("Report(&list);");
-  Report(&list);
+  DS_STEP(Delete(&list, 5));
+  DS_SHOW(Search(&list, 5));
+  DS_SHOW(Count(&list));
+  DS_STEP(Report(&list));
   Pause();
   Comment("Reset puts the cursor on the first node.");
-  Call("Reset(&list);");
-  Reset(&list);
-  Call("Read(&list);");
-  Returned(Read(&list));
+  DS_STEP(Reset(&list));
+  DS_SHOW(Read(&list));
   Pause();
   Comment("Insert puts 8 in front of the first node and leaves the cursor where it was:");
   Comment("Current is now the first line's Next.");
-  NarratedInsert(&list, 8);
-  Call("Report(&list);");
-  Report(&list);
+  DS_STEP(Insert(&list, 8));
+  DS_STEP(Report(&list));
   Pause();
   Comment("So the walk from the cursor reads 2, 5, 1; the 8 waits for the next Reset.");
-  WalkToTheEnd(&list);
+  WalkRecordToTheEnd(list);
   Pause();
   Comment("Clear frees every node; Head and Current are null again.");
-  Call("Clear(&list);");
-  Clear(&list);
-  Call("Report(&list);");
-  Report(&list);
+  DS_STEP(Clear(&list));
+  DS_STEP(Report(&list));
 }
 
 }  // namespace ds::tour

@@ -7,9 +7,56 @@
 namespace ds::tour {
 namespace {
 
-void ReturnedText(std::string_view literal) { std::cout << "  -> " << literal << std::endl; }
+TerminalNarrator& Terminal() {
+  static TerminalNarrator terminal(false);
+  return terminal;
+}
 
-std::string CharLiteral(char value) {
+Narrator* current = nullptr;
+
+}  // namespace
+
+void TerminalNarrator::Comment(std::string_view text) {
+  if (!quiet_) {
+    std::cout << "// " << text << std::endl;
+  }
+}
+
+void TerminalNarrator::Heading(std::string_view text) { std::cout << text << std::endl; }
+
+void TerminalNarrator::Begin(std::string_view code) {
+  if (!quiet_) {
+    std::cout << code << std::endl;
+  }
+}
+
+void TerminalNarrator::Returned(std::string_view literal) {
+  if (!quiet_) {
+    std::cout << "  -> " << literal << std::endl;
+  }
+}
+
+void TerminalNarrator::Pause() { std::cout << std::endl; }
+
+Narrator& CurrentNarrator() { return current != nullptr ? *current : Terminal(); }
+
+NarratorScope::NarratorScope(Narrator& narrator) : previous_(current) { current = &narrator; }
+
+NarratorScope::~NarratorScope() { current = previous_; }
+
+void Comment(std::string_view text) { CurrentNarrator().Comment(text); }
+
+void Heading(std::string_view text) { CurrentNarrator().Heading(text); }
+
+void Pause() { CurrentNarrator().Pause(); }
+
+void BeginStep(std::string_view code) { CurrentNarrator().Begin(code); }
+
+std::string Literal(int value) { return std::to_string(value); }
+
+std::string Literal(bool value) { return value ? "true" : "false"; }
+
+std::string Literal(char value) {
   std::ostringstream literal;
   switch (value) {
     case '\0':
@@ -38,24 +85,10 @@ std::string CharLiteral(char value) {
   return literal.str();
 }
 
-}  // namespace
-
-void Comment(std::string_view text) { std::cout << "// " << text << std::endl; }
-
-void Call(std::string_view code) { std::cout << code << std::endl; }
-
-void Returned(int value) { ReturnedText(std::to_string(value)); }
-
-void Returned(bool value) { ReturnedText(value ? "true" : "false"); }
-
-void Returned(char value) { ReturnedText(CharLiteral(value)); }
-
-void Returned(const std::string& value) {
+std::string Literal(const std::string& value) {
   std::ostringstream literal;
   literal << std::quoted(value);
-  ReturnedText(literal.str());
+  return literal.str();
 }
-
-void Pause() { std::cout << std::endl; }
 
 }  // namespace ds::tour

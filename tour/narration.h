@@ -4,31 +4,145 @@
 #include <string>
 #include <string_view>
 
-// The lines a narrated run writes around the calls it makes, on std::cout:
+#include "draw/picture.h"
+
+// How a scenario tells what it does. Each step is written once, as the code it
+// runs, and the narration shows that same code:
 //
-//   // Two slots are taken from the free chain.     <- Comment
-//   Insert(&list, 6);                               <- Call, then the call itself
-//   Count(&list);
-//     -> 5                                          <- Returned
+//   Comment("Two slots are taken from the free chain.");   // Two slots are ...
+//   DS_STEP(Insert(&list, 6));                            // Insert(&list, 6);
+//   DS_SHOW(Count(&list));                                // Count(&list);
+//                                                         //   -> 5
+//
+// Whoever listens to the run (the terminal, or a recording for a page) is the
+// current Narrator. A scenario names the structures it wants drawn with a Watch
+// that lives as long as the structure.
 
 namespace ds::tour {
 
-// "// text": what the next steps show.
+class Watched;
+
+// What a run tells whoever follows it, in the order it happens.
+class Narrator {
+ public:
+  virtual ~Narrator() = default;
+
+  // "// text": what the next steps show.
+  virtual void Comment(std::string_view text) = 0;
+  // A title line that the program itself prints, word for word.
+  virtual void Heading(std::string_view text) = 0;
+  // The code of the step about to run.
+  virtual void Begin(std::string_view code) = 0;
+  // What the step just run gave back, written as a literal.
+  virtual void Returned(std::string_view literal) = 0;
+  // An empty line between the parts of a run.
+  virtual void Pause() = 0;
+  // A structure to draw after each step, from now until Stop.
+  virtual void Start(const Watched& watched) = 0;
+  virtual void Stop(const Watched& watched) = 0;
+};
+
+// The terminal: comments, code and results on std::cout as lines. A quiet one
+// prints only headings and pauses, for runs that print exactly what a program
+// of their own prints.
+class TerminalNarrator : public Narrator {
+ public:
+  explicit TerminalNarrator(bool quiet) : quiet_(quiet) {}
+
+  void Comment(std::string_view text) override;
+  void Heading(std::string_view text) override;
+  void Begin(std::string_view code) override;
+  void Returned(std::string_view literal) override;
+  void Pause() override;
+  void Start(const Watched&) override {}
+  void Stop(const Watched&) override {}
+
+ private:
+  bool quiet_;
+};
+
+// The narrator every narration call goes to; a loud TerminalNarrator unless a
+// NarratorScope says otherwise.
+Narrator& CurrentNarrator();
+
+// While it lives, `narrator` is the current narrator.
+class NarratorScope {
+ public:
+  explicit NarratorScope(Narrator& narrator);
+  ~NarratorScope();
+  NarratorScope(const NarratorScope&) = delete;
+  NarratorScope& operator=(const NarratorScope&) = delete;
+
+ private:
+  Narrator* previous_;
+};
+
 void Comment(std::string_view text);
-
-// The call about to be made, written as the line of code it is.
-void Call(std::string_view code);
-
-// What the call just made gave back, as "  -> " and the value written as a
-// literal: 5, true, 'c' (or '\0' and other escapes), "abc".
-void Returned(int value);
-void Returned(bool value);
-void Returned(char value);
-void Returned(const std::string& value);
-
-// An empty line between the parts of a run.
+void Heading(std::string_view text);
 void Pause();
+void BeginStep(std::string_view code);
+
+// A value as the code would write it: 5, true, 'c' (or '\0' and other
+// escapes), "abc".
+std::string Literal(int value);
+std::string Literal(bool value);
+std::string Literal(char value);
+std::string Literal(const std::string& value);
+
+// Tells what a step gave back and hands the value on.
+template <typename Value>
+Value Shown(Value value) {
+  CurrentNarrator().Returned(Literal(value));
+  return value;
+}
+
+// A structure that a recording draws after every step, while the Watch
+// lives. Declare it right after the structure, so that it ends first:
+//
+//   CursorList list{};
+//   const Watch watchList("list", list, draw::Draw);
+class Watched {
+ public:
+  std::string_view Name() const { return name_; }
+  virtual draw::Picture Draw() const = 0;
+
+ protected:
+  explicit Watched(std::string_view name) : name_(name) {}
+  ~Watched() = default;
+  Watched(const Watched&) = delete;
+  Watched& operator=(const Watched&) = delete;
+
+ private:
+  std::string_view name_;
+};
+
+template <typename Structure>
+class Watch final : public Watched {
+ public:
+  Watch(std::string_view name, const Structure& structure, draw::Picture (*draw)(const Structure&))
+      : Watched(name), structure_(structure), draw_(draw) {
+    CurrentNarrator().Start(*this);
+  }
+  ~Watch() { CurrentNarrator().Stop(*this); }
+
+  draw::Picture Draw() const override { return draw_(structure_); }
+
+ private:
+  const Structure& structure_;
+  draw::Picture (*draw_)(const Structure&);
+};
 
 }  // namespace ds::tour
+
+// One step: its code, as written, then its effect.
+#define DS_STEP(...) static_cast<void>((::ds::tour::BeginStep(#__VA_ARGS__ ";"), __VA_ARGS__))
+
+// One step whose value is shown, "  -> value", and handed on.
+#define DS_SHOW(...) ::ds::tour::Shown((::ds::tour::BeginStep(#__VA_ARGS__ ";"), __VA_ARGS__))
+
+// One step that declares a variable; the variable stays in scope after it.
+#define DS_DECLARE(...)                    \
+  ::ds::tour::BeginStep(#__VA_ARGS__ ";"); \
+  __VA_ARGS__
 
 #endif  // DS_TOUR_NARRATION_H_

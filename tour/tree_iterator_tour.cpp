@@ -1,8 +1,9 @@
 #include <iostream>
-#include <string>
 
+#include "draw/tree_dot.h"
 #include "tour/narration.h"
 #include "tour/scenarios.h"
+#include "tour/shared_steps.h"
 #include "tree/search_tree.h"
 #include "tree/tree_iterator.h"
 
@@ -25,46 +26,37 @@ void ShowStack(const NodeStack& stack) {
 
 void TreeIteratorTour() {
   Comment("The tree of the search-tree run: m, c, x, a, e, d inserted in this order.");
-  Call("SearchTree tree;");
-  SearchTree tree;
-  for (const char* key : {"m", "c", "x", "a", "e", "d"}) {
-    Call(std::string("tree.Insert(tree.Root, \"") + key + "\");");
-    tree.Insert(tree.Root, key);
+  DS_DECLARE(SearchTree tree);
+  {
+    const Watch watchTree("tree", tree, draw::Draw);
+    PlantExampleTree(tree);
   }
-  Call("TreeIterator iterator(&tree);");
-  TreeIterator iterator(&tree);
+  DS_DECLARE(TreeIterator iterator(&tree));
+  const Watch watchIterator("iterator", iterator, draw::Draw);
   Pause();
   Comment("Ascending. Reset pushes the left spine from the root, so the smallest key is on");
   Comment("top; each Advance pops the current node and pushes the left spine of its right");
   Comment("subtree. After each step, the stack from bottom to top:");
-  Call("iterator.Reset();");
-  iterator.Reset();
+  DS_STEP(iterator.Reset());
   ShowStack(iterator.Stack);
   while (!iterator.IsEnd()) {
-    Call("iterator.Read();");
-    Returned(iterator.Read());
-    Call("iterator.Advance();");
-    iterator.Advance();
+    DS_SHOW(iterator.Read());
+    DS_STEP(iterator.Advance());
     ShowStack(iterator.Stack);
   }
-  Call("iterator.IsEnd();");
-  Returned(iterator.IsEnd());
+  DS_SHOW(iterator.IsEnd());
   Pause();
   Comment("Descending, the mirror image. ResetReverse pushes the right spine, so the");
   Comment("greatest key is on top; each AdvanceReverse pops the current node and pushes");
   Comment("the right spine of its left subtree.");
-  Call("iterator.ResetReverse();");
-  iterator.ResetReverse();
+  DS_STEP(iterator.ResetReverse());
   ShowStack(iterator.Stack);
   while (!iterator.IsEnd()) {
-    Call("iterator.Read();");
-    Returned(iterator.Read());
-    Call("iterator.AdvanceReverse();");
-    iterator.AdvanceReverse();
+    DS_SHOW(iterator.Read());
+    DS_STEP(iterator.AdvanceReverse());
     ShowStack(iterator.Stack);
   }
-  Call("iterator.IsEnd();");
-  Returned(iterator.IsEnd());
+  DS_SHOW(iterator.IsEnd());
 }
 
 }  // namespace ds::tour

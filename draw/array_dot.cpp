@@ -1,0 +1,62 @@
+#include "draw/array_dot.h"
+
+#include <sstream>
+#include <string>
+
+#include "draw/dot_writer.h"
+
+namespace ds::draw {
+namespace {
+
+constexpr const char* kTable =
+    "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"4\">";
+
+std::string Number(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+}  // namespace
+
+Picture Draw(const IntArray& array) {
+  DotWriter dot("digraph", "rankdir=LR");
+  std::string indexes;
+  std::string values;
+  std::string alt = std::to_string(array.Count) + (array.Count == 1 ? " cell" : " cells");
+  for (int i = 0; i < array.Count; ++i) {
+    indexes += "<td border=\"0\"><font color=\"#777777\">" + std::to_string(i) + "</font></td>";
+    values += "<td>" + std::to_string(array.Cells[i]) + "</td>";
+    alt += (i == 0 ? ": " : ", ") + std::to_string(array.Cells[i]);
+  }
+  dot.Node("cells", std::string("shape=plaintext label=") + kTable + "<tr>" + indexes +
+                        "</tr><tr>" + values + "</tr></table>>");
+  return {dot.Text(), alt};
+}
+
+Picture Draw(const Table& table) {
+  DotWriter dot("digraph", "rankdir=LR");
+  std::string rowTable;
+  for (int row = 0; row < table.RowCount; ++row) {
+    rowTable += "<tr><td border=\"0\"><font color=\"#777777\">" + std::to_string(row) +
+                "</font></td><td port=\"r" + std::to_string(row) + "\">&#8226;</td></tr>";
+  }
+  dot.Node("rows", std::string("shape=plaintext label=") + kTable + rowTable + "</table>>");
+  std::string alt =
+      std::to_string(table.RowCount) + " rows of " + std::to_string(table.ColumnCount) + " values";
+  for (int row = 0; row < table.RowCount; ++row) {
+    const std::string name = "n" + std::to_string(row + 1);
+    std::string cells;
+    alt += row == 0 ? ": " : "; ";
+    for (int column = 0; column < table.ColumnCount; ++column) {
+      cells += "<td>" + Number(table.Rows[row][column]) + "</td>";
+      alt += (column == 0 ? "" : " ") + Number(table.Rows[row][column]);
+    }
+    dot.Node(name,
+             std::string("shape=plaintext label=") + kTable + "<tr>" + cells + "</tr></table>>");
+    dot.Edge("rows:r" + std::to_string(row) + ":c", name, "tailclip=false");
+  }
+  return {dot.Text(), alt};
+}
+
+}  // namespace ds::draw

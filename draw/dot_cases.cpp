@@ -1,0 +1,223 @@
+#include "draw/dot_cases.h"
+
+#include "containers/array/array_stack.h"
+#include "containers/array/circular_queue.h"
+#include "containers/array/cursor_list.h"
+#include "containers/linked/linked_list.h"
+#include "containers/linked/linked_queue.h"
+#include "containers/linked/linked_stack.h"
+#include "containers/linked/sentinel_list.h"
+#include "draw/array_dot.h"
+#include "draw/cursor_list_dot.h"
+#include "draw/graph_dot.h"
+#include "draw/linked_dot.h"
+#include "draw/queue_dot.h"
+#include "draw/stack_dot.h"
+#include "draw/tree_dot.h"
+#include "graph/graph.h"
+#include "tree/search_tree.h"
+#include "tree/tree_iterator.h"
+
+namespace ds::draw {
+namespace {
+
+CursorList InitedCursorList() {
+  CursorList list{};
+  Init(&list);
+  return list;
+}
+
+StaticQueue InitedQueue() {
+  StaticQueue queue{};
+  Init(&queue);
+  return queue;
+}
+
+StaticStack InitedStack() {
+  StaticStack stack{};
+  Init(&stack);
+  return stack;
+}
+
+Picture TreeOf(std::initializer_list<const char*> keys) {
+  SearchTree tree;
+  for (const char* key : keys) {
+    tree.Insert(tree.Root, key);
+  }
+  return Draw(tree);
+}
+
+}  // namespace
+
+std::vector<DotCase> DotCases() {
+  return {
+      {"graph-one-edge",
+       [] {
+         Graph graph(3);
+         graph.AddEdge(3, 1);
+         return Draw(graph);
+       }},
+      {"array-three-cells",
+       [] {
+         const int cells[] = {3, 5, 7};
+         return Draw(IntArray{cells, 3});
+       }},
+      {"table-two-by-three",
+       [] {
+         double first[] = {0, 1, 2};
+         double second[] = {1, 2, 0};
+         double* rows[] = {first, second};
+         return Draw(Table{rows, 2, 3});
+       }},
+      {"cursor-list-empty", [] { return Draw(InitedCursorList()); }},
+      {"cursor-list-one",
+       [] {
+         CursorList list = InitedCursorList();
+         Insert(&list, 7);
+         return Draw(list);
+       }},
+      {"cursor-list-current-on-a-freed-slot",
+       [] {
+         CursorList list = InitedCursorList();
+         Insert(&list, 1);
+         Insert(&list, 2);
+         Reset(&list);
+         Delete(&list, 2);
+         return Draw(list);
+       }},
+      {"static-queue-empty", [] { return Draw(InitedQueue()); }},
+      {"static-queue-one",
+       [] {
+         StaticQueue queue = InitedQueue();
+         Enqueue(&queue, 10);
+         return Draw(queue);
+       }},
+      {"static-queue-full-after-a-wrap",
+       [] {
+         StaticQueue queue = InitedQueue();
+         for (const int value : {10, 20, 30, 40}) {
+           Enqueue(&queue, value);
+         }
+         Dequeue(&queue);
+         Dequeue(&queue);
+         Enqueue(&queue, 50);
+         Enqueue(&queue, 60);
+         return Draw(queue);
+       }},
+      {"array-queue-one",
+       [] {
+         ArrayQueue queue(3);
+         queue.Enqueue(10);
+         return Draw(queue);
+       }},
+      {"static-stack-empty", [] { return Draw(InitedStack()); }},
+      {"static-stack-one",
+       [] {
+         StaticStack stack = InitedStack();
+         Push(&stack, 'a');
+         return Draw(stack);
+       }},
+      {"array-stack-full",
+       [] {
+         ArrayStack stack(2);
+         stack.Push('<');
+         stack.Push('\0');
+         return Draw(stack);
+       }},
+      {"linked-list-empty", [] { return Draw(LinkedList()); }},
+      {"linked-list-one",
+       [] {
+         LinkedList list;
+         list.Insert(4);
+         list.Reset();
+         return Draw(list);
+       }},
+      {"linked-list-current-after-its-node-was-deleted",
+       [] {
+         LinkedList list;
+         list.Insert(1);
+         list.Insert(2);
+         list.Reset();
+         list.Delete(2);
+         return Draw(list);
+       }},
+      {"sentinel-list-empty", [] { return Draw(SentinelList()); }},
+      {"sentinel-list-one",
+       [] {
+         SentinelList list;
+         list.Insert(1);
+         return Draw(list);
+       }},
+      {"sentinel-list-current-after-its-node-was-deleted",
+       [] {
+         SentinelList list;
+         list.Insert(1);
+         list.Insert(2);
+         list.Reset();
+         list.Delete(2);
+         return Draw(list);
+       }},
+      {"linked-queue-one",
+       [] {
+         LinkedQueue queue;
+         queue.Enqueue(1);
+         return Draw(queue);
+       }},
+      {"linked-queue-tail-after-the-last-value-left",
+       [] {
+         LinkedQueue queue;
+         queue.Enqueue(1);
+         queue.Enqueue(2);
+         queue.Dequeue();
+         queue.Dequeue();
+         return Draw(queue);
+       }},
+      {"linked-stack-empty", [] { return Draw(LinkedStack()); }},
+      {"linked-stack-two",
+       [] {
+         LinkedStack stack;
+         stack.Push('a');
+         stack.Push('\0');
+         return Draw(stack);
+       }},
+      {"search-tree-empty", [] { return TreeOf({}); }},
+      {"search-tree-lone-left-child",
+       [] {
+         return TreeOf({"m", "c"});
+       }},
+      {"search-tree-lone-right-child",
+       [] {
+         return TreeOf({"m", "x"});
+       }},
+      {"search-tree-keys-with-markup",
+       [] {
+         return TreeOf({"b<a>", "", "\"&\""});
+       }},
+      {"tree-iterator-mid-walk",
+       [] {
+         SearchTree tree;
+         for (const char* key : {"m", "c", "x", "a"}) {
+           tree.Insert(tree.Root, key);
+         }
+         TreeIterator iterator(&tree);
+         iterator.Reset();
+         iterator.Advance();
+         return Draw(iterator);
+       }},
+      {"tree-iterator-overflowed",
+       [] {
+         // The state an overflowed walk leaves: the stack emptied, the flag
+         // set. A tree high enough to overflow is drawn in its own test.
+         SearchTree tree;
+         tree.Insert(tree.Root, "m");
+         tree.Insert(tree.Root, "c");
+         TreeIterator iterator(&tree);
+         iterator.Reset();
+         iterator.Stack.Clear();
+         iterator.Overflowed = true;
+         return Draw(iterator);
+       }},
+  };
+}
+
+}  // namespace ds::draw

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "containers/linked/linked_list.h"
+#include "draw/dot_cases.h"
+#include "draw/linked_dot.h"
+#include "draw/tree_dot.h"
+#include "tree/search_tree.h"
+#include "tree/tree_iterator.h"
+
+namespace ds::draw {
+namespace {
+
+std::string Expected(const std::string& name) {
+  std::ifstream file(std::string(DS_DRAW_TESTDATA) + "/" + name + ".dot", std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The words first, as a DOT comment, then the DOT text: one file says what
+// the picture shows both ways.
+std::string AsFile(const Picture& picture) { return "// " + picture.Alt + "\n" + picture.Dot; }
+
+// Each case's expected text is draw/testdata/NAME.dot. Run with
+// DS_UPDATE_TESTDATA=1 to write them anew from the drawings, then read the
+// difference before committing it.
+TEST(DotTest, EveryStateDrawsExactlyItsExpectedText) {
+  const bool update = std::getenv("DS_UPDATE_TESTDATA") != nullptr;
+  for (const DotCase& c : DotCases()) {
+    const std::string actual = AsFile(c.Draw());
+    if (update) {
+      std::ofstream(std::string(DS_DRAW_TESTDATA) + "/" + c.Name + ".dot", std::ios::binary)
+          << actual;
+    }
+    EXPECT_EQ(actual, Expected(c.Name)) << c.Name;
+  }
+}
+
+// The same state, wherever the allocator puts the nodes, gives the same
+// text: names come from the order the links reach the nodes.
+TEST(DotTest, NodeNamesDoNotDependOnAddresses) {
+  const auto draw = [] {
+    std::vector<std::unique_ptr<int>> spacer;
+    LinkedList list;
+    for (int value : {3, 1, 2}) {
+      spacer.push_back(std::make_unique<int>(value));
+      list.Insert(value);
+    }
+    return Draw(list).Dot;
+  };
+  const std::string first = draw();
+  std::vector<std::unique_ptr<long[]>> shuffle;
+  for (int i = 0; i < 20; ++i) {
+    shuffle.push_back(std::make_unique<long[]>(3));
+  }
+  EXPECT_EQ(draw(), first);
+}
+
+TEST(DotTest, AWalkCutShortByATallTreeSaysSo) {
+  SearchTree tree;
+  for (int i = 0; i <= NodeStack::kCapacity; ++i) {
+    tree.Insert(tree.Root, std::string(static_cast<std::size_t>(NodeStack::kCapacity - i), 'k'));
+  }
+  TreeIterator iterator(&tree);
+  iterator.Reset();
+  ASSERT_TRUE(iterator.Overflowed);
+  const Picture picture = Draw(iterator);
+  EXPECT_NE(picture.Alt.find("the walk was cut short: the stack overflowed"), std::string::npos)
+      << picture.Alt;
+  EXPECT_NE(picture.Dot.find("stack: overflowed, walk cut short"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ds::draw

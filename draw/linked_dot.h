@@ -1,0 +1,36 @@
+#ifndef DS_DRAW_LINKED_DOT_H_
+#define DS_DRAW_LINKED_DOT_H_
+
+#include "containers/linked/linked_list.h"
+#include "containers/linked/linked_queue.h"
+#include "containers/linked/linked_stack.h"
+#include "containers/linked/sentinel_list.h"
+#include "draw/picture.h"
+
+// The linked containers: one box per node reached from the structure's own
+// links, with its fields; an arrow for every link (Prev in grey, Next in
+// black), a null link ending on the word null; the structure's pointers
+// (Head, Tail, Top, Current) as labelled arrows. A pointer to no node reached
+// from the links is drawn dangling and never read through.
+
+namespace ds::draw {
+
+// Nodes from Head, each box Prev | Value | Next; Head and Current.
+Picture Draw(const LinkedListRec& list);
+Picture Draw(const LinkedList& list);
+
+// The ring from Nil, which is drawn apart (grey, no Value, its two links
+// only); Current.
+Picture Draw(const SentinelList& list);
+
+// Nodes from Head, each box Value | Next; Head and Tail.
+Picture Draw(const LinkedQueueRec& queue);
+Picture Draw(const LinkedQueue& queue);
+
+// Nodes from Top, each box Value | Next, the values as character literals.
+Picture Draw(const LinkedStackRec& stack);
+Picture Draw(const LinkedStack& stack);
+
+}  // namespace ds::draw
+
+#endif  // DS_DRAW_LINKED_DOT_H_

@@ -1,0 +1,160 @@
+// The pages as a person sees them: Debian's Chromium, headless, opens each
+// page that dstour writes. Its DOM must hold every step with its pictures,
+// and a screenshot must show something. Without Chromium the test is skipped
+// and says so; it never installs anything.
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/live_heap.h"
+#include "testing/process.h"
+#include "testing/temporary_directory.h"
+#include "tour/catalog.h"
+#include "tour/recording.h"
+
+namespace ds {
+namespace {
+
+using testing::RunProcess;
+using testing::TemporaryDirectory;
+
+// Chromium from the PATH, or an empty path.
+std::filesystem::path FindChromium() {
+  const char* path = std::getenv("PATH");
+  std::istringstream directories(path != nullptr ? path : "/usr/bin:/bin");
+  std::string directory;
+  while (std::getline(directories, directory, ':')) {
+    for (const char* name : {"chromium", "chromium-browser"}) {
+      const std::filesystem::path candidate = std::filesystem::path(directory) / name;
+      if (std::filesystem::exists(candidate)) {
+        return candidate;
+      }
+    }
+  }
+  return {};
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+std::string Html(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+  }
+  return escaped;
+}
+
+class BrowserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    chromium_ = FindChromium();
+    if (chromium_.empty()) {
+      GTEST_SKIP() << "chromium is not installed: the pages were not looked at in a browser "
+                      "(script/bootstrap test installs it)";
+    }
+  }
+
+  // Chromium with a home and a profile of its own in the scratch directory;
+  // without a sandbox, which it cannot set up when run as root or in a
+  // container.
+  testing::ProcessResult Chromium(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{
+        chromium_.string(), "--headless",
+        "--no-sandbox",     "--disable-gpu",
+        "--no-first-run",   "--user-data-dir=" + (scratch_.Path() / "profile").string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const char* path = std::getenv("PATH");
+    return RunProcess(command, {"HOME=" + scratch_.Path().string(),
+                                std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")});
+  }
+
+  std::filesystem::path chromium_;
+  TemporaryDirectory scratch_;
+};
+
+TEST_F(BrowserTest, EveryPageShowsEveryStepWithItsPicturesAndHeap) {
+  const std::filesystem::path site = scratch_.Path() / "site";
+  ASSERT_EQ(RunProcess({DSTOUR_PATH, "--site", site.string()}, testing::SanitizerEnvironment())
+                .ExitStatus,
+            0);
+  for (const tour::Demonstration& demonstration : tour::Demonstrations()) {
+    const std::string name(demonstration.Name);
+    const tour::Recording recording = tour::Record(demonstration, LiveHeap);
+    const auto result = Chromium({"--dump-dom", "file://" + (site / (name + ".html")).string()});
+    ASSERT_EQ(result.ExitStatus, 0) << name << ": " << result.Err;
+    const std::string& dom = result.Out;
+
+    std::size_t shots = 0;
+    std::size_t from = 0;
+    for (const tour::RecordedStep& step : recording.Steps) {
+      shots += step.Shots.size();
+      const std::size_t at = dom.find("<code>" + Html(step.Code) + "</code>", from);
+      ASSERT_NE(at, std::string::npos) << name << ": " << step.Code;
+      from = at;
+    }
+    EXPECT_EQ(Occurrences(dom, "<li class=\"step\""), recording.Steps.size()) << name;
+    EXPECT_EQ(Occurrences(dom, "<figure class=\"picture\">"), shots) << name;
+    EXPECT_EQ(Occurrences(dom, "<svg role=\"img\""), shots) << name;
+    EXPECT_EQ(Occurrences(dom, "</svg>"), shots) << name;
+    EXPECT_EQ(Occurrences(dom, "<p class=\"heap\">Live heap: "), recording.Steps.size()) << name;
+    EXPECT_NE(dom.find("At the end of the run: 0 blocks, 0 bytes live: everything was freed."),
+              std::string::npos)
+        << name;
+  }
+}
+
+// The pixels of a PNG file as RGBA, row after row; empty if it cannot be read.
+std::vector<std::uint32_t> Pixels(const std::filesystem::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, file.c_str()) == 0) {
+    return {};
+  }
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+    return {};
+  }
+  return pixels;
+}
+
+TEST_F(BrowserTest, AScreenshotOfAPageIsNotBlank) {
+  const std::filesystem::path page = scratch_.Path() / "cursor-list.html";
+  ASSERT_EQ(RunProcess({DSTOUR_PATH, "cursor-list", "--html", page.string()},
+                       testing::SanitizerEnvironment())
+                .ExitStatus,
+            0);
+  const std::filesystem::path shot = scratch_.Path() / "shot.png";
+  const auto result = Chromium({"--screenshot=" + shot.string(), "--window-size=1000,1400",
+                                "--hide-scrollbars", "file://" + page.string()});
+  ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+
+  const std::vector<std::uint32_t> pixels = Pixels(shot);
+  ASSERT_EQ(pixels.size(), 1000U * 1400U);
+  std::size_t unlikeBackground = 0;
+  std::set<std::uint32_t> colours;
+  for (const std::uint32_t pixel : pixels) {
+    unlikeBackground += pixel != pixels.front() ? 1U : 0U;
+    colours.insert(pixel);
+  }
+  // Text, boxes and arrows: a few percent of the pixels and many shades.
+  EXPECT_GT(unlikeBackground, pixels.size() / 50);
+  EXPECT_GT(colours.size(), 20U);
+}
+
+}  // namespace
+}  // namespace ds

@@ -1,0 +1,28 @@
+#ifndef DS_TOUR_DOCS_PICTURES_H_
+#define DS_TOUR_DOCS_PICTURES_H_
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The pictures the README shows, made by the program: each is the drawing of
+// one watched structure after one step of a demonstration, kept as an SVG
+// file under docs/.
+
+namespace ds::tour {
+
+struct DocsPicture {
+  std::string_view File;           // under docs/: "cursor-list.svg"
+  std::string_view Demonstration;  // "cursor-list"
+  std::string_view Code;           // the step after which it is drawn
+};
+
+std::span<const DocsPicture> DocsPictures();
+
+// The SVG document of `picture` as the program draws it now. Throws
+// std::runtime_error when the demonstration has no such step.
+std::string RenderDocsPicture(const DocsPicture& picture);
+
+}  // namespace ds::tour
+
+#endif  // DS_TOUR_DOCS_PICTURES_H_

@@ -1,0 +1,110 @@
+#include "tour/front.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "tour/catalog.h"
+#include "tour/pages.h"
+
+namespace ds::tour {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: dstour [NAME | --list | --help]\n"
+    "       dstour NAME --html FILE\n"
+    "       dstour --site DIR\n";
+
+class UsageFormatter : public CLI::Formatter {
+ public:
+  std::string make_description(const CLI::App*) const override { return ""; }
+  std::string make_usage(const CLI::App* app, std::string) const override {
+    return std::string(kUsage) + app->get_description() + "\n";
+  }
+};
+
+void PrintList() {
+  std::size_t width = 0;
+  for (const auto& demonstration : Demonstrations()) {
+    width = std::max(width, demonstration.Name.size());
+  }
+  for (const auto& demonstration : Demonstrations()) {
+    std::cout << demonstration.Name << std::string(width - demonstration.Name.size() + 2, ' ')
+              << demonstration.Shows << '\n';
+  }
+}
+
+std::string ValidChoices() {
+  std::string choices;
+  for (const auto& demonstration : Demonstrations()) {
+    choices.append(demonstration.Name).append(", ");
+  }
+  return choices + "--list, --help";
+}
+
+int WriteFailure(const std::exception& failure) {
+  std::cerr << "dstour: " << failure.what() << '\n';
+  return 1;
+}
+
+// The one demonstration named, after the request has been checked.
+const Demonstration* Named(const Request& request) {
+  return request.Names.empty() ? nullptr : FindDemonstration(request.Names.front());
+}
+
+// What is wrong with the request, or nothing.
+std::string Problem(const Request& request) {
+  if (!request.Unknown.empty()) {
+    return "unknown option '" + request.Unknown.front() + "'";
+  }
+  if (request.Names.size() > 1) {
+    return "expected one demonstration, got " + std::to_string(request.Names.size()) + " arguments";
+  }
+  if (!request.Names.empty() && Named(request) == nullptr) {
+    const std::string& name = request.Names.front();
+    return (name.starts_with('-') ? "unknown option '" : "unknown demonstration '") + name + "'";
+  }
+  if (!request.Page.empty() && request.Names.empty()) {
+    return "--html needs the demonstration to write";
+  }
+  if (!request.Site.empty() && (!request.Names.empty() || !request.Page.empty())) {
+    return "--site writes every demonstration and takes no other";
+  }
+  if (request.List && (!request.Names.empty() || !request.Page.empty())) {
+    return "--list takes no demonstration";
+  }
+  return "";
+}
+
+}  // namespace
+
+void UseUsage(CLI::App& app) { app.formatter(std::make_shared<UsageFormatter>()); }
+
+int UsageError(std::string_view problem) {
+  std::cerr << "dstour: " << problem << "; valid choices: " << ValidChoices() << '\n';
+  return kUsageError;
+}
+
+int Serve(const Request& request, HeapGauge gauge) {
+  if (const std::string problem = Problem(request); !problem.empty()) {
+    return UsageError(problem);
+  }
+  try {
+    if (!request.Site.empty()) {
+      WriteSite(request.Site, gauge);
+    } else if (!request.Page.empty()) {
+      WritePageFile(request.Page, *Named(request), gauge);
+    } else if (const Demonstration* demonstration = Named(request)) {
+      RunOnTerminal(*demonstration);
+    } else {
+      PrintList();
+    }
+  } catch (const std::exception& failure) {
+    return WriteFailure(failure);
+  }
+  return 0;
+}
+
+}  // namespace ds::tour

@@ -1,0 +1,39 @@
+#ifndef DS_TOUR_PAGES_H_
+#define DS_TOUR_PAGES_H_
+
+#include <filesystem>
+#include <ostream>
+
+#include "tour/catalog.h"
+#include "tour/recording.h"
+
+// The web pages of the demonstrations. A page is one self-contained HTML
+// file: its style and every picture (SVG) inline, no script needed to read it
+// in order, no other file and no network. Each step shows its comment, its
+// code, what it gave back and printed, the picture of every watched structure
+// after it and the live heap; the end of the page shows the heap the run
+// still held.
+
+namespace ds::tour {
+
+// The page of one demonstration, recorded with `gauge`. With `linkIndex`,
+// the page links back to index.html beside it.
+void WritePage(std::ostream& out, const Demonstration& demonstration, HeapGauge gauge,
+               bool linkIndex);
+
+// The index: every demonstration, what it shows, and a link to NAME.html.
+void WriteIndex(std::ostream& out);
+
+// Writes `directory`/index.html and `directory`/NAME.html for every
+// demonstration, creating the directory if needed. Throws
+// std::runtime_error naming the file that could not be written.
+void WriteSite(const std::filesystem::path& directory, HeapGauge gauge);
+
+// Writes the page of one demonstration to `file`; throws std::runtime_error
+// when it cannot be written.
+void WritePageFile(const std::filesystem::path& file, const Demonstration& demonstration,
+                   HeapGauge gauge);
+
+}  // namespace ds::tour
+
+#endif  // DS_TOUR_PAGES_H_

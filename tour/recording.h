@@ -1,0 +1,50 @@
+#ifndef DS_TOUR_RECORDING_H_
+#define DS_TOUR_RECORDING_H_
+
+#include <string>
+#include <vector>
+
+#include "common/live_heap.h"
+#include "draw/picture.h"
+#include "tour/catalog.h"
+
+// A demonstration run once and kept step by step, for a page: what each step
+// said, ran and printed, the drawing of every watched structure after it, and
+// the live heap.
+
+namespace ds::tour {
+
+// The live heap as the program counts it. The program that shows the figure
+// passes its own counter; a library never counts.
+using HeapGauge = HeapFigure (*)();
+
+struct Shot {
+  std::string Name;  // the watched variable: "list"
+  draw::Picture Picture;
+};
+
+struct RecordedStep {
+  std::string Comment;  // the comment lines before the step, each ended by '\n'
+  std::string Code;     // "Insert(&list, 6);"
+  std::string Result;   // the literal the step gave back, or empty
+  std::string Output;   // what it wrote on standard output
+  std::string Errors;   // what it wrote on standard error
+  std::vector<Shot> Shots;
+  // The heap the run holds after the step, counted from the run's start and
+  // leaving out the recording's own storage.
+  HeapFigure Heap;
+};
+
+struct Recording {
+  std::vector<RecordedStep> Steps;
+  std::string Closing;  // the comment lines after the last step
+  HeapFigure End;       // the heap the run still held when it was over
+};
+
+// Runs `demonstration` with standard output and standard error captured,
+// and gives what it recorded. Nothing reaches the terminal.
+Recording Record(const Demonstration& demonstration, HeapGauge gauge);
+
+}  // namespace ds::tour
+
+#endif  // DS_TOUR_RECORDING_H_

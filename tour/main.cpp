@@ -16,6 +16,7 @@
 #include "common/live_heap.h"
 #include "tour/front.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what nothing catches ends the program.
 int main(int argc, char* argv[]) {
   CLI::App app("Runs one data-structure demonstration and prints what each step did.", "dstour");
   ds::tour::UseUsage(app);

@@ -1,6 +1,12 @@
 #include "tree/tree_iterator.h"
 
 namespace ds {
+namespace {
+
+// What Read gives once the walk is over.
+const std::string kNoKey;
+
+}  // namespace
 
 void NodeStack::Clear() { Top = 0; }
 
@@ -52,9 +58,9 @@ void TreeIterator::AdvanceReverse() {
   PushRightSpine(current->Left);
 }
 
-std::string TreeIterator::Read() const {
+const std::string& TreeIterator::Read() const {
   if (IsEnd()) {
-    return std::string();
+    return kNoKey;
   }
   return Stack.Data[Stack.Top - 1]->Key;
 }

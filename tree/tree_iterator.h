@@ -77,9 +77,13 @@ class TreeIterator {
   void ResetReverse();
   void AdvanceReverse();
 
-  // The Key of the current node. Callers read only while the walk is not
-  // over; after the end it gives the empty string, which is also a valid key.
-  std::string Read() const;
+  // The Key of the current node, read in place: no copy is made. The
+  // reference is to the node's own Key, so it stays valid, and holds that
+  // key, until Delete, Destroy or Clear changes the tree; the iterator's
+  // steps and restarts and the tree's Insert leave it alone. Copy the key to
+  // keep it longer. Callers read only while the walk is not over; after the
+  // end it gives an empty string, which is also a valid key.
+  const std::string& Read() const;
 
   // Whether the walk is over: the stack is empty.
   bool IsEnd() const;

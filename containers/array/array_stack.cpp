@@ -10,12 +10,15 @@ void Init(StaticStack* stack) { Clear(stack); }
 
 void Clear(StaticStack* stack) { stack->Top = 0; }
 
+// Top is counted before the character is written: once a char is written,
+// the compiler must assume it may have changed Top and read Top again.
 void Push(StaticStack* stack, char value) {
   if (IsFull(stack)) {
     return;
   }
-  stack->Data[stack->Top] = value;
-  ++stack->Top;
+  const int slot = stack->Top;
+  stack->Top = slot + 1;
+  stack->Data[slot] = value;
 }
 
 char Pop(StaticStack* stack) {
@@ -51,12 +54,14 @@ ArrayStack::~ArrayStack() { delete[] Data; }
 
 void ArrayStack::Clear() { Top = 0; }
 
+// As the record's: Top is counted before the character is written.
 void ArrayStack::Push(char value) {
   if (IsFull()) {
     return;
   }
-  Data[Top] = value;
-  ++Top;
+  const int slot = Top;
+  Top = slot + 1;
+  Data[slot] = value;
 }
 
 char ArrayStack::Pop() {

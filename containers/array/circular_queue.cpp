@@ -22,6 +22,11 @@ void QueueReport(const int* data, int size, int head, int tail) {
   report::EmptyLine();
 }
 
+// The slot that follows `slot` in a ring of `slots` slots: the next one, and
+// slot 0 after the last. A comparison does what (slot + 1) % slots does for
+// every slot of the ring, without the division.
+int SlotAfter(int slot, int slots) { return slot + 1 < slots ? slot + 1 : 0; }
+
 }  // namespace
 
 // The record.
@@ -33,12 +38,15 @@ void Clear(StaticQueue* queue) {
   queue->Tail = 0;
 }
 
+// Tail moves on before the value is written: once an int is written into
+// Data, the compiler must assume it may have been Tail and read Tail again.
 void Enqueue(StaticQueue* queue, int value) {
   if (IsFull(queue)) {
     return;
   }
-  queue->Data[queue->Tail] = value;
-  queue->Tail = (queue->Tail + 1) % kStaticQueueCapacity;
+  const int slot = queue->Tail;
+  queue->Tail = SlotAfter(slot, kStaticQueueCapacity);
+  queue->Data[slot] = value;
 }
 
 int Dequeue(StaticQueue* queue) {
@@ -46,7 +54,7 @@ int Dequeue(StaticQueue* queue) {
     return 0;
   }
   const int value = queue->Data[queue->Head];
-  queue->Head = (queue->Head + 1) % kStaticQueueCapacity;
+  queue->Head = SlotAfter(queue->Head, kStaticQueueCapacity);
   return value;
 }
 
@@ -60,7 +68,7 @@ int Front(const StaticQueue* queue) {
 bool IsEmpty(const StaticQueue* queue) { return queue->Head == queue->Tail; }
 
 bool IsFull(const StaticQueue* queue) {
-  return (queue->Tail + 1) % kStaticQueueCapacity == queue->Head;
+  return SlotAfter(queue->Tail, kStaticQueueCapacity) == queue->Head;
 }
 
 void Report(const StaticQueue* queue) {
@@ -86,12 +94,14 @@ void ArrayQueue::Clear() {
   Tail = 0;
 }
 
+// As the record's: Tail moves on before the value is written.
 void ArrayQueue::Enqueue(int value) {
   if (IsFull()) {
     return;
   }
-  Data[Tail] = value;
-  Tail = (Tail + 1) % Size;
+  const int slot = Tail;
+  Tail = SlotAfter(slot, Size);
+  Data[slot] = value;
 }
 
 int ArrayQueue::Dequeue() {
@@ -99,7 +109,7 @@ int ArrayQueue::Dequeue() {
     return 0;
   }
   const int value = Data[Head];
-  Head = (Head + 1) % Size;
+  Head = SlotAfter(Head, Size);
   return value;
 }
 
@@ -112,7 +122,7 @@ int ArrayQueue::Front() const {
 
 bool ArrayQueue::IsEmpty() const { return Head == Tail; }
 
-bool ArrayQueue::IsFull() const { return (Tail + 1) % Size == Head; }
+bool ArrayQueue::IsFull() const { return SlotAfter(Tail, Size) == Head; }
 
 void ArrayQueue::Report() const { QueueReport(Data, Size, Head, Tail); }
 

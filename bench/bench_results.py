@@ -1,0 +1,65 @@
+"""The results of dsbench, read from its JSON output (--benchmark_out).
+
+A benchmark is named "group/subject/n"; the subject whose name starts with
+"std::" is the group's counterpart from the standard library. With
+repetitions, each repetition is one run; times are CPU nanoseconds per
+operation (one Insert, one Enqueue with its Dequeue, one step of a walk).
+"""
+
+import json
+import statistics
+from dataclasses import dataclass, field
+
+
+@dataclass
+class Result:
+    group: str
+    subject: str
+    n: int
+    ns_per_op: list = field(default_factory=list)  # one figure per repetition
+    bytes_per_element: float = None
+    allocs_per_op: float = None
+    error: str = None
+
+    @property
+    def is_counterpart(self):
+        return self.subject.startswith("std::")
+
+    @property
+    def median(self):
+        return statistics.median(self.ns_per_op)
+
+
+def load(path):
+    """Every benchmark of the file, in the order dsbench registered them."""
+    with open(path) as file:
+        runs = json.load(file)["benchmarks"]
+    results = {}
+    for run in sorted(runs, key=lambda run: (run["family_index"],
+                                             run["per_family_instance_index"])):
+        if run.get("run_type") != "iteration":
+            continue
+        group, rest = run["run_name"].split("/", 1)
+        subject, n = rest.rsplit("/", 1)
+        key = (group, subject, int(n))
+        result = results.setdefault(key, Result(group, subject, int(n)))
+        if run.get("error_occurred"):
+            result.error = run.get("error_message", "error")
+            continue
+        result.ns_per_op.append(1e9 / run["items_per_second"])
+        result.bytes_per_element = run.get("bytes_per_element")
+        result.allocs_per_op = run.get("allocs_per_op")
+    return list(results.values())
+
+
+def counterparts(results):
+    """The counterpart of each (group, n)."""
+    return {(r.group, r.n): r for r in results if r.is_counterpart}
+
+
+def ratio(result, counterpart):
+    """The ratio of the medians, and its range over every pairing of one run
+    of the structure with one run of its counterpart."""
+    mine, theirs = result.ns_per_op, counterpart.ns_per_op
+    return (result.median / counterpart.median,
+            min(mine) / max(theirs), max(mine) / min(theirs))

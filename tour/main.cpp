@@ -5,19 +5,26 @@
 //   dstour NAME --html FILE    write its page: every step with its pictures
 //   dstour --site DIR          write DIR/index.html and a page per demonstration
 //   dstour --help              usage
+//   dstour play STRUCTURE ...  the playground: type operations, watch the
+//                              structure change (dstour play --help)
 //
 // A wrong name or option is one line on standard error and exit status 2; a
 // failure to write the output, one line on standard error and exit status 1.
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string_view>
 
 #include "common/finish_output.h"
 #include "common/live_heap.h"
 #include "tour/front.h"
+#include "tour/play_command.h"
 
 // NOLINTNEXTLINE(bugprone-exception-escape): what nothing catches ends the program.
 int main(int argc, char* argv[]) {
+  if (argc > 1 && std::string_view(argv[1]) == "play") {
+    return ds::FinishOutput("dstour", ds::tour::RunPlay(argc - 1, argv + 1));
+  }
   CLI::App app("Runs one data-structure demonstration and prints what each step did.", "dstour");
   ds::tour::UseUsage(app);
   ds::tour::Request request;

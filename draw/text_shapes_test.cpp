@@ -1,0 +1,97 @@
+#include "draw/text_shapes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ds::draw {
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += line + "\n";
+  }
+  return text;
+}
+
+TEST(TextShapesTest, AChainLinkedBothWaysWithItsPointersBelowAndElsewhere) {
+  Chain chain;
+  chain.Boxes = {"8", "12", "5"};
+  chain.BothWays = true;
+  chain.BeforeFirst = "null";
+  chain.AfterLast = "null";
+  chain.Markers = {{"Head", 0, ""}, {"Current", 2, ""}, {"Spare", -1, "a freed node"}};
+  EXPECT_EQ(Joined(DrawChain(chain, Charset::kUnicode)),
+            "        ┌───┐    ┌────┐    ┌───┐\n"
+            "null ◀──│ 8 │◀──▶│ 12 │◀──▶│ 5 │──▶ null\n"
+            "        └───┘    └────┘    └───┘\n"
+            "          ▲                  ▲\n"
+            "         Head             Current\n"
+            "Spare ──▶ a freed node\n");
+  EXPECT_EQ(Joined(DrawChain(chain, Charset::kAscii)),
+            "        +---+    +----+    +---+\n"
+            "null <--| 8 |<-->| 12 |<-->| 5 |--> null\n"
+            "        +---+    +----+    +---+\n"
+            "          ^                  ^\n"
+            "         Head             Current\n"
+            "Spare --> a freed node\n");
+}
+
+TEST(TextShapesTest, AnEmptyChainShowsOnlyWhereItsPointersGo) {
+  Chain chain;
+  chain.AfterLast = "null";
+  chain.Markers = {{"Top", -1, "null"}};
+  EXPECT_EQ(Joined(DrawChain(chain, Charset::kUnicode)), "Top ──▶ null\n");
+}
+
+TEST(TextShapesTest, TableMarkersShareAColumnMoveDownWhenCloseAndMayPointPastTheEnd) {
+  Table table;
+  table.ColumnHeads = {"0", "1", "2"};
+  table.RowLabels = {"Value", "Next"};
+  table.Rows = {{"10", "2", "-7"}, {"1", "-1", "0"}};
+  table.Markers = {{"Head", 0, ""}, {"Current", 0, ""}, {"Free", 1, ""}, {"Top", 3, ""}};
+  EXPECT_EQ(Joined(DrawTable(table, Charset::kUnicode)),
+            "         0    1    2\n"
+            "      ┌────┬────┬────┐\n"
+            "Value │ 10 │  2 │ -7 │\n"
+            "Next  │  1 │ -1 │  0 │\n"
+            "      └────┴────┴────┘\n"
+            "         ▲    ▲        ▲\n"
+            "   Head, Current      Top\n"
+            "             Free\n");
+}
+
+TEST(TextShapesTest, ATreeTopDownWithLoneChildrenOnTheirSide) {
+  // m with children c and x; c with a and e; e with a left child d; x with a right child z.
+  TreeShape tree;
+  tree.Vertices = {{"m", 1, 2},  {"c", 3, 4},   {"x", -1, 6},  {"a", -1, -1},
+                   {"e", 5, -1}, {"d", -1, -1}, {"zz", -1, -1}};
+  tree.Root = 0;
+  EXPECT_EQ(Joined(DrawTree(tree, Charset::kUnicode)),
+            "        m\n"
+            "  ┌─────┴─┐\n"
+            "  c       x\n"
+            "┌─┴───┐   └─┐\n"
+            "a     e     zz\n"
+            "    ┌─┘\n"
+            "    d\n");
+  EXPECT_EQ(Joined(DrawTree(tree, Charset::kAscii)),
+            "        m\n"
+            "  +-----+-+\n"
+            "  c       x\n"
+            "+-+---+   +-+\n"
+            "a     e     zz\n"
+            "    +-+\n"
+            "    d\n");
+}
+
+TEST(TextShapesTest, VisibleTextEscapesControlBytesAndKeepsUtf8) {
+  EXPECT_EQ(Visible("a\tb\nc\x01\x7f"), "a\\tb\\nc\\001\\177");
+  EXPECT_EQ(Visible("žluť"), "žluť");
+  EXPECT_EQ(CellWidth("žluť"), 4);
+}
+
+}  // namespace
+}  // namespace ds::draw

@@ -1,0 +1,287 @@
+#include "draw/text_structures.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "draw/reach.h"
+#include "draw/text_reach.h"
+#include "draw/text_shapes.h"
+
+namespace ds::draw {
+namespace {
+
+constexpr const char* kDangling = "a freed node (dangling)";
+// Arrays longer than this show their first slots and those the indices name.
+constexpr int kMostSlotsDrawn = 24;
+
+std::string CharacterCell(char value) {
+  switch (value) {
+    case '\0':
+      return "'\\0'";
+    case '\'':
+      return "'\\''";
+    case '\\':
+      return "'\\\\'";
+    default:
+      return "'" + Visible(std::string(1, value)) + "'";
+  }
+}
+
+// The nodes from `first` along Next, in order: up to null, or round a ring.
+template <typename NodeType>
+Reached<NodeType> AlongNext(const NodeType* first) {
+  return {{first}, [](const NodeType& node) { return std::vector<const NodeType*>{node.Next}; }};
+}
+
+// A pointer among the reached nodes: the box it designates, or null, or
+// dangling.
+template <typename NodeType>
+Marker PointerMarker(const char* name, const Reached<NodeType>& reached, const NodeType* pointer) {
+  if (pointer == nullptr) {
+    return {name, -1, "null"};
+  }
+  if (!reached.Holds(pointer)) {
+    return {name, -1, kDangling};
+  }
+  return {name, static_cast<int>(reached.Number(pointer)) - 1, ""};
+}
+
+// Slots 0 to size - 1 as one table row, indices as markers; a long array is
+// cut after the highest slot an index names.
+Table SlotRow(int size, const std::vector<Marker>& indices, auto cellOf) {
+  int shown = size;
+  if (size > kMostSlotsDrawn) {
+    int highest = 0;
+    for (const auto& index : indices) {
+      highest = std::max(highest, index.Target);
+    }
+    shown = std::min(size, std::max(kMostSlotsDrawn / 2, highest + 1));
+  }
+  Table table;
+  table.Rows.emplace_back();
+  table.RowLabels.emplace_back();
+  for (int slot = 0; slot < shown; ++slot) {
+    table.ColumnHeads.push_back(std::to_string(slot));
+    table.Rows[0].push_back(cellOf(slot));
+  }
+  if (shown < size) {
+    table.After = "(" + std::to_string(size) + " slots in all)";
+  }
+  for (auto marker : indices) {
+    if (marker.Target > shown) {
+      marker.Target = shown;  // beyond the cut: drawn after the last slot shown
+    }
+    table.Markers.push_back(marker);
+  }
+  return table;
+}
+
+Marker SlotMarker(const char* name, int slot, int size) {
+  if (slot < 0 || slot > size) {
+    return {name, -1, std::to_string(slot)};
+  }
+  return {name, slot, ""};
+}
+
+template <typename Queue>
+Drawing DrawQueue(const Queue& queue, const int* data, int size, Charset charset) {
+  return DrawTable(
+      SlotRow(size, {SlotMarker("Head", queue.Head, size), SlotMarker("Tail", queue.Tail, size)},
+              [&](int slot) { return std::to_string(data[slot]); }),
+      charset);
+}
+
+Drawing DrawStack(const char* data, int size, int top, Charset charset) {
+  return DrawTable(SlotRow(size, {SlotMarker("Top", top, size)},
+                           [&](int slot) { return CharacterCell(data[slot]); }),
+                   charset);
+}
+
+template <typename List>
+Drawing DrawLinkedList(const List& list, Charset charset) {
+  const auto reached = AlongNext<Node>(list.Head);
+  Chain chain;
+  chain.BothWays = true;
+  chain.BeforeFirst = "null";
+  chain.AfterLast = "null";
+  for (const Node* node : reached.Nodes()) {
+    chain.Boxes.push_back(std::to_string(node->Value));
+  }
+  chain.Markers = {PointerMarker("Head", reached, list.Head),
+                   PointerMarker("Current", reached, list.Current)};
+  return DrawChain(chain, charset);
+}
+
+template <typename Queue>
+Drawing DrawLinkedQueue(const Queue& queue, Charset charset) {
+  const auto reached = AlongNext<QueueNode>(queue.Head);
+  Chain chain;
+  chain.AfterLast = "null";
+  for (const QueueNode* node : reached.Nodes()) {
+    chain.Boxes.push_back(std::to_string(node->Value));
+  }
+  chain.Markers = {PointerMarker("Head", reached, queue.Head),
+                   PointerMarker("Tail", reached, queue.Tail)};
+  return DrawChain(chain, charset);
+}
+
+template <typename Stack>
+Drawing DrawLinkedStack(const Stack& stack, Charset charset) {
+  const auto reached = AlongNext<StackNode>(stack.Top);
+  Chain chain;
+  chain.AfterLast = "null";
+  for (const StackNode* node : reached.Nodes()) {
+    chain.Boxes.push_back(CharacterCell(node->Value));
+  }
+  chain.Markers = {PointerMarker("Top", reached, stack.Top)};
+  return DrawChain(chain, charset);
+}
+
+// The slots of a cursor-list chain from `first`, written "2 → 0 → 1"; a chain
+// that leaves the array or runs longer than the array ends the line.
+std::string CursorChain(const CursorList& list, int first, Charset charset) {
+  std::string text;
+  const std::string arrow = std::string(" ") + (charset == Charset::kAscii ? "->" : "→") + " ";
+  int slot = first;
+  for (int steps = 0; slot >= 0 && slot < kCursorListCapacity && steps < kCursorListCapacity;
+       ++steps) {
+    text += (text.empty() ? "" : arrow) + std::to_string(slot);
+    slot = list.Data[slot].Next;
+  }
+  return text.empty() ? "none" : text;
+}
+
+}  // namespace
+
+Drawing DrawText(const CursorList& list, Charset charset) {
+  Table table;
+  table.RowLabels = {"Value", "Prev", "Next"};
+  table.Rows.resize(3);
+  for (int slot = 0; slot < kCursorListCapacity; ++slot) {
+    table.ColumnHeads.push_back(std::to_string(slot));
+    table.Rows[0].push_back(std::to_string(list.Data[slot].Value));
+    table.Rows[1].push_back(std::to_string(list.Data[slot].Prev));
+    table.Rows[2].push_back(std::to_string(list.Data[slot].Next));
+  }
+  for (const auto& [name, slot] : {std::pair{"Head", list.Head}, std::pair{"Current", list.Current},
+                                   std::pair{"Free", list.Free}}) {
+    table.Markers.push_back(slot >= 0 && slot < kCursorListCapacity
+                                ? Marker{name, slot, ""}
+                                : Marker{name, -1, std::to_string(slot)});
+  }
+  Drawing drawing = DrawTable(table, charset);
+  drawing.push_back("list: " + CursorChain(list, list.Head, charset));
+  drawing.push_back("free: " + CursorChain(list, list.Free, charset));
+  return drawing;
+}
+
+Drawing DrawText(const StaticQueue& queue, Charset charset) {
+  return DrawQueue(queue, queue.Data, kStaticQueueCapacity, charset);
+}
+
+Drawing DrawText(const ArrayQueue& queue, Charset charset) {
+  return DrawQueue(queue, queue.Data, queue.Size, charset);
+}
+
+Drawing DrawText(const StaticStack& stack, Charset charset) {
+  return DrawStack(stack.Data, kStaticStackCapacity, stack.Top, charset);
+}
+
+Drawing DrawText(const ArrayStack& stack, Charset charset) {
+  return DrawStack(stack.Data, stack.Size, stack.Top, charset);
+}
+
+Drawing DrawText(const LinkedListRec& list, Charset charset) {
+  return DrawLinkedList(list, charset);
+}
+
+Drawing DrawText(const LinkedList& list, Charset charset) { return DrawLinkedList(list, charset); }
+
+Drawing DrawText(const SentinelList& list, Charset charset) {
+  // Round the ring from Nil, Nil first.
+  const auto reached = AlongNext<Node>(list.Nil);
+  Chain chain;
+  chain.BothWays = true;
+  chain.AfterLast = "Nil";
+  chain.AfterLastBothWays = true;
+  chain.Boxes.push_back("Nil");
+  for (std::size_t i = 1; i < reached.Nodes().size(); ++i) {
+    chain.Boxes.push_back(std::to_string(reached.Nodes()[i]->Value));
+  }
+  chain.Markers = {PointerMarker("Current", reached, list.Current)};
+  return DrawChain(chain, charset);
+}
+
+Drawing DrawText(const LinkedQueueRec& queue, Charset charset) {
+  return DrawLinkedQueue(queue, charset);
+}
+
+Drawing DrawText(const LinkedQueue& queue, Charset charset) {
+  return DrawLinkedQueue(queue, charset);
+}
+
+Drawing DrawText(const LinkedStackRec& stack, Charset charset) {
+  return DrawLinkedStack(stack, charset);
+}
+
+Drawing DrawText(const LinkedStack& stack, Charset charset) {
+  return DrawLinkedStack(stack, charset);
+}
+
+Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
+                 Charset charset) {
+  const auto reached = ReachedInTree(tree.Root, kMostTreeNodesDrawn + 1);
+  Drawing drawing;
+  if (reached.empty()) {
+    drawing.push_back("Root: null");
+  } else if (static_cast<int>(reached.size()) > kMostTreeNodesDrawn) {
+    drawing.push_back("(more than " + std::to_string(kMostTreeNodesDrawn) +
+                      " nodes: too many to draw; printindented shows them all)");
+  } else {
+    TreeShape shape;
+    for (const TreeNode* node : reached) {
+      shape.Vertices.push_back({Visible(node->Key), PositionAmong(reached, node->Left),
+                                PositionAmong(reached, node->Right)});
+    }
+    shape.Root = 0;
+    drawing = DrawTree(shape, charset);
+  }
+  const NodeStack& stack = iterator.Stack;
+  std::string walk = "iterator stack, bottom to top:";
+  if (stack.Top == 0) {
+    walk += " empty (no walk in progress)";
+  } else if (!walkIsCurrent) {
+    walk += " " + std::to_string(stack.Top) +
+            " entries, not followed: the tree changed after the walk started";
+  } else {
+    for (int i = 0; i < stack.Top; ++i) {
+      walk += (i == 0 ? " " : ", ") + Visible(stack.Data[i]->Key);
+    }
+  }
+  drawing.push_back(walk);
+  return drawing;
+}
+
+Drawing DrawText(const Graph& graph, Charset charset) {
+  const int count = graph.VertexCount;
+  if (count <= 0) {
+    return {"(no vertices)"};
+  }
+  if (count > kMostVerticesDrawn) {
+    return {"(" + std::to_string(count) + " vertices: too many to draw; print lists the edges)"};
+  }
+  Table table;
+  const std::string none = charset == Charset::kAscii ? "." : "·";
+  for (int i = 1; i <= count; ++i) {
+    table.ColumnHeads.push_back(std::to_string(i));
+    table.RowLabels.push_back(std::to_string(i));
+    table.Rows.emplace_back();
+    for (int j = 1; j <= count; ++j) {
+      table.Rows.back().push_back(graph.Matrix[i][j] == 1 ? "1" : none);
+    }
+  }
+  return DrawTable(table, charset);
+}
+
+}  // namespace ds::draw

@@ -1,0 +1,57 @@
+#ifndef DS_DRAW_TEXT_STRUCTURES_H_
+#define DS_DRAW_TEXT_STRUCTURES_H_
+
+#include <string>
+#include <vector>
+
+#include "containers/array/array_stack.h"
+#include "containers/array/circular_queue.h"
+#include "containers/array/cursor_list.h"
+#include "containers/linked/linked_list.h"
+#include "containers/linked/linked_queue.h"
+#include "containers/linked/linked_stack.h"
+#include "containers/linked/sentinel_list.h"
+#include "draw/text_canvas.h"
+#include "graph/graph.h"
+#include "tree/search_tree.h"
+#include "tree/tree_iterator.h"
+
+// Every structure drawn in terminal cells, as lines of text: nodes as boxes
+// linked by arrows with the structure's pointers under the nodes they hold,
+// arrays as rows of cells with their indices under the slots they name, the
+// tree top-down, the graph as its adjacency matrix. A drawing only reads the
+// structure, and a pointer that is not among the nodes reached from the
+// structure's own links is drawn as dangling, never followed.
+
+namespace ds::draw {
+
+using Drawing = std::vector<std::string>;
+
+Drawing DrawText(const CursorList& list, Charset charset);
+Drawing DrawText(const StaticQueue& queue, Charset charset);
+Drawing DrawText(const ArrayQueue& queue, Charset charset);
+Drawing DrawText(const StaticStack& stack, Charset charset);
+Drawing DrawText(const ArrayStack& stack, Charset charset);
+Drawing DrawText(const LinkedListRec& list, Charset charset);
+Drawing DrawText(const LinkedList& list, Charset charset);
+Drawing DrawText(const SentinelList& list, Charset charset);
+Drawing DrawText(const LinkedQueueRec& queue, Charset charset);
+Drawing DrawText(const LinkedQueue& queue, Charset charset);
+Drawing DrawText(const LinkedStackRec& stack, Charset charset);
+Drawing DrawText(const LinkedStack& stack, Charset charset);
+Drawing DrawText(const Graph& graph, Charset charset);
+
+// The tree, and under it the iterator's stack. `walkIsCurrent` says whether
+// the tree is unchanged since the walk started: only then are the stack's
+// pointers followed to their keys.
+Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
+                 Charset charset);
+
+// The most nodes a tree drawing shows, and the most vertices a matrix shows;
+// larger ones are summed up in one line.
+inline constexpr int kMostTreeNodesDrawn = 64;
+inline constexpr int kMostVerticesDrawn = 26;
+
+}  // namespace ds::draw
+
+#endif  // DS_DRAW_TEXT_STRUCTURES_H_

@@ -1,0 +1,91 @@
+#include "play/narrator.h"
+
+#include <cstddef>
+
+#include "play/literal.h"
+
+namespace ds::play {
+namespace {
+
+HeapFigure Difference(const HeapFigure& after, const HeapFigure& before) {
+  return {after.Blocks - before.Blocks, after.Bytes - before.Bytes};
+}
+
+// The captured text as lines; a last line without its end is a line too.
+void AddPrinted(std::vector<Line>& lines, LineKind kind, const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      end = text.size();
+    }
+    lines.push_back({kind, text.substr(start, end - start)});
+    start = end + 1;
+  }
+}
+
+std::string Plural(long long count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+Narrator::Narrator(Form form, std::string variable, HeapSource heap)
+    : form_(form), variable_(std::move(variable)), heap_(std::move(heap)) {}
+
+std::string Narrator::CallText(std::string_view operation,
+                               std::initializer_list<std::string> arguments) const {
+  std::string text;
+  std::string separator;
+  if (form_ == Form::kRecord) {
+    text.append(operation).append("(&").append(variable_);
+    separator = ", ";
+  } else {
+    text.append(variable_).append(".").append(operation).append("(");
+  }
+  for (const auto& argument : arguments) {
+    text += separator + argument;
+    separator = ", ";
+  }
+  return text + ");";
+}
+
+void Narrator::Returned(int value) { Add(LineKind::kReturned, "  -> " + std::to_string(value)); }
+
+void Narrator::Returned(bool value) {
+  Add(LineKind::kReturned, value ? "  -> true" : "  -> false");
+}
+
+void Narrator::Returned(char value) { Add(LineKind::kReturned, "  -> " + CharLiteral(value)); }
+
+void Narrator::Returned(const std::string& value) {
+  Add(LineKind::kReturned, "  -> " + StringLiteral(value));
+}
+
+void Narrator::HeapLine() {
+  if (CountsHeap()) {
+    Add(LineKind::kHeap, "// live heap: " + Plural(held_.Blocks, "block", "blocks") + ", " +
+                             Plural(held_.Bytes, "byte", "bytes"));
+  }
+}
+
+Narrator::Measured::Measured(Narrator& narrator)
+    : narrator_(narrator),
+      before_(narrator.heap_ ? narrator.heap_() : HeapFigure{}),
+      capture_(narrator.heap_) {}
+
+Narrator::Measured::~Measured() {
+  if (narrator_.heap_) {
+    const HeapFigure change = Difference(Difference(narrator_.heap_(), before_),
+                                         {capture_.Out.Taken().Blocks + capture_.Err.Taken().Blocks,
+                                          capture_.Out.Taken().Bytes + capture_.Err.Taken().Bytes});
+    narrator_.held_.Blocks += change.Blocks;
+    narrator_.held_.Bytes += change.Bytes;
+  }
+  const std::string out = capture_.Out.Text();
+  const std::string err = capture_.Err.Text();
+  AddPrinted(narrator_.lines_, LineKind::kPrinted, out);
+  AddPrinted(narrator_.lines_, LineKind::kPrintedOnError, err);
+}
+
+}  // namespace ds::play

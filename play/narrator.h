@@ -1,0 +1,104 @@
+#ifndef DS_PLAY_NARRATOR_H_
+#define DS_PLAY_NARRATOR_H_
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "common/live_heap.h"
+#include "play/capture.h"
+#include "play/transcript.h"
+
+namespace ds::play {
+
+enum class Form { kRecord, kClass };
+
+// Gives the live heap of the program that runs the playground: a front end
+// counts its heap its own way and hands the playground this function.
+using HeapSource = std::function<HeapFigure()>;
+
+// Writes the lines of a transcript as the playground runs a structure: the
+// code of each call in the chosen form, what the call gave back, what the
+// structure printed meanwhile (std::cout and std::cerr are captured for the
+// length of the call), notes, and the heap the structure holds.
+//
+// The heap figure is the sum, over every call, of the live heap after it
+// less the live heap before it, less what capturing the output took: so it
+// counts the structure's own blocks alone, however much the front end
+// allocates between calls.
+class Narrator {
+ public:
+  Narrator(Form form, std::string variable, HeapSource heap);
+
+  Form form() const { return form_; }
+
+  // "Insert(&list, 5);" for a record, "list.Insert(5);" for a class.
+  std::string CallText(std::string_view operation,
+                       std::initializer_list<std::string> arguments = {}) const;
+
+  void Code(std::string line) { Add(LineKind::kCode, std::move(line)); }
+  void Note(std::string text) { Add(LineKind::kNote, "// " + std::move(text)); }
+  void Add(LineKind kind, std::string text) { lines_.push_back({kind, std::move(text)}); }
+
+  void Returned(int value);
+  void Returned(bool value);
+  void Returned(char value);
+  void Returned(const std::string& value);
+
+  // Writes `code`, runs `operation` with its output captured and its heap
+  // counted, writes what it printed, and gives what it gave.
+  template <typename Operation>
+  auto Call(std::string code, Operation&& operation) {
+    Code(std::move(code));
+    Measured measured(*this);
+    if constexpr (std::is_void_v<decltype(operation())>) {
+      operation();
+    } else {
+      return operation();
+    }
+  }
+
+  // The same without a line of code: a structure made or torn down.
+  template <typename Operation>
+  void Quietly(Operation&& operation) {
+    Measured measured(*this);
+    operation();
+  }
+
+  HeapFigure Held() const { return held_; }
+  bool CountsHeap() const { return static_cast<bool>(heap_); }
+
+  // The "live heap" line, when a heap source was given.
+  void HeapLine();
+
+  std::vector<Line> TakeLines() { return std::exchange(lines_, {}); }
+
+ private:
+  // Captures std::cout and std::cerr and measures the heap while it lives.
+  class Measured {
+   public:
+    explicit Measured(Narrator& narrator);
+    ~Measured();
+    Measured(const Measured&) = delete;
+    Measured& operator=(const Measured&) = delete;
+
+   private:
+    Narrator& narrator_;
+    HeapFigure before_;
+    OutputCapture capture_;
+  };
+
+  Form form_;
+  std::string variable_;
+  HeapSource heap_;
+  HeapFigure held_;
+  std::vector<Line> lines_;
+};
+
+}  // namespace ds::play
+
+#endif  // DS_PLAY_NARRATOR_H_

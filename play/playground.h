@@ -1,0 +1,104 @@
+#ifndef DS_PLAY_PLAYGROUND_H_
+#define DS_PLAY_PLAYGROUND_H_
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "draw/text_structures.h"
+#include "play/narrator.h"
+
+// What the session needs of each structure it plays: its commands, and how
+// to start it, run a command on it, draw it and tear it down. Each
+// structure's file writes these once for both of its forms.
+
+namespace ds::play {
+
+// What a command takes after its name.
+enum class Takes {
+  kNothing,
+  kValue,        // a whole number: insert 5
+  kKey,          // a word, or a quoted key: insert "two words"
+  kCharacter,    // one character: push a, push "\0"
+  kTwoVertices,  // addedge 1 2
+  kDepth,        // printindented, printindented 2
+};
+
+struct Command {
+  std::string_view Name;  // in lower case, as typed
+  Takes Argument;
+  std::string_view Help;  // what it does, for the help line
+};
+
+struct Arguments {
+  int Value = 0;   // kValue, the first vertex, the depth
+  int Second = 0;  // the second vertex
+  std::string Key;
+  char Character = '\0';
+};
+
+struct Limits {
+  int Capacity = 0;  // for the array classes; 0 or less: their default
+  bool CapacityGiven = false;
+  int VertexCount = 0;  // for the graph
+  int TreeHeight = 0;   // the most levels an insert may make
+};
+
+class Playground {
+ public:
+  virtual ~Playground() = default;
+
+  virtual std::span<const Command> Commands() const = 0;
+
+  // Declares and initialises the structure; the first lines of a session.
+  virtual void Start(Narrator& narrator) = 0;
+
+  // Runs one of Commands() by its name.
+  virtual void Run(std::string_view command, const Arguments& arguments, Narrator& narrator) = 0;
+
+  // The structure as it is now.
+  virtual draw::Drawing Draw(draw::Charset charset) const = 0;
+
+  // Frees what the structure holds; the last lines of a session.
+  virtual void Finish(Narrator& narrator) = 0;
+};
+
+// The structure under play, kept in the playground so that making it and
+// tearing it down can be measured like any other call.
+template <typename Structure>
+class Held {
+ public:
+  template <typename... Parameters>
+  void Make(Narrator& narrator, Parameters... parameters) {
+    narrator.Quietly([&] { value_.emplace(parameters...); });
+  }
+  void Unmake(Narrator& narrator) {
+    narrator.Quietly([&] { value_.reset(); });
+  }
+  Structure& operator*() { return *value_; }
+  const Structure& operator*() const { return *value_; }
+  Structure* operator->() { return &*value_; }
+  const Structure* operator->() const { return &*value_; }
+  Structure* get() { return &*value_; }
+  const Structure* get() const { return &*value_; }
+
+ private:
+  std::optional<Structure> value_;
+};
+
+std::unique_ptr<Playground> MakeCursorListPlay();
+std::unique_ptr<Playground> MakeQueuePlay(Form form, const Limits& limits);
+std::unique_ptr<Playground> MakeStackPlay(Form form, const Limits& limits);
+std::unique_ptr<Playground> MakeLinkedListPlay(Form form);
+std::unique_ptr<Playground> MakeSentinelListPlay();
+std::unique_ptr<Playground> MakeLinkedQueuePlay(Form form);
+std::unique_ptr<Playground> MakeLinkedStackPlay(Form form);
+std::unique_ptr<Playground> MakeSearchTreePlay(const Limits& limits);
+std::unique_ptr<Playground> MakeGraphPlay(const Limits& limits);
+
+}  // namespace ds::play
+
+#endif  // DS_PLAY_PLAYGROUND_H_

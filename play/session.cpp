@@ -1,0 +1,418 @@
+#include "play/session.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <new>
+#include <vector>
+
+#include "play/lexer.h"
+#include "play/playground.h"
+
+namespace ds::play {
+namespace {
+
+constexpr std::array kStructures{
+    StructureInfo{"cursor-list", "five slots of one array linked by index, with a free chain", true,
+                  false, false, false},
+    StructureInfo{"queue", "a circular queue of ints in an array", true, true, true, false},
+    StructureInfo{"stack", "a stack of characters in an array", true, true, true, false},
+    StructureInfo{"linked-list", "a list of int nodes linked both ways, with a cursor", true, true,
+                  false, false},
+    StructureInfo{"sentinel-list", "a ring of int nodes closed by the sentinel Nil, with a cursor",
+                  false, true, false, false},
+    StructureInfo{"linked-queue", "a queue of int nodes, Head to Tail", true, true, false, false},
+    StructureInfo{"linked-stack", "a stack of character nodes", true, true, false, false},
+    StructureInfo{"search-tree", "a search tree of string keys, and its iterator", false, true,
+                  false, false},
+    StructureInfo{"graph", "an undirected graph in an adjacency matrix", false, true, false, true},
+};
+
+// The commands every session knows besides its structure's.
+constexpr std::array kGeneralCommands{
+    Command{"draw", Takes::kNothing, "the picture of the structure as it is now"},
+    Command{"help", Takes::kNothing, "this list"},
+    Command{"quit", Takes::kNothing,
+            "tears the structure down and ends (so does the end of input)"},
+};
+
+std::string VariableOf(std::string_view structure) {
+  if (structure.ends_with("queue")) return "queue";
+  if (structure.ends_with("stack")) return "stack";
+  if (structure == "search-tree") return "tree";
+  if (structure == "graph") return "graph";
+  return "list";
+}
+
+Form FormOf(const Options& options) {
+  const StructureInfo* info = FindStructure(options.Structure);
+  if (options.ChosenForm) {
+    return *options.ChosenForm;
+  }
+  return info->HasClass ? Form::kClass : Form::kRecord;
+}
+
+std::unique_ptr<Playground> MakePlayground(const Options& options) {
+  const Form form = FormOf(options);
+  Limits limits;
+  limits.Capacity = options.Capacity.value_or(0);
+  limits.CapacityGiven = options.Capacity.has_value();
+  limits.VertexCount = options.VertexCount.value_or(0);
+  limits.TreeHeight = options.TreeHeight;
+  const std::string_view name = options.Structure;
+  if (name == "cursor-list") return MakeCursorListPlay();
+  if (name == "queue") return MakeQueuePlay(form, limits);
+  if (name == "stack") return MakeStackPlay(form, limits);
+  if (name == "linked-list") return MakeLinkedListPlay(form);
+  if (name == "sentinel-list") return MakeSentinelListPlay();
+  if (name == "linked-queue") return MakeLinkedQueuePlay(form);
+  if (name == "linked-stack") return MakeLinkedStackPlay(form);
+  if (name == "search-tree") return MakeSearchTreePlay(limits);
+  return MakeGraphPlay(limits);
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return lower;
+}
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) {
+    row[j] = j;
+  }
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string_view Syntax(Takes takes) {
+  switch (takes) {
+    case Takes::kNothing:
+      return "";
+    case Takes::kValue:
+      return " N";
+    case Takes::kKey:
+      return " KEY";
+    case Takes::kCharacter:
+      return " C";
+    case Takes::kTwoVertices:
+      return " A B";
+    case Takes::kDepth:
+      return " [DEPTH]";
+  }
+  return "";
+}
+
+// What a command takes, in words, with an example: "a whole number, as in: insert 5".
+std::string Expected(const Command& command) {
+  const std::string name(command.Name);
+  switch (command.Argument) {
+    case Takes::kNothing:
+      return "no argument";
+    case Takes::kValue:
+      return "a whole number, as in: " + name + " 5";
+    case Takes::kKey:
+      return "one key, as in: " + name + " m or " + name + " \"two words\"";
+    case Takes::kCharacter:
+      return "one character, as in: " + name + " a or " + name + " \"\\0\"";
+    case Takes::kTwoVertices:
+      return "two vertices, as in: " + name + " 1 2";
+    case Takes::kDepth:
+      return "a depth or nothing, as in: " + name + " or " + name + " 1";
+  }
+  return "";
+}
+
+// A whole number from `low` to `high`, or an error message.
+std::string ParseNumber(const Command& command, const Word& word, long long low, long long high,
+                        int& number) {
+  long long value = 0;
+  const char* first = word.Text.data();
+  const char* last = first + word.Text.size();
+  const auto [end, problem] = std::from_chars(first, last, value);
+  if (word.Quoted || word.Text.empty() || end != last ||
+      (problem != std::errc() && problem != std::errc::result_out_of_range)) {
+    return std::string(command.Name) + " takes " + Expected(command) + "; '" + word.Text +
+           "' is not a whole number";
+  }
+  if (problem == std::errc::result_out_of_range || value < low || value > high) {
+    return word.Text + " is out of range: " + std::string(command.Name) +
+           " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+  }
+  number = static_cast<int>(value);
+  return "";
+}
+
+// The arguments after the command's name, or an error message.
+std::string ParseArguments(const Command& command, const std::vector<Word>& words,
+                           Arguments& arguments) {
+  const std::size_t given = words.size() - 1;
+  const auto wrongCount = [&] {
+    return std::string(command.Name) + " takes " + Expected(command) + "; got " +
+           std::to_string(given) + (given == 1 ? " word" : " words");
+  };
+  switch (command.Argument) {
+    case Takes::kNothing:
+      return given == 0 ? "" : wrongCount();
+    case Takes::kValue:
+      if (given != 1) return wrongCount();
+      return ParseNumber(command, words[1], INT_MIN, INT_MAX, arguments.Value);
+    case Takes::kKey:
+      if (given != 1) return wrongCount();
+      arguments.Key = words[1].Text;
+      return "";
+    case Takes::kCharacter:
+      if (given != 1) return wrongCount();
+      if (words[1].Text.size() != 1) {
+        return std::string(command.Name) + " takes " + Expected(command) + "; got " +
+               std::to_string(words[1].Text.size()) + " bytes";
+      }
+      arguments.Character = words[1].Text[0];
+      return "";
+    case Takes::kTwoVertices: {
+      if (given != 2) return wrongCount();
+      std::string problem = ParseNumber(command, words[1], INT_MIN, INT_MAX, arguments.Value);
+      if (problem.empty()) {
+        problem = ParseNumber(command, words[2], INT_MIN, INT_MAX, arguments.Second);
+      }
+      return problem;
+    }
+    case Takes::kDepth:
+      if (given > 1) return wrongCount();
+      // The outline writes as many tabs as the depth: a bound keeps it short.
+      return given == 0 ? "" : ParseNumber(command, words[1], INT_MIN, 100, arguments.Value);
+  }
+  return "";
+}
+
+Step ErrorStep(std::string message) {
+  Step step;
+  step.Error = std::move(message);
+  return step;
+}
+
+}  // namespace
+
+std::span<const StructureInfo> Structures() { return kStructures; }
+
+const StructureInfo* FindStructure(std::string_view name) {
+  for (const auto& info : kStructures) {
+    if (info.Name == name) {
+      return &info;
+    }
+  }
+  return nullptr;
+}
+
+std::string CheckOptions(const Options& options) {
+  const StructureInfo* info = FindStructure(options.Structure);
+  if (info == nullptr) {
+    std::string choices;
+    for (const auto& known : kStructures) {
+      choices += (choices.empty() ? "" : ", ") + std::string(known.Name);
+    }
+    return "unknown structure '" + options.Structure + "'; valid choices: " + choices;
+  }
+  const std::string name(info->Name);
+  if (options.ChosenForm == Form::kRecord && !info->HasRecord) {
+    return name + " comes only as a class; valid choices for --form: class";
+  }
+  if (options.ChosenForm == Form::kClass && !info->HasClass) {
+    return name + " comes only as a record; valid choices for --form: record";
+  }
+  if (options.Capacity) {
+    if (!info->TakesCapacity || FormOf(options) != Form::kClass) {
+      return "--capacity is for the classes queue and stack (--form class)";
+    }
+    if (*options.Capacity > kMostCapacity) {
+      return "capacity " + std::to_string(*options.Capacity) + " is out of range: at most " +
+             std::to_string(kMostCapacity) + " (0 or less gives the class's default)";
+    }
+  }
+  if (info->TakesVertexCount && !options.VertexCount) {
+    return name + " needs a vertex count, as in: dstour play graph 9";
+  }
+  if (!info->TakesVertexCount && options.VertexCount) {
+    return name + " takes no vertex count; only graph does";
+  }
+  if (options.VertexCount && (*options.VertexCount < 0 || *options.VertexCount > kMostVertices)) {
+    return "vertex count " + std::to_string(*options.VertexCount) + " is out of range: 0 to " +
+           std::to_string(kMostVertices);
+  }
+  if (options.TreeHeight < 1) {
+    return "the tree height limit is at least 1";
+  }
+  return "";
+}
+
+Session::Session(Options options)
+    : options_(std::move(options)),
+      narrator_(FormOf(options_), VariableOf(options_.Structure), options_.Heap),
+      playground_(MakePlayground(options_)) {}
+
+Session::~Session() {
+  if (!ended_) {
+    Finish();
+  }
+}
+
+Form Session::ChosenForm() const { return FormOf(options_); }
+
+Step Session::Start() {
+  playground_->Start(narrator_);
+  Step step;
+  if (options_.Draw) {
+    for (auto& line : playground_->Draw(options_.Charset)) {
+      narrator_.Add(LineKind::kDrawing, std::move(line));
+    }
+  }
+  narrator_.HeapLine();
+  step.Lines = narrator_.TakeLines();
+  return step;
+}
+
+Step Session::Run(std::string_view line) {
+  if (ended_) {
+    return ErrorStep("the session is over");
+  }
+  const SplitLine split = Split(line);
+  if (!split.Error.empty()) {
+    return ErrorStep(split.Error);
+  }
+  if (split.Words.empty()) {
+    return {};
+  }
+  const std::string name = Lower(split.Words[0].Text);
+  const Command* command = nullptr;
+  std::vector<const Command*> known;
+  for (const auto& candidate : playground_->Commands()) {
+    known.push_back(&candidate);
+  }
+  for (const auto& candidate : kGeneralCommands) {
+    known.push_back(&candidate);
+  }
+  for (const Command* candidate : known) {
+    if (candidate->Name == name) {
+      command = candidate;
+    }
+  }
+  if (command == nullptr) {
+    std::size_t nearest = SIZE_MAX;
+    for (const Command* candidate : known) {
+      nearest = std::min(nearest, EditDistance(name, candidate->Name));
+    }
+    std::string names;
+    for (const Command* candidate : known) {
+      if (EditDistance(name, candidate->Name) == nearest) {
+        names += (names.empty() ? "" : ", ") + std::string(candidate->Name);
+      }
+    }
+    return ErrorStep("unknown command '" + split.Words[0].Text + "'; nearest: " + names +
+                     " (help lists them all)");
+  }
+  Arguments arguments;
+  if (std::string problem = ParseArguments(*command, split.Words, arguments); !problem.empty()) {
+    return ErrorStep(problem);
+  }
+  Step step;
+  if (name == "help") {
+    const std::string help = Help();
+    for (std::size_t start = 0; start <= help.size();) {
+      const std::size_t end = std::min(help.find('\n', start), help.size());
+      step.Lines.push_back({LineKind::kHelp, help.substr(start, end - start)});
+      start = end + 1;
+    }
+    return step;
+  }
+  if (name == "quit") {
+    return Finish();
+  }
+  if (name != "draw") {
+    try {
+      playground_->Run(name, arguments, narrator_);
+    } catch (const std::bad_alloc&) {
+      narrator_.Note("std::bad_alloc: the allocation failed, and the structure is as it was");
+    }
+  }
+  if (options_.Draw || name == "draw") {
+    for (auto& drawn : playground_->Draw(options_.Charset)) {
+      narrator_.Add(LineKind::kDrawing, std::move(drawn));
+    }
+  }
+  if (name != "draw") {
+    narrator_.HeapLine();
+  }
+  step.Lines = narrator_.TakeLines();
+  return step;
+}
+
+Step Session::Finish() {
+  if (ended_) {
+    return {};
+  }
+  playground_->Finish(narrator_);
+  narrator_.HeapLine();
+  ended_ = true;
+  Step step;
+  step.Lines = narrator_.TakeLines();
+  step.Ended = true;
+  return step;
+}
+
+std::string Session::Help() const {
+  const StructureInfo& info = *FindStructure(options_.Structure);
+  std::string help = std::string(info.Name) + ": " + std::string(info.Shows) +
+                     ". One operation a line, in any case:\n";
+  const auto lineOf = [](const Command& command) {
+    std::string usage = "  " + std::string(command.Name) + std::string(Syntax(command.Argument));
+    usage.resize(std::max<std::size_t>(usage.size() + 1, 25), ' ');
+    return usage + std::string(command.Help) + "\n";
+  };
+  for (const auto& command : playground_->Commands()) {
+    help += lineOf(command);
+  }
+  for (const auto& command : kGeneralCommands) {
+    help += lineOf(command);
+  }
+  help +=
+      "N is a whole number that fits an int; a KEY is a word, or a text in double quotes\n"
+      "with \\\" \\\\ \\n \\t \\xHH or \\ooo; C is one character, \"\\0\" the zero character.\n";
+  if (info.Name == "search-tree") {
+    help += "An insert that would make the tree taller than " +
+            std::to_string(options_.TreeHeight) + " levels is refused.\n";
+  }
+  help.pop_back();
+  return help;
+}
+
+std::string Session::Synopsis() const {
+  std::string synopsis;
+  for (const auto& command : playground_->Commands()) {
+    synopsis += (synopsis.empty() ? "" : ", ") + std::string(command.Name) +
+                std::string(Syntax(command.Argument));
+  }
+  return synopsis;
+}
+
+std::string Text(const Step& step) {
+  std::string text;
+  for (const auto& line : step.Lines) {
+    text += line.Text + "\n";
+  }
+  return text;
+}
+
+}  // namespace ds::play

@@ -1,0 +1,114 @@
+#ifndef DS_PLAY_SESSION_H_
+#define DS_PLAY_SESSION_H_
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "draw/text_canvas.h"
+#include "play/narrator.h"
+#include "play/transcript.h"
+
+// The playground's command layer: a session plays one structure in one form.
+// It takes one typed line at a time, parses it, runs it on the structure and
+// gives the transcript of what happened: the C++ line it ran in the chosen
+// form, what it gave back, what the structure printed, an explanation before
+// any call outside the structure's contract (and, instead of a call that
+// would read freed memory, an explanation of the dangling pointer), a
+// drawing when asked for, and the heap the structure holds. Front ends only
+// read lines and show steps.
+//
+//   ds::play::Options options;
+//   options.Structure = "linked-list";
+//   ds::play::Session session(options);
+//   std::cout << Text(session.Start());
+//   std::cout << Text(session.Run("insert 5"));  // list.Insert(5); ...
+//   std::cout << Text(session.Finish());
+//
+// A session needs no more stack than the program's default, except for the
+// search tree, whose operations recurse once per level: its inserts are
+// refused beyond Options::TreeHeight levels, and the caller runs the session
+// on a stack deep enough for that many (the terminal front end gives it a
+// thread of kSessionStackBytes).
+
+namespace ds::play {
+
+struct StructureInfo {
+  std::string_view Name;   // dstour play NAME
+  std::string_view Shows;  // one line
+  bool HasRecord;
+  bool HasClass;
+  bool TakesCapacity;  // the class form takes a capacity
+  bool TakesVertexCount;
+};
+
+// Every structure that can be played, in the order help lists them.
+std::span<const StructureInfo> Structures();
+const StructureInfo* FindStructure(std::string_view name);
+
+// The tallest tree a session lets an insert make, and the stack that a
+// session with such a tree needs.
+inline constexpr int kTreeHeightLimit = 10000;
+inline constexpr std::size_t kSessionStackBytes = std::size_t{512} << 20;
+
+inline constexpr int kMostCapacity = 100000;
+inline constexpr int kMostVertices = 1000;
+
+struct Options {
+  std::string Structure;
+  std::optional<Form> ChosenForm;  // none: the class, where there is one
+  std::optional<int> Capacity;     // the array classes only
+  std::optional<int> VertexCount;  // the graph only, and required there
+  bool Draw = false;               // a drawing after every operation
+  draw::Charset Charset = draw::Charset::kUnicode;
+  int TreeHeight = kTreeHeightLimit;
+  HeapSource Heap;  // the program's live heap; none: no heap lines
+};
+
+// Why these options cannot start a session, in one line; empty when they can.
+std::string CheckOptions(const Options& options);
+
+class Session {
+ public:
+  // The options pass CheckOptions.
+  explicit Session(Options options);
+  // Tears the structure down if Finish has not.
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // The declaration and initialisation of the structure.
+  Step Start();
+
+  // One typed line: an operation, draw, help or quit. An empty line or a
+  // comment (# ...) gives an empty step; a line that cannot be run gives a
+  // step with Error set and changes nothing.
+  Step Run(std::string_view line);
+
+  // Tears the structure down and shows the heap back where it started.
+  Step Finish();
+
+  bool Ended() const { return ended_; }
+  std::string_view StructureName() const { return options_.Structure; }
+  Form ChosenForm() const;
+
+  // The commands of this structure, one line each, and the general ones.
+  std::string Help() const;
+
+  // This structure's commands on one line: "insert N, delete N, ...".
+  std::string Synopsis() const;
+
+ private:
+  Step Finished(Step step);
+
+  Options options_;
+  Narrator narrator_;
+  std::unique_ptr<class Playground> playground_;
+  bool ended_ = false;
+};
+
+}  // namespace ds::play
+
+#endif  // DS_PLAY_SESSION_H_

@@ -1,0 +1,244 @@
+// The command layer in-process: every kind of bad input gives one line and
+// changes nothing, every call outside a contract is explained before it is
+// made, and a call that would read freed memory is explained instead.
+
+#include "play/session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ds::play {
+namespace {
+
+// Runs `lines` on a fresh session of `structure` and gives what the last one
+// gave: its error, or its transcript.
+std::string LastStep(const std::string& structure, const std::vector<std::string>& lines,
+                     int treeHeight = kTreeHeightLimit) {
+  Options options;
+  options.Structure = structure;
+  if (structure == "graph") {
+    options.VertexCount = 3;
+  }
+  options.TreeHeight = treeHeight;
+  Session session(options);
+  session.Start();
+  Step step;
+  for (const auto& line : lines) {
+    step = session.Run(line);
+  }
+  return step.Error.empty() ? Text(step) : "error: " + step.Error;
+}
+
+TEST(SessionTest, InputErrorsAreOneLineEach) {
+  const struct {
+    std::string Structure;
+    std::string Line;
+    std::string Gives;
+  } cases[] = {
+      {"linked-list", "inser 5",
+       "error: unknown command 'inser'; nearest: insert (help lists them all)"},
+      {"linked-list", "Frobnicate",
+       "error: unknown command 'Frobnicate'; nearest: count, advance (help lists them all)"},
+      {"linked-list", "insert", "error: insert takes a whole number, as in: insert 5; got 0 words"},
+      {"linked-list", "insert 5 6",
+       "error: insert takes a whole number, as in: insert 5; got 2 words"},
+      {"linked-list", "insert 5x",
+       "error: insert takes a whole number, as in: insert 5; '5x' is not a whole number"},
+      {"linked-list", "insert \"5\"",
+       "error: insert takes a whole number, as in: insert 5; '5' is not a whole number"},
+      {"linked-list", "insert 2147483648",
+       "error: 2147483648 is out of range: insert takes a whole number from -2147483648 to "
+       "2147483647"},
+      {"linked-list", "insert -99999999999999999999999",
+       "error: -99999999999999999999999 is out of range: insert takes a whole number from "
+       "-2147483648 to 2147483647"},
+      {"linked-list", "count 1", "error: count takes no argument; got 1 word"},
+      {"linked-stack", "push ab",
+       "error: push takes one character, as in: push a or push \"\\0\"; got 2 bytes"},
+      {"linked-stack", "push \"\"",
+       "error: push takes one character, as in: push a or push \"\\0\"; got 0 bytes"},
+      {"search-tree", "insert two words",
+       "error: insert takes one key, as in: insert m or insert \"two words\"; got 2 words"},
+      {"search-tree", "insert \"open", "error: unterminated quote: a quoted key ends with \""},
+      {"search-tree", "insert \"open\\", "error: unterminated quote: a quoted key ends with \""},
+      {"search-tree", "insert \"a\\qb\"",
+       "error: unknown escape \\q in a quoted key; known: \\\" \\\\ \\n \\t \\r \\xHH \\ooo"},
+      {"search-tree", "insert \"\\x\"", "error: \\x needs one or two hexadecimal digits"},
+      {"search-tree", "insert \"\\777\"",
+       "error: the octal escape \\777 is more than one byte (at most \\377)"},
+      {"search-tree", "insert \"a\"b",
+       "error: a quoted key is followed by a blank or the end of the line"},
+      {"search-tree", "printindented 101",
+       "error: 101 is out of range: printindented takes a whole number from -2147483648 to 100"},
+      {"graph", "addedge 1", "error: addedge takes two vertices, as in: addedge 1 2; got 1 word"},
+      {"graph", "addedge 1 x",
+       "error: addedge takes two vertices, as in: addedge 1 2; 'x' is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LastStep(c.Structure, {c.Line}), c.Gives) << c.Line;
+  }
+}
+
+TEST(SessionTest, EmptyAndCommentLinesAndVeryLongLinesAreFine) {
+  EXPECT_EQ(LastStep("linked-list", {""}), "");
+  EXPECT_EQ(LastStep("linked-list", {"   \t  "}), "");
+  EXPECT_EQ(LastStep("linked-list", {"# insert 5"}), "");
+  const std::string longKey(100000, 'k');
+  EXPECT_EQ(LastStep("search-tree", {"insert " + longKey, "count"}),
+            "tree.Count(tree.Root);\n  -> 1\n");
+  EXPECT_EQ(LastStep("linked-list", {"insert 5 " + std::string(100000, ' ') + "6"}),
+            "error: insert takes a whole number, as in: insert 5; got 2 words");
+}
+
+TEST(SessionTest, QuotedKeysTakeEscapesAndShowAsLiterals) {
+  EXPECT_EQ(LastStep("search-tree", {R"(insert "tab\there \"q\" \\ \x41\101\0end")"}),
+            "tree.Insert(tree.Root, \"tab\\there \\\"q\\\" \\\\ AA\\000end\");\n");
+  EXPECT_EQ(LastStep("search-tree", {"insert \"a b\"", "reset", "read"}),
+            "iterator.Read();\n  -> \"a b\"\n");
+  EXPECT_EQ(LastStep("linked-stack", {"push \"\\x7f\"", "pop"}), "stack.Pop();\n  -> '\\x7f'\n");
+}
+
+TEST(SessionTest, CommandNamesAreCaseInsensitive) {
+  EXPECT_EQ(LastStep("linked-list", {"INSERT 5", "IsEmpty"}), "list.IsEmpty();\n  -> false\n");
+}
+
+TEST(SessionTest, CallsOutsideTheContractAreExplainedBeforeTheyAreMade) {
+  const struct {
+    std::string Structure;
+    std::vector<std::string> Lines;
+    std::string Gives;
+  } cases[] = {
+      {"stack",
+       {"pop"},
+       "// the stack is empty: Pop is outside its contract; this stack gives '\\0' and changes "
+       "nothing\nstack.Pop();\n  -> '\\0'\n"},
+      {"linked-stack",
+       {"peek"},
+       "// the stack is empty: Peek is outside its contract; this stack gives '\\0' and changes "
+       "nothing\nstack.Peek();\n  -> '\\0'\n"},
+      {"queue",
+       {"enqueue 1", "enqueue 2", "enqueue 3", "enqueue 4", "enqueue 5"},
+       "// the queue is full: Enqueue is outside its contract; this queue refuses it and "
+       "changes nothing\nqueue.Enqueue(5);\n"},
+      {"linked-queue",
+       {"front"},
+       "// the queue is empty: Front is outside its contract; this queue gives 0 and changes "
+       "nothing\nqueue.Front();\n  -> 0\n"},
+      {"linked-list",
+       {"read"},
+       "// the cursor is at the end (Current is null): Read is outside its contract; this list "
+       "gives 0\nlist.Read();\n  -> 0\n"},
+      {"sentinel-list",
+       {"insert 1", "reset", "advance", "read"},
+       "// the cursor is at the end (Current is Nil): Read is outside its contract; this list "
+       "gives 0\nlist.Read();\n  -> 0\n"},
+      {"cursor-list",
+       {"insert 1", "insert 2", "insert 3", "insert 4", "insert 5", "insert 6"},
+       "// the list is full (Free is -1): Insert is outside its contract; this list writes "
+       "\"List is full\" on standard error and changes nothing\nInsert(&list, 6);\n"
+       "List is full\n"},
+      {"cursor-list",
+       {"insert 1", "reset", "delete 1", "read"},
+       "// Current names slot 0, which is not on the list: Read is outside its contract; the "
+       "slot is still part of the array, so this list reads what it last held\n"
+       "Read(&list);\n  -> 1\n"},
+      {"cursor-list",
+       {"releaseslot 7"},
+       "// 7 is not a slot of the array (0 to 4): ReleaseSlot is outside its contract; this "
+       "list changes nothing\nReleaseSlot(&list, 7);\n"},
+      {"graph",
+       {"addedge 1 4"},
+       "// vertex 4 is not one of 1 to 3: AddEdge is outside its contract; this graph changes "
+       "nothing\ngraph.AddEdge(1, 4);\n"},
+      {"search-tree",
+       {"insert a", "reset", "advance", "advance"},
+       "// the walk is over: Advance is outside its contract; this iterator does nothing\n"
+       "iterator.Advance();\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LastStep(c.Structure, c.Lines), c.Gives) << c.Lines.back();
+  }
+}
+
+TEST(SessionTest, ADanglingPointerIsExplainedAndNotFollowed) {
+  const struct {
+    std::string Structure;
+    std::vector<std::string> Lines;
+    std::string Gives;
+  } cases[] = {
+      {"linked-list",
+       {"insert 1", "reset", "delete 1", "advance"},
+       "// Current dangles: it holds the address of a freed node, not one of the nodes reached "
+       "from Head. Advance would read freed memory, so it is not called; reset puts the cursor "
+       "back on the list\n"},
+      {"sentinel-list",
+       {"insert 1", "insert 2", "reset", "delete 2", "read"},
+       "// Current dangles: it holds the address of a freed node, not one of the nodes reached "
+       "from Nil. Read would read freed memory, so it is not called; reset puts the cursor back "
+       "on the list\n"},
+      {"search-tree",
+       {"insert b", "insert a", "reset", "delete a", "read"},
+       "// the tree changed after the walk started: the iterator's stack may hold freed nodes, "
+       "so Read is not called; reset or resetreverse starts a new walk\n"},
+      {"search-tree",
+       {"insert b", "reset", "insert c", "advance"},
+       "// the tree changed after the walk started: the iterator's stack may hold freed nodes, "
+       "so Advance is not called; reset or resetreverse starts a new walk\n"},
+      {"linked-queue",
+       {"enqueue 1", "dequeue"},
+       "queue.Dequeue();\n  -> 1\n// Tail still holds the address of the node just freed; "
+       "Enqueue on an empty queue sets Head and never follows it\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LastStep(c.Structure, c.Lines), c.Gives) << c.Lines.back();
+  }
+  // A duplicate insert or an absent delete changes nothing: the walk goes on.
+  EXPECT_EQ(LastStep("search-tree", {"insert b", "reset", "insert b", "delete z", "read"}),
+            "iterator.Read();\n  -> \"b\"\n");
+}
+
+TEST(SessionTest, RefusesAnInsertThatWouldMakeTheTreeTallerThanTheLimit) {
+  EXPECT_EQ(LastStep("search-tree", {"insert a", "insert b", "insert c"}, 2),
+            "// not called: \"c\" would make the tree 3 levels high, and the playground holds "
+            "trees of at most 2 levels, since the tree's operations recurse once per level\n");
+  // A key already there, or one that fits beside the chain, is not refused.
+  EXPECT_EQ(LastStep("search-tree", {"insert b", "insert a", "insert c", "insert a", "count"}, 2),
+            "tree.Count(tree.Root);\n  -> 3\n");
+}
+
+TEST(SessionTest, HelpListsTheStructuresCommandsOneLineEach) {
+  EXPECT_EQ(
+      LastStep("linked-stack", {"help"}),
+      "linked-stack: a stack of character nodes. One operation a line, in any case:\n"
+      "  push C                 puts a node holding C on top\n"
+      "  pop                    removes the top node and gives its character\n"
+      "  peek                   the character on top\n"
+      "  isempty                whether Top is null\n"
+      "  clear                  frees every node\n"
+      "  draw                   the picture of the structure as it is now\n"
+      "  help                   this list\n"
+      "  quit                   tears the structure down and ends (so does the end of input)\n"
+      "N is a whole number that fits an int; a KEY is a word, or a text in double quotes\n"
+      "with \\\" \\\\ \\n \\t \\xHH or \\ooo; C is one character, \"\\0\" the zero "
+      "character.\n");
+}
+
+TEST(SessionTest, QuitTearsDownAndEndsTheSession) {
+  Options options;
+  options.Structure = "linked-list";
+  options.ChosenForm = Form::kRecord;
+  Session session(options);
+  session.Start();
+  session.Run("insert 4");
+  const Step quit = session.Run("quit");
+  EXPECT_TRUE(quit.Ended);
+  EXPECT_EQ(Text(quit), "Clear(&list);\n}  // the end of list's scope\n");
+  EXPECT_TRUE(session.Ended());
+  EXPECT_EQ(session.Run("insert 5").Error, "the session is over");
+  EXPECT_EQ(Text(session.Finish()), "");
+}
+
+}  // namespace
+}  // namespace ds::play

@@ -1,0 +1,42 @@
+#ifndef DS_PLAY_TRANSCRIPT_H_
+#define DS_PLAY_TRANSCRIPT_H_
+
+#include <string>
+#include <vector>
+
+// What one typed line gave: the lines of its transcript, each with its kind
+// so that a front end can colour it, or one error message when the line
+// could not be run. Every front end shows these same lines.
+
+namespace ds::play {
+
+enum class LineKind {
+  kCode,            // the C++ line that ran: list.Insert(5);
+  kReturned,        // what it gave back:   -> true
+  kPrinted,         // what the structure wrote to standard output
+  kPrintedOnError,  // what it wrote to standard error
+  kNote,            // an explanation: // the stack is empty: ...
+  kDrawing,         // one line of the picture
+  kHeap,            // the heap the structure holds
+  kHelp,            // the help text
+};
+
+struct Line {
+  LineKind Kind;
+  std::string Text;
+
+  friend bool operator==(const Line&, const Line&) = default;
+};
+
+struct Step {
+  std::vector<Line> Lines;
+  std::string Error;   // the one-line message for a line that could not be run
+  bool Ended = false;  // the session is over: the structure was torn down
+};
+
+// The step's lines, each ended by a newline: the transcript as text.
+std::string Text(const Step& step);
+
+}  // namespace ds::play
+
+#endif  // DS_PLAY_TRANSCRIPT_H_

@@ -1,0 +1,230 @@
+#include "tour/play_command.h"
+
+#include <editline/readline.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "common/live_heap.h"
+#include "play/session.h"
+#include "tour/deep_stack.h"
+
+namespace ds::tour {
+namespace {
+
+constexpr int kScriptError = 1;
+constexpr int kUsageError = 2;
+
+struct Settings {
+  play::Options Options;
+  std::string Script;  // a file to read, or empty
+  bool Interactive = false;
+  bool Colour = false;
+};
+
+// The terminal's colour for each kind of line; none for the structure's own output.
+const char* ColourOf(play::LineKind kind) {
+  switch (kind) {
+    case play::LineKind::kCode:
+      return "\033[1m";
+    case play::LineKind::kReturned:
+      return "\033[32m";
+    case play::LineKind::kPrintedOnError:
+      return "\033[31m";
+    case play::LineKind::kNote:
+      return "\033[33m";
+    case play::LineKind::kDrawing:
+      return "\033[36m";
+    case play::LineKind::kHeap:
+      return "\033[2m";
+    case play::LineKind::kPrinted:
+    case play::LineKind::kHelp:
+      return "";
+  }
+  return "";
+}
+
+// A step typed at the terminal is shown at once; a script's transcript is
+// written in large blocks.
+void Show(const play::Step& step, const Settings& settings) {
+  if (settings.Colour) {
+    for (const auto& line : step.Lines) {
+      const char* start = ColourOf(line.Kind);
+      std::cout << start << line.Text << (*start != '\0' ? "\033[0m" : "") << '\n';
+    }
+  } else {
+    std::cout << play::Text(step);
+  }
+  if (settings.Interactive) {
+    std::cout << std::flush;
+  }
+}
+
+void ShowError(const std::string& message, bool colour) {
+  if (colour) {
+    std::cerr << "\033[31merror: " << message << "\033[0m\n";
+  } else {
+    std::cerr << "error: " << message << '\n';
+  }
+}
+
+int PlayInteractively(play::Session& session, const Settings& settings) {
+  const std::string prompt = std::string(session.StructureName()) + "> ";
+  for (;;) {
+    char* typed = readline(prompt.c_str());
+    if (typed == nullptr) {
+      std::cout << '\n';
+      break;
+    }
+    const std::string line(typed);
+    std::free(typed);
+    if (line.find_first_not_of(" \t") != std::string::npos) {
+      add_history(line.c_str());
+    }
+    const play::Step step = session.Run(line);
+    if (!step.Error.empty()) {
+      ShowError(step.Error, settings.Colour);
+      continue;
+    }
+    Show(step, settings);
+    if (step.Ended) {
+      return 0;
+    }
+  }
+  Show(session.Finish(), settings);
+  return 0;
+}
+
+int PlayScript(play::Session& session, std::istream& input, const std::string& name,
+               const Settings& settings) {
+  std::string line;
+  for (long number = 1; std::getline(input, line); ++number) {
+    const play::Step step = session.Run(line);
+    if (!step.Error.empty()) {
+      Show(session.Finish(), settings);
+      std::cerr << name << ':' << number << ": " << step.Error << std::endl;
+      return kScriptError;
+    }
+    Show(step, settings);
+    if (step.Ended) {
+      return 0;
+    }
+  }
+  Show(session.Finish(), settings);
+  return 0;
+}
+
+int Play(Settings& settings) {
+  play::Session session(std::move(settings.Options));
+  if (settings.Interactive) {
+    std::cout << "dstour play " << session.StructureName() << " ("
+              << (session.ChosenForm() == play::Form::kRecord ? "record" : "class")
+              << "): help lists its commands; quit or end of input ends.\n";
+  }
+  Show(session.Start(), settings);
+  if (!settings.Script.empty()) {
+    std::ifstream script(settings.Script);
+    return PlayScript(session, script, settings.Script, settings);
+  }
+  if (settings.Interactive) {
+    return PlayInteractively(session, settings);
+  }
+  return PlayScript(session, std::cin, "<stdin>", settings);
+}
+
+// Every structure with its commands, one line each, for --help.
+std::string StructuresAndCommands() {
+  std::string text = "Structures, their forms and their commands (besides draw, help and quit):\n";
+  for (const auto& info : play::Structures()) {
+    play::Options options;
+    options.Structure = std::string(info.Name);
+    if (info.TakesVertexCount) {
+      options.VertexCount = 1;
+    }
+    const play::Session session(options);
+    const char* forms = info.HasRecord && info.HasClass ? "record, class"
+                        : info.HasRecord                ? "record"
+                                                        : "class";
+    text += "  " + options.Structure + " (" + forms + "): " + session.Synopsis() + "\n";
+  }
+  return text + "A search tree holds at most " + std::to_string(play::kTreeHeightLimit) +
+         " levels: an insert that would go deeper is refused.\n"
+         "Example: dstour play linked-list --form record, then insert 5, reset, read, quit.";
+}
+
+bool ColourWanted() {
+  const char* term = std::getenv("TERM");
+  return isatty(STDOUT_FILENO) != 0 && std::getenv("NO_COLOR") == nullptr &&
+         (term == nullptr || std::string(term) != "dumb");
+}
+
+}  // namespace
+
+int RunPlay(int argc, char** argv) {
+  CLI::App app{"The playground: type operations on a structure and watch it change.",
+               "dstour play"};
+  Settings settings;
+  std::string structure;
+  int vertexCount = 0;
+  std::string form;
+  int capacity = 0;
+  bool draw = false;
+  bool ascii = false;
+  app.add_option("STRUCTURE", structure, "the structure to play")->required();
+  auto* vertices = app.add_option("VERTICES", vertexCount, "graph only: its vertex count");
+  app.add_option("--form", form, "record or class, where a structure has both (class by default)")
+      ->check(CLI::IsMember({"record", "class"}));
+  auto* capacityGiven =
+      app.add_option("--capacity", capacity, "the capacity of the classes queue and stack");
+  app.add_option("--script", settings.Script, "read the operations from FILE")
+      ->check(CLI::ExistingFile)
+      ->option_text("FILE");
+  app.add_flag("--draw", draw, "draw the structure after every operation (on a terminal: always)");
+  app.add_flag("--ascii", ascii, "draw with plain ASCII instead of box-drawing characters");
+  app.footer(StructuresAndCommands());
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "dstour play: " << error.what() << "; see dstour play --help\n";
+    return kUsageError;
+  }
+  auto& options = settings.Options;
+  options.Structure = structure;
+  if (!form.empty()) {
+    options.ChosenForm = form == "record" ? play::Form::kRecord : play::Form::kClass;
+  }
+  if (capacityGiven->count() > 0) {
+    options.Capacity = capacity;
+  }
+  if (vertices->count() > 0) {
+    options.VertexCount = vertexCount;
+  }
+  const bool terminalOut = isatty(STDOUT_FILENO) != 0;
+  settings.Interactive = settings.Script.empty() && isatty(STDIN_FILENO) != 0;
+  settings.Colour = settings.Interactive && ColourWanted();
+  options.Draw = draw || terminalOut;
+  options.Charset = ascii ? draw::Charset::kAscii : draw::Charset::kUnicode;
+  options.Heap = &LiveHeap;
+  if (const std::string problem = play::CheckOptions(options); !problem.empty()) {
+    std::cerr << "dstour play: " << problem << '\n';
+    return kUsageError;
+  }
+  // The tree's operations recurse once per level: the session runs on a
+  // stack deep enough for the tallest tree it lets an insert make.
+  const int status = RunOnDeepStack(play::kSessionStackBytes, [&] { return Play(settings); });
+  if (status < 0) {
+    std::cerr << "dstour play: cannot start a thread with a stack deep enough for the tree\n";
+    return kScriptError;
+  }
+  return status;
+}
+
+}  // namespace ds::tour

@@ -1,0 +1,18 @@
+#ifndef DS_TOUR_PLAY_COMMAND_H_
+#define DS_TOUR_PLAY_COMMAND_H_
+
+namespace ds::tour {
+
+// dstour play STRUCTURE [VERTICES] [--form record|class] [--capacity N]
+//                       [--script FILE] [--draw] [--ascii]
+//
+// The playground in a terminal: each line typed (or read from the script,
+// or from standard input when it is not a terminal) is one operation on the
+// structure, and its transcript is written to standard output. `argv[0]` is
+// "play". Gives the exit status: 0, 1 when a script line is bad (after
+// FILE:LINE: message on standard error), 2 for wrong arguments.
+int RunPlay(int argc, char** argv);
+
+}  // namespace ds::tour
+
+#endif  // DS_TOUR_PLAY_COMMAND_H_

@@ -1,0 +1,240 @@
+// dstour play as a learner or a teacher runs it: scripts of operations on
+// every structure, in both forms, give their transcripts byte for byte; bad
+// lines and bad arguments give one clear line; long and tall runs go through.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testing/process.h"
+
+namespace ds {
+namespace {
+
+using testing::RunProcess;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+  const std::string path = ::testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// Node addresses differ from run to run and between allocators: each report
+// numbers the addresses it prints in the order they first appear, @1, @2, ...
+// so that the links between its lines still show. Null stays 0.
+std::string NormaliseAddresses(const std::string& text) {
+  std::string normal;
+  std::map<std::string, int> numbers;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line == "List report" || line == "Queue report") {
+      numbers.clear();
+    }
+    for (std::size_t at = 0; at < line.size();) {
+      if (line.compare(at, 2, "0x") == 0) {
+        std::size_t end = at + 2;
+        while (end < line.size() && std::isxdigit(static_cast<unsigned char>(line[end]))) {
+          ++end;
+        }
+        const auto [entry, added] =
+            numbers.try_emplace(line.substr(at, end - at), static_cast<int>(numbers.size()) + 1);
+        normal += "@" + std::to_string(entry->second);
+        at = end;
+      } else {
+        normal += line[at++];
+      }
+    }
+    normal += '\n';
+  }
+  return normal;
+}
+
+// The arguments a script names in its first line: "# dstour play linked-list --draw".
+std::vector<std::string> ArgumentsOf(const std::filesystem::path& script) {
+  std::istringstream first(ReadFile(script).substr(0, ReadFile(script).find('\n')));
+  std::vector<std::string> arguments{DSTOUR_PATH};
+  std::string word;
+  first >> word >> word;  // "#", "dstour"
+  while (first >> word) {
+    arguments.push_back(word);
+  }
+  arguments.push_back("--script");
+  arguments.push_back(script.string());
+  return arguments;
+}
+
+std::vector<std::string> ScriptNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(PLAY_TESTDATA)) {
+    if (entry.path().extension() == ".play") {
+      names.push_back(entry.path().stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class PlayScriptTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PlayScriptTest, GivesItsTranscript) {
+  const std::filesystem::path data(PLAY_TESTDATA);
+  const auto script = data / (GetParam() + ".play");
+  const auto result = RunProcess(ArgumentsOf(script));
+  EXPECT_EQ(NormaliseAddresses(result.Out), ReadFile(data / (GetParam() + ".expected")));
+  EXPECT_EQ(result.Err, "");
+  EXPECT_EQ(result.ExitStatus, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStructureInBothForms, PlayScriptTest,
+                         ::testing::ValuesIn(ScriptNames()), [](const auto& script) {
+                           std::string name = script.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+TEST(PlayScriptErrorTest, StopsAtTheFirstBadLineAfterTearingTheStructureDown) {
+  const std::string script = WriteScript("bad.play", "insert 5\ninsert five\ninsert 6\n");
+  const auto result = RunProcess({DSTOUR_PATH, "play", "linked-list", "--script", script});
+  EXPECT_EQ(result.Out,
+            "LinkedList list;\n"
+            "// live heap: 0 blocks, 0 bytes\n"
+            "list.Insert(5);\n"
+            "// live heap: 1 block, 24 bytes\n"
+            "}  // the end of list's scope: ~LinkedList() frees every node\n"
+            "// live heap: 0 blocks, 0 bytes\n");
+  EXPECT_EQ(result.Err, script +
+                            ":2: insert takes a whole number, as in: insert 5; 'five' is not a "
+                            "whole number\n");
+  EXPECT_EQ(result.ExitStatus, 1);
+}
+
+TEST(PlayScriptErrorTest, NamesStandardInputWhenTheScriptComesFromIt) {
+  const std::string script = WriteScript("stdin.play", "push ab\n");
+  const auto result =
+      RunProcess({"/bin/sh", "-c", std::string(DSTOUR_PATH) + " play linked-stack < " + script});
+  EXPECT_EQ(result.Err,
+            "<stdin>:1: push takes one character, as in: push a or push \"\\0\"; got 2 bytes\n");
+  EXPECT_EQ(result.ExitStatus, 1);
+}
+
+TEST(PlayScriptErrorTest, WrongArgumentsAreOneLineAndStatusTwo) {
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Err;
+  } cases[] = {
+      {{"nothing"},
+       "dstour play: unknown structure 'nothing'; valid choices: cursor-list, queue, stack, "
+       "linked-list, sentinel-list, linked-queue, linked-stack, search-tree, graph\n"},
+      {{"sentinel-list", "--form", "record"},
+       "dstour play: sentinel-list comes only as a class; valid choices for --form: class\n"},
+      {{"cursor-list", "--form", "class"},
+       "dstour play: cursor-list comes only as a record; valid choices for --form: record\n"},
+      {{"linked-list", "--form", "both"},
+       "dstour play: --form: both not in {record,class}; see dstour play --help\n"},
+      {{"queue", "--form", "record", "--capacity", "3"},
+       "dstour play: --capacity is for the classes queue and stack (--form class)\n"},
+      {{"stack", "--capacity", "100001"},
+       "dstour play: capacity 100001 is out of range: at most 100000 (0 or less gives the "
+       "class's default)\n"},
+      {{"graph"}, "dstour play: graph needs a vertex count, as in: dstour play graph 9\n"},
+      {{"graph", "1001"}, "dstour play: vertex count 1001 is out of range: 0 to 1000\n"},
+      {{"linked-list", "3"}, "dstour play: linked-list takes no vertex count; only graph does\n"},
+      {{}, "dstour play: STRUCTURE is required; see dstour play --help\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments{DSTOUR_PATH, "play"};
+    arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+    const auto result = RunProcess(arguments);
+    EXPECT_EQ(result.Err, c.Err);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.ExitStatus, 2);
+  }
+}
+
+TEST(PlayHelpTest, ListsEveryStructureWithItsCommandsOnOneLine) {
+  const auto result = RunProcess({DSTOUR_PATH, "play", "--help"});
+  EXPECT_EQ(result.ExitStatus, 0);
+  for (const char* line : {
+           "  linked-stack (record, class): push C, pop, peek, isempty, clear\n",
+           "  graph (class): addedge A B, print\n",
+           "  search-tree (class): insert KEY, delete KEY, search KEY, searchiterative KEY, count, "
+           "inorder, preorder, postorder, printindented [DEPTH], clear, reset, advance, "
+           "resetreverse, advancereverse, read, isend\n",
+           "A search tree holds at most 10000 levels: an insert that would go deeper is refused.\n",
+       }) {
+    EXPECT_NE(result.Out.find(line), std::string::npos) << line;
+  }
+}
+
+// The number of operations of the long script: a million, fewer where each
+// costs much more (under valgrind, which sets DS_LONG_SCRIPT_OPERATIONS).
+int LongScriptOperations() {
+  const char* chosen = std::getenv("DS_LONG_SCRIPT_OPERATIONS");
+  return chosen != nullptr ? std::atoi(chosen) : 1000000;
+}
+
+TEST(PlayLongScriptTest, AMillionOperationsRunThroughAndFreeEverything) {
+  const int operations = LongScriptOperations();
+  std::string text;
+  for (int i = 0; i < operations / 4; ++i) {
+    text +=
+        "enqueue " + std::to_string(i) + "\nenqueue " + std::to_string(-i) + "\ndequeue\nfront\n";
+  }
+  const std::string script = WriteScript("long.play", text);
+  const auto result = RunProcess(
+      {"/bin/sh", "-c",
+       std::string(DSTOUR_PATH) + " play linked-queue --script " + script + " | tail -n 2"});
+  EXPECT_EQ(result.Out,
+            "}  // the end of queue's scope: ~LinkedQueue() frees every node\n"
+            "// live heap: 0 blocks, 0 bytes\n");
+  EXPECT_EQ(result.Err, "");
+  EXPECT_EQ(result.ExitStatus, 0);
+}
+
+TEST(PlayTallTreeTest, RefusesTheInsertBeyondTheLimitAndTearsTheChainDown) {
+  if (std::getenv("DS_LONG_SCRIPT_OPERATIONS") != nullptr) {
+    GTEST_SKIP() << "a chain of 10000 keys costs 5 * 10^7 recursive steps: too slow for this run";
+  }
+  std::string text;
+  for (int i = 0; i <= 10000; ++i) {
+    const std::string number = std::to_string(i);
+    text += "insert " + std::string(5 - number.size(), '0') + number + "\n";
+  }
+  text += "count\nreset\nresetreverse\n";
+  const std::string script = WriteScript("tall.play", text);
+  const auto result = RunProcess(
+      {"/bin/sh", "-c",
+       std::string(DSTOUR_PATH) + " play search-tree --script " + script + " | tail -n 12"});
+  EXPECT_EQ(result.Out,
+            "// not called: \"10000\" would make the tree 10001 levels high, and the playground "
+            "holds trees of at most 10000 levels, since the tree's operations recurse once per "
+            "level\n"
+            "// live heap: 10000 blocks, 480000 bytes\n"
+            "tree.Count(tree.Root);\n"
+            "  -> 10000\n"
+            "// live heap: 10000 blocks, 480000 bytes\n"
+            "iterator.Reset();\n"
+            "// live heap: 10000 blocks, 480000 bytes\n"
+            "iterator.ResetReverse();\n"
+            "// the tree is higher than the iterator's stack of 100 entries: the walk was cut "
+            "short, and Overflowed is true\n"
+            "// live heap: 10000 blocks, 480000 bytes\n"
+            "}  // the end of the scope: ~SearchTree() frees every node\n"
+            "// live heap: 0 blocks, 0 bytes\n");
+  EXPECT_EQ(result.ExitStatus, 0);
+}
+
+}  // namespace
+}  // namespace ds

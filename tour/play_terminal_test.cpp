@@ -1,0 +1,108 @@
+// dstour play as a person sees it: a real terminal under tmux, keys typed
+// into it, the screen read back.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testing/process.h"
+
+namespace ds {
+namespace {
+
+using testing::RunProcess;
+
+// A tmux server of the test's own, on a private socket, killed at the end.
+class Terminal {
+ public:
+  Terminal() : socket_("dsplay-test-" + std::to_string(getpid())) {}
+  ~Terminal() { Tmux({"kill-server"}); }
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  testing::ProcessResult Tmux(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), {"/usr/bin/env", "LANG=C.UTF-8", "tmux", "-u", "-L",
+                                         socket_, "-f", "/dev/null"});
+    return RunProcess(arguments, {"PATH=/usr/bin:/bin", "TERM=xterm-256color"});
+  }
+
+  std::string Screen() const { return Tmux({"capture-pane", "-p", "-t", "play"}).Out; }
+
+  // Waits until the screen shows `text`; gives the screen then, or the last
+  // screen seen when it never does.
+  std::string WaitFor(const std::string& text) const {
+    std::string screen;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      screen = Screen();
+      if (screen.find(text) != std::string::npos) {
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return screen;
+  }
+
+  void Type(const std::string& keys) const { Tmux({"send-keys", "-t", "play", keys}); }
+  void Press(const std::string& key) const { Tmux({"send-keys", "-t", "play", key}); }
+
+ private:
+  std::string socket_;
+};
+
+bool HaveTmux() { return access("/usr/bin/tmux", X_OK) == 0; }
+
+TEST(PlayTerminalTest, DrawsTheListAfterEachLineAndPromptsWithItsName) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const Terminal terminal;
+  const auto started = terminal.Tmux({"new-session", "-d", "-s", "play", "-x", "100", "-y", "50",
+                                      std::string(DSTOUR_PATH) + " play linked-list"});
+  ASSERT_EQ(started.ExitStatus, 0) << started.Err;
+  // The pane stays once dstour has ended, so that its last lines can be read.
+  terminal.Tmux({"set-option", "-t", "play", "remain-on-exit", "on"});
+  EXPECT_NE(terminal.WaitFor("linked-list>").find("LinkedList list;"), std::string::npos);
+
+  terminal.Type("insert 5");
+  terminal.Press("Enter");
+  terminal.Type("INSERT 7");
+  terminal.Press("Enter");
+  const std::string screen = terminal.WaitFor("2 blocks, 48 bytes");
+  EXPECT_NE(screen.find("list.Insert(7);\n"
+                        "        ┌───┐    ┌───┐\n"
+                        "null ◀──│ 7 │◀──▶│ 5 │──▶ null\n"
+                        "        └───┘    └───┘\n"
+                        "          ▲\n"
+                        "         Head\n"
+                        "Current ──▶ null\n"
+                        "// live heap: 2 blocks, 48 bytes\n"
+                        "linked-list>"),
+            std::string::npos)
+      << screen;
+
+  // A typo is one line and the session goes on; Up brings the last line back.
+  terminal.Type("inser 1");
+  terminal.Press("Enter");
+  EXPECT_NE(terminal.WaitFor("error: unknown command 'inser'; nearest: insert")
+                .find("error: unknown command 'inser'; nearest: insert (help lists them all)\n"
+                      "linked-list>"),
+            std::string::npos);
+  terminal.Press("Up");
+  EXPECT_NE(terminal.WaitFor("linked-list> inser 1").find("linked-list> inser 1"),
+            std::string::npos);
+  terminal.Press("C-u");
+  terminal.Type("quit");
+  terminal.Press("Enter");
+  EXPECT_NE(terminal.WaitFor("~LinkedList()")
+                .find("}  // the end of list's scope: ~LinkedList() frees every node\n"
+                      "// live heap: 0 blocks, 0 bytes\n"),
+            std::string::npos)
+      << terminal.Screen();
+}
+
+}  // namespace
+}  // namespace ds

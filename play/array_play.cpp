@@ -8,6 +8,9 @@
 #include "containers/array/array_stack.h"
 #include "containers/array/circular_queue.h"
 #include "containers/array/cursor_list.h"
+#include "draw/cursor_list_dot.h"
+#include "draw/queue_dot.h"
+#include "draw/stack_dot.h"
 #include "play/literal.h"
 #include "play/playground.h"
 
@@ -139,6 +142,7 @@ class CursorListPlay : public Playground {
   draw::Drawing Draw(draw::Charset charset) const override {
     return draw::DrawText(*list_, charset);
   }
+  draw::Picture Picture() const override { return draw::Draw(*list_); }
 
   void Finish(Narrator& narrator) override {
     narrator.Code("}  // the end of list's scope: the record holds no heap");
@@ -255,6 +259,7 @@ class QueuePlay : public Playground {
   draw::Drawing Draw(draw::Charset charset) const override {
     return draw::DrawText(*queue_, charset);
   }
+  draw::Picture Picture() const override { return draw::Draw(*queue_); }
 
   void Finish(Narrator& narrator) override {
     narrator.Code(kIsRecord ? "}  // the end of queue's scope: the record holds no heap"
@@ -327,6 +332,7 @@ class StackPlay : public Playground {
   draw::Drawing Draw(draw::Charset charset) const override {
     return draw::DrawText(*stack_, charset);
   }
+  draw::Picture Picture() const override { return draw::Draw(*stack_); }
 
   void Finish(Narrator& narrator) override {
     narrator.Code(kIsRecord ? "}  // the end of stack's scope: the record holds no heap"

@@ -7,6 +7,7 @@
 
 #include "containers/linked/linked_list.h"
 #include "containers/linked/sentinel_list.h"
+#include "draw/linked_dot.h"
 #include "draw/reach.h"
 #include "play/playground.h"
 
@@ -127,6 +128,7 @@ class ListPlay : public Playground {
   draw::Drawing Draw(draw::Charset charset) const override {
     return draw::DrawText(*list_, charset);
   }
+  draw::Picture Picture() const override { return draw::Draw(*list_); }
 
   void Finish(Narrator& narrator) override {
     if constexpr (kIsRecord<List>) {

@@ -6,6 +6,7 @@
 
 #include "containers/linked/linked_queue.h"
 #include "containers/linked/linked_stack.h"
+#include "draw/linked_dot.h"
 #include "draw/text_reach.h"
 #include "play/literal.h"
 #include "play/playground.h"
@@ -93,6 +94,7 @@ class LinkedQueuePlay : public Playground {
   draw::Drawing Draw(draw::Charset charset) const override {
     return draw::DrawText(*queue_, charset);
   }
+  draw::Picture Picture() const override { return draw::Draw(*queue_); }
 
   void Finish(Narrator& narrator) override {
     if constexpr (kIsRecord) {
@@ -155,6 +157,7 @@ class LinkedStackPlay : public Playground {
   draw::Drawing Draw(draw::Charset charset) const override {
     return draw::DrawText(*stack_, charset);
   }
+  draw::Picture Picture() const override { return draw::Draw(*stack_); }
 
   void Finish(Narrator& narrator) override {
     if constexpr (kIsRecord) {

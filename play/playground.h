@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "draw/picture.h"
 #include "draw/text_structures.h"
 #include "play/narrator.h"
 
@@ -59,8 +60,9 @@ class Playground {
   // Runs one of Commands() by its name.
   virtual void Run(std::string_view command, const Arguments& arguments, Narrator& narrator) = 0;
 
-  // The structure as it is now.
+  // The structure as it is now, in terminal cells and as a DOT picture.
   virtual draw::Drawing Draw(draw::Charset charset) const = 0;
+  virtual draw::Picture Picture() const = 0;
 
   // Frees what the structure holds; the last lines of a session.
   virtual void Finish(Narrator& narrator) = 0;

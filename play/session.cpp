@@ -372,6 +372,8 @@ Step Session::Finish() {
   return step;
 }
 
+draw::Picture Session::Picture() const { return playground_->Picture(); }
+
 std::string Session::Help() const {
   const StructureInfo& info = *FindStructure(options_.Structure);
   std::string help = std::string(info.Name) + ": " + std::string(info.Shows) +

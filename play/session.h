@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "draw/picture.h"
 #include "draw/text_canvas.h"
 #include "play/narrator.h"
 #include "play/transcript.h"
@@ -93,6 +94,10 @@ class Session {
   bool Ended() const { return ended_; }
   std::string_view StructureName() const { return options_.Structure; }
   Form ChosenForm() const;
+
+  // The structure as it is now, as a DOT picture with its words; only while
+  // the session has not ended.
+  draw::Picture Picture() const;
 
   // The commands of this structure, one line each, and the general ones.
   std::string Help() const;

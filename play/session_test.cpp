@@ -240,5 +240,37 @@ TEST(SessionTest, QuitTearsDownAndEndsTheSession) {
   EXPECT_EQ(Text(session.Finish()), "");
 }
 
+// Every structure, in every form it has, gives the DOT picture of its state,
+// with its words, for front ends that draw it (the pages, the browser).
+TEST(SessionTest, EveryStructureGivesItsPicture) {
+  const struct {
+    std::string Structure;
+    std::string Line;
+    std::string Words;  // a part of the picture's words after the line
+  } cases[] = {
+      {"cursor-list", "insert 6", "6"},   {"queue", "enqueue 7", "7"},
+      {"stack", "push a", "'a'"},         {"linked-list", "insert 5", "5"},
+      {"sentinel-list", "insert 5", "5"}, {"linked-queue", "enqueue 7", "7"},
+      {"linked-stack", "push a", "'a'"},  {"search-tree", "insert m", "m"},
+      {"graph", "addedge 1 2", "1"},
+  };
+  for (const auto& [structure, line, words] : cases) {
+    const StructureInfo& info = *FindStructure(structure);
+    for (const Form form : {Form::kRecord, Form::kClass}) {
+      if (!(form == Form::kRecord ? info.HasRecord : info.HasClass)) continue;
+      Options options;
+      options.Structure = structure;
+      options.ChosenForm = form;
+      if (info.TakesVertexCount) options.VertexCount = 3;
+      Session session(options);
+      session.Start();
+      ASSERT_EQ(session.Run(line).Error, "") << structure;
+      const draw::Picture picture = session.Picture();
+      EXPECT_NE(picture.Dot.find("graph"), std::string::npos) << structure;
+      EXPECT_NE(picture.Alt.find(words), std::string::npos) << structure << ": " << picture.Alt;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ds::play

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "draw/graph_dot.h"
+#include "draw/tree_dot.h"
 #include "graph/graph.h"
 #include "play/literal.h"
 #include "play/playground.h"
@@ -109,6 +111,10 @@ class SearchTreePlay : public Playground {
 
   draw::Drawing Draw(draw::Charset charset) const override {
     return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset);
+  }
+  // While a walk is current, the tree with the iterator's stack beside it.
+  draw::Picture Picture() const override {
+    return WalkIsCurrent() ? draw::Draw(*iterator_) : draw::Draw(*tree_);
   }
 
   void Finish(Narrator& narrator) override {
@@ -227,6 +233,7 @@ class GraphPlay : public Playground {
   draw::Drawing Draw(draw::Charset charset) const override {
     return draw::DrawText(*graph_, charset);
   }
+  draw::Picture Picture() const override { return draw::Draw(*graph_); }
 
   void Finish(Narrator& narrator) override {
     narrator.Code("}  // the end of graph's scope: ~Graph() frees the rows and the row table");

@@ -19,13 +19,13 @@ unsigned Bits(int value) { return static_cast<unsigned>(value); }
 
 void FillArray(int* array, int count) {
   for (int i = 0; i < count; ++i) {
-    array[i] = Wrapped(2u * Bits(i) + 3u);
+    array[i] = Wrapped(2U * Bits(i) + 3U);
   }
 }
 
 void AddTwo(int* array, int count) {
   for (int i = 0; i < count; ++i) {
-    array[i] = Wrapped(Bits(array[i]) + 2u);
+    array[i] = Wrapped(Bits(array[i]) + 2U);
   }
 }
 

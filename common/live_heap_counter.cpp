@@ -11,6 +11,10 @@
 
 #include "common/live_heap.h"
 
+// The counter stands on malloc and free, keeps its figures in a global and
+// writes each block's size header through a cast: what a replaced operator
+// new is made of.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc,cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-avoid-non-const-global-variables)
 namespace {
 
 constexpr std::size_t kHeader = alignof(std::max_align_t);
@@ -52,17 +56,22 @@ void Release(void* pointer) noexcept {
 }
 
 }  // namespace
+// NOLINTEND(cppcoreguidelines-no-malloc,cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-avoid-non-const-global-variables)
 
 ds::HeapFigure ds::LiveHeap() { return live; }
 
 void* operator new(std::size_t size) { return AllocateOrThrow(size); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+  return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+  return Allocate(size);
+}
 
 void operator delete(void* pointer) noexcept { Release(pointer); }
 void operator delete[](void* pointer) noexcept { Release(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { Release(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { Release(pointer); }
-void operator delete(void* pointer, const std::nothrow_t&) noexcept { Release(pointer); }
-void operator delete[](void* pointer, const std::nothrow_t&) noexcept { Release(pointer); }
+void operator delete(void* pointer, std::size_t /*size*/) noexcept { Release(pointer); }
+void operator delete[](void* pointer, std::size_t /*size*/) noexcept { Release(pointer); }
+void operator delete(void* pointer, const std::nothrow_t& /*tag*/) noexcept { Release(pointer); }
+void operator delete[](void* pointer, const std::nothrow_t& /*tag*/) noexcept { Release(pointer); }

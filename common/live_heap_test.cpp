@@ -14,9 +14,9 @@ TEST(LiveHeapTest, CountsBlocksAndBytesUntilTheyAreFreed) {
   const HeapFigure before = LiveHeap();
   auto* one = new int(7);
   auto* many = new double[10];
-  EXPECT_EQ(LiveHeap(), (HeapFigure{before.Blocks + 2,
-                                    before.Bytes + static_cast<long long>(sizeof(int)) +
-                                        static_cast<long long>(10 * sizeof(double))}));
+  EXPECT_EQ(LiveHeap(),
+            (HeapFigure{before.Blocks + 2, before.Bytes + static_cast<long long>(sizeof(int)) +
+                                               static_cast<long long>(10 * sizeof(double))}));
   delete[] many;
   delete one;
   EXPECT_EQ(LiveHeap(), before);
@@ -35,8 +35,11 @@ TEST(LiveHeapTest, SeesTheStandardContainersAndTheNothrowForms) {
 
 TEST(LiveHeapTest, AnImpossibleRequestThrowsAndCountsNothing) {
   const HeapFigure before = LiveHeap();
-  EXPECT_THROW(static_cast<void>(::operator new(static_cast<std::size_t>(-8))), std::bad_alloc);
-  EXPECT_EQ(::operator new(static_cast<std::size_t>(-8), std::nothrow), nullptr);
+  // Read through a volatile, so that the compiler does not refuse a size it
+  // can see is impossible.
+  const volatile std::size_t impossible = static_cast<std::size_t>(-8);
+  EXPECT_THROW(static_cast<void>(::operator new(impossible)), std::bad_alloc);
+  EXPECT_EQ(::operator new(impossible, std::nothrow), nullptr);
   EXPECT_EQ(LiveHeap(), before);
 }
 

@@ -89,13 +89,13 @@ void DotWriter::DanglingPointer(std::string_view label) {
 }
 
 std::string DotWriter::Null() {
-  const std::string name = "null" + std::to_string(++nulls_);
+  std::string name = "null" + std::to_string(++nulls_);
   Node(name, "shape=plaintext label=\"null\" fontcolor=\"#777777\" fontsize=10");
   return name;
 }
 
 std::string DotWriter::NullMark() {
-  const std::string name = "null" + std::to_string(++nulls_);
+  std::string name = "null" + std::to_string(++nulls_);
   Node(name, "shape=point width=0.06 color=\"#777777\"");
   return name;
 }

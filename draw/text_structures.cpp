@@ -205,7 +205,7 @@ Drawing DrawText(const SentinelList& list, Charset charset) {
   chain.BothWays = true;
   chain.AfterLast = "Nil";
   chain.AfterLastBothWays = true;
-  chain.Boxes.push_back("Nil");
+  chain.Boxes.emplace_back("Nil");
   for (std::size_t i = 1; i < reached.Nodes().size(); ++i) {
     chain.Boxes.push_back(std::to_string(reached.Nodes()[i]->Value));
   }

@@ -31,6 +31,7 @@ std::string Quoted(const std::string& key) {
 void DrawNodes(DotWriter& dot, const Reached<TreeNode>& nodes, const TreeNode* current) {
   for (const TreeNode* node : nodes.Nodes()) {
     const char* fill = node == current ? " style=filled fillcolor=\"#cfe2ff\"" : "";
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the reached nodes are never null.
     dot.Node(nodes.Name(node), "shape=ellipse label=<" + Escape(node->Key) + ">" + fill);
   }
   for (const TreeNode* node : nodes.Nodes()) {

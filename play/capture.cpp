@@ -4,6 +4,8 @@
 
 namespace ds::play {
 
+// The put area is written before it is read.
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
 CaptureBuffer::CaptureBuffer(const std::function<HeapFigure()>& heap) : heap_(heap) {
   setp(area_, area_ + sizeof area_);
 }

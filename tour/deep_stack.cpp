@@ -24,7 +24,7 @@ int RunOnDeepStack(std::size_t bytes, const std::function<int()>& body) {
     return -1;
   }
   Work work{&body, -1};
-  pthread_t thread;
+  pthread_t thread{};
   const bool started = pthread_attr_setstacksize(&attributes, bytes) == 0 &&
                        pthread_create(&thread, &attributes, RunWork, &work) == 0;
   pthread_attr_destroy(&attributes);

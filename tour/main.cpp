@@ -20,6 +20,7 @@
 #include "tour/front.h"
 #include "tour/play_command.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what nothing catches ends the program.
 int main(int argc, char* argv[]) {
   if (argc > 1 && std::string_view(argv[1]) == "play") {
     return ds::FinishOutput("dstour", ds::tour::RunPlay(argc - 1, argv + 1));

@@ -12,6 +12,7 @@ TerminalNarrator& Terminal() {
   return terminal;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the one narrator.
 Narrator* current = nullptr;
 
 }  // namespace

@@ -117,6 +117,7 @@ class Watched {
 };
 
 template <typename Structure>
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): Watched deletes the copies.
 class Watch final : public Watched {
  public:
   Watch(std::string_view name, const Structure& structure, draw::Picture (*draw)(const Structure&))

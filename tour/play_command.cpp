@@ -82,7 +82,7 @@ int PlayInteractively(play::Session& session, const Settings& settings) {
       break;
     }
     const std::string line(typed);
-    std::free(typed);
+    std::free(typed);  // NOLINT(cppcoreguidelines-no-malloc): readline mallocs the line
     if (line.find_first_not_of(" \t") != std::string::npos) {
       add_history(line.c_str());
     }

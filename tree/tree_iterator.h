@@ -51,6 +51,7 @@ struct NodeStack {
 // Overflowed, so the caller can tell a walk cut short from a finished one.
 // The keys read before that step were read in the right order; no key is
 // skipped silently.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): it owns nothing to destroy.
 class TreeIterator {
  public:
   // Binds the iterator to tree, which is not null and outlives it. The new

@@ -159,6 +159,7 @@ TEST(BootstrapTest, WithoutRootOrSudoPrintsTheLineToRunAndExitsWithOne) {
        {Case{"run", "g++", "g++"},
         // Listed in the purpose's order, whatever order dpkg would give.
         Case{"test", "tmux valgrind librapidcheck-dev", "librapidcheck-dev tmux"},
+        Case{"web", "chromium emscripten", "emscripten chromium"},
         Case{"ci", "clang-tidy clang-format cmake", "cmake clang-format clang-tidy"}}) {
     SCOPED_TRACE(std::string(c.purpose) + ", missing: " + c.missing);
     Sandbox sandbox;
@@ -208,7 +209,7 @@ TEST(BootstrapTest, RejectsAnUnknownPurpose) {
   EXPECT_EQ(result.Out, "");
   EXPECT_EQ(
       result.Err,
-      "script/bootstrap: unknown purpose 'everything'; valid choices: run, test, bench, ci\n");
+      "script/bootstrap: unknown purpose 'everything'; valid choices: run, test, bench, web, ci\n");
   EXPECT_EQ(result.ExitStatus, 2);
   EXPECT_EQ(sandbox.Calls(), "");
 }

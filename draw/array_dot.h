@@ -14,7 +14,7 @@ struct IntArray {
 
 // A two-dimensional table of doubles: a row table of RowCount pointers, each
 // to a row of ColumnCount values, all of them set.
-struct Table {
+struct RowTable {
   double* const* Rows;
   int RowCount;
   int ColumnCount;
@@ -24,7 +24,7 @@ struct Table {
 Picture Draw(const IntArray& array);
 
 // The row table as a column of cells, each pointing at its row of values.
-Picture Draw(const Table& table);
+Picture Draw(const RowTable& table);
 
 }  // namespace ds::draw
 

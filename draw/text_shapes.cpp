@@ -126,7 +126,7 @@ std::vector<std::string> DrawChain(const Chain& chain, Charset charset) {
   return canvas.Lines();
 }
 
-std::vector<std::string> DrawTable(const Table& table, Charset charset) {
+std::vector<std::string> DrawTable(const CellGrid& table, Charset charset) {
   const Glyphs& glyphs = GlyphsOf(charset);
   TextCanvas canvas;
   int labelWidth = 0;

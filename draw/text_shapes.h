@@ -32,7 +32,7 @@ struct Chain {
   std::vector<Marker> Markers;
 };
 
-struct Table {
+struct CellGrid {
   std::vector<std::string> ColumnHeads;
   std::vector<std::string> RowLabels;          // one per row, "" for none
   std::vector<std::vector<std::string>> Rows;  // Rows[row][column]
@@ -51,7 +51,7 @@ struct TreeShape {
 };
 
 std::vector<std::string> DrawChain(const Chain& chain, Charset charset);
-std::vector<std::string> DrawTable(const Table& table, Charset charset);
+std::vector<std::string> DrawTable(const CellGrid& table, Charset charset);
 std::vector<std::string> DrawTree(const TreeShape& tree, Charset charset);
 
 }  // namespace ds::draw

@@ -47,7 +47,7 @@ TEST(TextShapesTest, AnEmptyChainShowsOnlyWhereItsPointersGo) {
 }
 
 TEST(TextShapesTest, TableMarkersShareAColumnMoveDownWhenCloseAndMayPointPastTheEnd) {
-  Table table;
+  CellGrid table;
   table.ColumnHeads = {"0", "1", "2"};
   table.RowLabels = {"Value", "Next"};
   table.Rows = {{"10", "2", "-7"}, {"1", "-1", "0"}};

@@ -49,7 +49,7 @@ Marker PointerMarker(const char* name, const Reached<NodeType>& reached, const N
 
 // Slots 0 to size - 1 as one table row, indices as markers; a long array is
 // cut after the highest slot an index names.
-Table SlotRow(int size, const std::vector<Marker>& indices, auto cellOf) {
+CellGrid SlotRow(int size, const std::vector<Marker>& indices, auto cellOf) {
   int shown = size;
   if (size > kMostSlotsDrawn) {
     int highest = 0;
@@ -58,7 +58,7 @@ Table SlotRow(int size, const std::vector<Marker>& indices, auto cellOf) {
     }
     shown = std::min(size, std::max(kMostSlotsDrawn / 2, highest + 1));
   }
-  Table table;
+  CellGrid table;
   table.Rows.emplace_back();
   table.RowLabels.emplace_back();
   for (int slot = 0; slot < shown; ++slot) {
@@ -155,7 +155,7 @@ std::string CursorChain(const CursorList& list, int first, Charset charset) {
 }  // namespace
 
 Drawing DrawText(const CursorList& list, Charset charset) {
-  Table table;
+  CellGrid table;
   table.RowLabels = {"Value", "Prev", "Next"};
   table.Rows.resize(3);
   for (int slot = 0; slot < kCursorListCapacity; ++slot) {
@@ -271,7 +271,7 @@ Drawing DrawText(const Graph& graph, Charset charset) {
   if (count > kMostVerticesDrawn) {
     return {"(" + std::to_string(count) + " vertices: too many to draw; print lists the edges)"};
   }
-  Table table;
+  CellGrid table;
   const std::string none = charset == Charset::kAscii ? "." : "·";
   for (int i = 1; i <= count; ++i) {
     table.ColumnHeads.push_back(std::to_string(i));

@@ -34,7 +34,7 @@ Picture Draw(const IntArray& array) {
   return {dot.Text(), alt};
 }
 
-Picture Draw(const RowTable& table) {
+Picture Draw(const Table& table) {
   DotWriter dot("digraph", "rankdir=LR");
   std::string rowTable;
   for (int row = 0; row < table.RowCount; ++row) {

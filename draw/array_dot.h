@@ -14,7 +14,7 @@ struct IntArray {
 
 // A two-dimensional table of doubles: a row table of RowCount pointers, each
 // to a row of ColumnCount values, all of them set.
-struct RowTable {
+struct Table {
   double* const* Rows;
   int RowCount;
   int ColumnCount;
@@ -24,7 +24,7 @@ struct RowTable {
 Picture Draw(const IntArray& array);
 
 // The row table as a column of cells, each pointing at its row of values.
-Picture Draw(const RowTable& table);
+Picture Draw(const Table& table);
 
 }  // namespace ds::draw
 

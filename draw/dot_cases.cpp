@@ -67,7 +67,7 @@ std::vector<DotCase> DotCases() {
          double first[] = {0, 1, 2};
          double second[] = {1, 2, 0};
          double* rows[] = {first, second};
-         return Draw(RowTable{rows, 2, 3});
+         return Draw(Table{rows, 2, 3});
        }},
       {"cursor-list-empty", [] { return Draw(InitedCursorList()); }},
       {"cursor-list-one",

@@ -14,7 +14,7 @@ void TablesTour() {
   DS_STEP(Fill2D(table, 3, 4));
   {
     // Drawn from the moment its cells hold values until Free2D takes them.
-    const draw::RowTable filled{table, 3, 4};
+    const draw::Table filled{table, 3, 4};
     const Watch watchTable("table", filled, draw::Draw);
     Pause();
     Comment("One line per row; every value is followed by two spaces, the last one too.");

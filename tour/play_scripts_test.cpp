@@ -162,7 +162,8 @@ TEST_P(PlayScriptTest, WritesItsPageBesideTheSameTranscript) {
   const std::string page = ::testing::TempDir() + GetParam() + ".html";
   std::vector<std::string> arguments = ArgumentsOf(script);
   arguments.insert(arguments.end(), {"--html", page});
-  const auto result = RunProcess(arguments);
+  // Graphviz holds some memory to the end: the sanitizers are told so.
+  const auto result = RunProcess(arguments, testing::SanitizerEnvironment());
   const std::string transcript = ReadFile(data / (GetParam() + ".expected"));
   EXPECT_EQ(NormaliseAddresses(result.Out), transcript);
   EXPECT_EQ(result.Err, "");
@@ -234,12 +235,14 @@ TEST(PlayScriptErrorTest, APageFromStandardInputIsThePageFromTheScript) {
   const std::string fromScript = ::testing::TempDir() + "from-script.html";
   const std::string fromInput = ::testing::TempDir() + "from-input.html";
   ASSERT_EQ(RunProcess({DSTOUR_PATH, "play", "search-tree", "--script", script.string(), "--html",
-                        fromScript})
+                        fromScript},
+                       testing::SanitizerEnvironment())
                 .ExitStatus,
             0);
   ASSERT_EQ(RunProcess({"/bin/sh", "-c",
                         std::string(DSTOUR_PATH) + " play search-tree --html " + fromInput + " < " +
-                            script.string()})
+                            script.string()},
+                       testing::SanitizerEnvironment())
                 .ExitStatus,
             0);
   EXPECT_EQ(ReadFile(fromInput), ReadFile(fromScript));
@@ -249,7 +252,8 @@ TEST(PlayScriptErrorTest, APageThatCannotBeWrittenIsOneLineAndStatusOne) {
   const std::string script = WriteScript("unwritten.play", "insert 5\n");
   const std::string page = ::testing::TempDir() + "no/such/directory/page.html";
   const auto result =
-      RunProcess({DSTOUR_PATH, "play", "linked-list", "--script", script, "--html", page});
+      RunProcess({DSTOUR_PATH, "play", "linked-list", "--script", script, "--html", page},
+                 testing::SanitizerEnvironment());
   EXPECT_EQ(result.Out, "");
   EXPECT_EQ(result.Err, "dstour play: cannot write '" + page + "'\n");
   EXPECT_EQ(result.ExitStatus, 1);
@@ -259,7 +263,8 @@ TEST(PlayScriptErrorTest, ABadLineEndsThePageWithItsErrorAndTheTearDown) {
   const std::string script = WriteScript("bad-page.play", "push a\npush ab\npush b\n");
   const std::string page = ::testing::TempDir() + "bad-page.html";
   const auto result =
-      RunProcess({DSTOUR_PATH, "play", "linked-stack", "--script", script, "--html", page});
+      RunProcess({DSTOUR_PATH, "play", "linked-stack", "--script", script, "--html", page},
+                 testing::SanitizerEnvironment());
   EXPECT_EQ(result.ExitStatus, 1);
   const std::vector<std::string> steps = PageSteps(ReadFile(page));
   ASSERT_EQ(steps.size(), 4U);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "testing/process.h"
+#include "testing/temporary_directory.h"
 
 namespace ds {
 namespace {
@@ -26,8 +27,15 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The files the tests write go to a directory of this process's own, so
+// that test runs side by side never write the same file.
+std::string Scratch(const std::string& name) {
+  static const testing::TemporaryDirectory directory;
+  return (directory.Path() / name).string();
+}
+
 std::string WriteScript(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = Scratch(name);
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
@@ -159,7 +167,7 @@ std::vector<std::string> Operations(const std::filesystem::path& script) {
 TEST_P(PlayScriptTest, WritesItsPageBesideTheSameTranscript) {
   const std::filesystem::path data(PLAY_TESTDATA);
   const auto script = data / (GetParam() + ".play");
-  const std::string page = ::testing::TempDir() + GetParam() + ".html";
+  const std::string page = Scratch(GetParam() + ".html");
   std::vector<std::string> arguments = ArgumentsOf(script);
   arguments.insert(arguments.end(), {"--html", page});
   // Graphviz holds some memory to the end: the sanitizers are told so.
@@ -232,8 +240,8 @@ TEST(PlayScriptErrorTest, NamesStandardInputWhenTheScriptComesFromIt) {
 
 TEST(PlayScriptErrorTest, APageFromStandardInputIsThePageFromTheScript) {
   const std::filesystem::path script = std::filesystem::path(PLAY_TESTDATA) / "search-tree.play";
-  const std::string fromScript = ::testing::TempDir() + "from-script.html";
-  const std::string fromInput = ::testing::TempDir() + "from-input.html";
+  const std::string fromScript = Scratch("from-script.html");
+  const std::string fromInput = Scratch("from-input.html");
   ASSERT_EQ(RunProcess({DSTOUR_PATH, "play", "search-tree", "--script", script.string(), "--html",
                         fromScript},
                        testing::SanitizerEnvironment())
@@ -250,7 +258,7 @@ TEST(PlayScriptErrorTest, APageFromStandardInputIsThePageFromTheScript) {
 
 TEST(PlayScriptErrorTest, APageThatCannotBeWrittenIsOneLineAndStatusOne) {
   const std::string script = WriteScript("unwritten.play", "insert 5\n");
-  const std::string page = ::testing::TempDir() + "no/such/directory/page.html";
+  const std::string page = Scratch("no/such/directory/page.html");
   const auto result =
       RunProcess({DSTOUR_PATH, "play", "linked-list", "--script", script, "--html", page},
                  testing::SanitizerEnvironment());
@@ -261,7 +269,7 @@ TEST(PlayScriptErrorTest, APageThatCannotBeWrittenIsOneLineAndStatusOne) {
 
 TEST(PlayScriptErrorTest, ABadLineEndsThePageWithItsErrorAndTheTearDown) {
   const std::string script = WriteScript("bad-page.play", "push a\npush ab\npush b\n");
-  const std::string page = ::testing::TempDir() + "bad-page.html";
+  const std::string page = Scratch("bad-page.html");
   const auto result =
       RunProcess({DSTOUR_PATH, "play", "linked-stack", "--script", script, "--html", page},
                  testing::SanitizerEnvironment());

@@ -47,10 +47,15 @@ void WritePage(std::ostream& out, const Demonstration& demonstration, HeapGauge 
   page.Finish(recording.Closing, "the run", recording.End);
 }
 
-void WriteIndex(std::ostream& out) {
+void WriteIndex(std::ostream& out, bool linkPlayground) {
   WriteHead(out, "dstour: every demonstration");
   out << "<header>\n<h1>Every demonstration</h1>\n<p>Each page runs one demonstration step by "
-         "step and draws its structures after every step.</p>\n</header>\n<main>\n<ul>\n";
+         "step and draws its structures after every step.</p>\n</header>\n<main>\n";
+  if (linkPlayground) {
+    out << "<p><a href=\"play.html\">The playground</a>: type operations on any structure "
+           "and watch it change, in this page's browser.</p>\n";
+  }
+  out << "<ul>\n";
   for (const Demonstration& demonstration : Demonstrations()) {
     out << "<li><a href=\"" << Html(demonstration.Name) << ".html\">" << Html(demonstration.Name)
         << "</a>: " << Html(demonstration.Shows) << "</li>\n";
@@ -70,7 +75,8 @@ void WriteSite(const std::filesystem::path& directory, HeapGauge gauge) {
   std::filesystem::create_directories(directory, error);
   const std::filesystem::path index = directory / "index.html";
   std::ofstream out = OpenForWriting(index);
-  WriteIndex(out);
+  // A site built for the web holds the playground page already.
+  WriteIndex(out, std::filesystem::exists(directory / "play.html"));
   Close(out, index);
   for (const Demonstration& demonstration : Demonstrations()) {
     const std::filesystem::path page = directory / (std::string(demonstration.Name) + ".html");

@@ -50,7 +50,10 @@ Picture Draw(const Table& table) {
     alt += row == 0 ? ": " : "; ";
     for (int column = 0; column < table.ColumnCount; ++column) {
       cells += "<td>" + Number(table.Rows[row][column]) + "</td>";
-      alt += (column == 0 ? "" : " ") + Number(table.Rows[row][column]);
+      if (column > 0) {
+        alt += ' ';
+      }
+      alt += Number(table.Rows[row][column]);
     }
     dot.Node(name,
              std::string("shape=plaintext label=") + kTable + "<tr>" + cells + "</tr></table>>");

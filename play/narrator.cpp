@@ -50,16 +50,20 @@ std::string Narrator::CallText(std::string_view operation,
   return text + ");";
 }
 
-void Narrator::Returned(int value) { Add(LineKind::kReturned, "  -> " + std::to_string(value)); }
-
-void Narrator::Returned(bool value) {
-  Add(LineKind::kReturned, value ? "  -> true" : "  -> false");
+void Narrator::Returned(int value) {
+  Add(LineKind::kReturned, std::string(kReturnedMark) + std::to_string(value));
 }
 
-void Narrator::Returned(char value) { Add(LineKind::kReturned, "  -> " + CharLiteral(value)); }
+void Narrator::Returned(bool value) {
+  Add(LineKind::kReturned, std::string(kReturnedMark) + (value ? "true" : "false"));
+}
+
+void Narrator::Returned(char value) {
+  Add(LineKind::kReturned, std::string(kReturnedMark) + CharLiteral(value));
+}
 
 void Narrator::Returned(const std::string& value) {
-  Add(LineKind::kReturned, "  -> " + StringLiteral(value));
+  Add(LineKind::kReturned, std::string(kReturnedMark) + StringLiteral(value));
 }
 
 void Narrator::HeapLine() {

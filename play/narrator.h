@@ -41,7 +41,7 @@ class Narrator {
                        std::initializer_list<std::string> arguments = {}) const;
 
   void Code(std::string line) { Add(LineKind::kCode, std::move(line)); }
-  void Note(std::string text) { Add(LineKind::kNote, "// " + std::move(text)); }
+  void Note(std::string text) { Add(LineKind::kNote, std::string(kNoteMark) + std::move(text)); }
   void Add(LineKind kind, std::string text) { lines_.push_back({kind, std::move(text)}); }
 
   void Returned(int value);

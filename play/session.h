@@ -99,6 +99,9 @@ class Session {
   // the session has not ended.
   draw::Picture Picture() const;
 
+  // The heap the structure holds, as the last heap line gave it.
+  HeapFigure Held() const { return narrator_.Held(); }
+
   // The commands of this structure, one line each, and the general ones.
   std::string Help() const;
 

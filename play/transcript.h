@@ -2,6 +2,7 @@
 #define DS_PLAY_TRANSCRIPT_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What one typed line gave: the lines of its transcript, each with its kind
@@ -20,6 +21,11 @@ enum class LineKind {
   kHeap,            // the heap the structure holds
   kHelp,            // the help text
 };
+
+// How the transcript marks a value given back and a note: "  -> true",
+// "// the stack is empty: ...".
+inline constexpr std::string_view kReturnedMark = "  -> ";
+inline constexpr std::string_view kNoteMark = "// ";
 
 struct Line {
   LineKind Kind;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -114,6 +115,33 @@ TEST_F(BrowserTest, EveryPageShowsEveryStepWithItsPicturesAndHeap) {
     EXPECT_NE(dom.find("At the end of the run: 0 blocks, 0 bytes live: everything was freed."),
               std::string::npos)
         << name;
+  }
+}
+
+TEST_F(BrowserTest, APlaySessionsPageShowsEveryStepWithItsPicture) {
+  const std::filesystem::path script = scratch_.Path() / "session.play";
+  std::ofstream(script) << "insert 5\ninsert 3\nreset\ndelete 5\nread\n";
+  const std::filesystem::path page = scratch_.Path() / "session.html";
+  ASSERT_EQ(RunProcess({DSTOUR_PATH, "play", "linked-list", "--script", script.string(), "--html",
+                        page.string()},
+                       testing::SanitizerEnvironment())
+                .ExitStatus,
+            0);
+  const auto result = Chromium({"--dump-dom", "file://" + page.string()});
+  ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+  const std::string& dom = result.Out;
+  // The start, five lines and the end; every step but the end draws the list.
+  EXPECT_EQ(Occurrences(dom, "<li class=\"step\""), 7U);
+  EXPECT_EQ(Occurrences(dom, "<svg role=\"img\""), 6U);
+  EXPECT_EQ(Occurrences(dom, "</svg>"), 6U);
+  std::size_t from = 0;
+  for (const char* shown :
+       {"linked-list&gt; insert 5", "<code>list.Insert(5);</code>", "linked-list&gt; delete 5",
+        "<code>list.Delete(5);</code>", "<code>list.Read();</code>",
+        "At the end of the session: 0 blocks, 0 bytes live"}) {
+    const std::size_t at = dom.find(shown, from);
+    ASSERT_NE(at, std::string::npos) << shown;
+    from = at;
   }
 }
 

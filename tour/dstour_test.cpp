@@ -108,6 +108,12 @@ TEST(DstourTest, NarratesTheTable) {
 TEST(DstourTest, HelpPrintsUsage) {
   const auto result = RunProcess({DSTOUR_PATH, "--help"});
   EXPECT_EQ(result.Out.rfind("Usage: dstour [NAME | --list | --help]\n", 0), 0U);
+  // The playground is reached through dstour too.
+  EXPECT_NE(result.Out.find(
+                "\n       dstour play STRUCTURE [--script FILE] [--html FILE] ...  (dstour play "
+                "--help)\n"),
+            std::string::npos)
+      << result.Out;
   EXPECT_EQ(result.Err, "");
   EXPECT_EQ(result.ExitStatus, 0);
 }

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: dstour [NAME | --list | --help]\n"
     "       dstour NAME --html FILE\n"
-    "       dstour --site DIR\n";
+    "       dstour --site DIR\n"
+    "       dstour play STRUCTURE [--script FILE] [--html FILE] ...  (dstour play --help)\n";
 
 class UsageFormatter : public CLI::Formatter {
  public:

@@ -6,7 +6,8 @@
 //   dstour --site DIR          write DIR/index.html and a page per demonstration
 //   dstour --help              usage
 //   dstour play STRUCTURE ...  the playground: type operations, watch the
-//                              structure change (dstour play --help)
+//                              structure change, and with --html FILE keep
+//                              the session as a page (dstour play --help)
 //
 // A wrong name or option is one line on standard error and exit status 2; a
 // failure to write the output, one line on standard error and exit status 1.

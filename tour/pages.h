@@ -21,11 +21,13 @@ namespace ds::tour {
 void WritePage(std::ostream& out, const Demonstration& demonstration, HeapGauge gauge,
                bool linkIndex);
 
-// The index: every demonstration, what it shows, and a link to NAME.html.
-void WriteIndex(std::ostream& out);
+// The index: every demonstration, what it shows, and a link to NAME.html;
+// with `linkPlayground`, a link to play.html beside it too.
+void WriteIndex(std::ostream& out, bool linkPlayground = false);
 
 // Writes `directory`/index.html and `directory`/NAME.html for every
-// demonstration, creating the directory if needed. Throws
+// demonstration, creating the directory if needed. The index links the
+// playground page when `directory` holds one (play.html) already. Throws
 // std::runtime_error naming the file that could not be written.
 void WriteSite(const std::filesystem::path& directory, HeapGauge gauge);
 

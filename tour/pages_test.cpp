@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "common/live_heap.h"
@@ -80,6 +81,16 @@ TEST(PagesTest, TheSiteIsAnIndexAndAPagePerDemonstration) {
     EXPECT_NE(page.find("<h1>" + name + "</h1>"), std::string::npos) << name;
     EXPECT_NE(page.find("<a href=\"index.html\">"), std::string::npos) << name;
   }
+  EXPECT_EQ(index.find("play.html"), std::string::npos);
+}
+
+// A site built for the web holds the playground page, and its index links it.
+TEST(PagesTest, TheIndexLinksAPlaygroundPageThatIsThere) {
+  const TemporaryDirectory directory;
+  std::ofstream(directory.Path() / "play.html") << "<!doctype html>\n";
+  ASSERT_EQ(RunDstour({"--site", directory.Path().string()}).ExitStatus, 0);
+  EXPECT_NE(FileText(directory.Path() / "index.html").find("<a href=\"play.html\">"),
+            std::string::npos);
 }
 
 TEST(PagesTest, WrongRequestsAreOneLineOnStandardError) {

@@ -6,13 +6,18 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/live_heap.h"
 #include "play/session.h"
 #include "tour/deep_stack.h"
+#include "tour/page_layout.h"
+#include "tour/play_page.h"
 
 namespace ds::tour {
 namespace {
@@ -23,6 +28,7 @@ constexpr int kUsageError = 2;
 struct Settings {
   play::Options Options;
   std::string Script;  // a file to read, or empty
+  std::string Page;    // a page to write, or empty
   bool Interactive = false;
   bool Colour = false;
 };
@@ -49,10 +55,23 @@ const char* ColourOf(play::LineKind kind) {
   return "";
 }
 
+// Where a session's steps go: the terminal, and the page when one is written.
+struct Front {
+  const Settings& Chosen;
+  play::Session& Played;
+  PlayPage* Page;
+};
+
+void Keep(std::string_view typed, const play::Step& step, const Front& front) {
+  if (front.Page != nullptr) {
+    front.Page->Add(typed, step, front.Played);
+  }
+}
+
 // A step typed at the terminal is shown at once; a script's transcript is
 // written in large blocks.
-void Show(const play::Step& step, const Settings& settings) {
-  if (settings.Colour) {
+void Show(std::string_view typed, const play::Step& step, const Front& front) {
+  if (front.Chosen.Colour) {
     for (const auto& line : step.Lines) {
       const char* start = ColourOf(line.Kind);
       std::cout << start << line.Text << (*start != '\0' ? "\033[0m" : "") << '\n';
@@ -60,9 +79,10 @@ void Show(const play::Step& step, const Settings& settings) {
   } else {
     std::cout << play::Text(step);
   }
-  if (settings.Interactive) {
+  if (front.Chosen.Interactive) {
     std::cout << std::flush;
   }
+  Keep(typed, step, front);
 }
 
 void ShowError(const std::string& message, bool colour) {
@@ -73,7 +93,8 @@ void ShowError(const std::string& message, bool colour) {
   }
 }
 
-int PlayInteractively(play::Session& session, const Settings& settings) {
+int PlayInteractively(const Front& front) {
+  play::Session& session = front.Played;
   const std::string prompt = std::string(session.StructureName()) + "> ";
   for (;;) {
     char* typed = readline(prompt.c_str());
@@ -88,53 +109,83 @@ int PlayInteractively(play::Session& session, const Settings& settings) {
     }
     const play::Step step = session.Run(line);
     if (!step.Error.empty()) {
-      ShowError(step.Error, settings.Colour);
+      ShowError(step.Error, front.Chosen.Colour);
+      Keep(line, step, front);
       continue;
     }
-    Show(step, settings);
+    Show(line, step, front);
     if (step.Ended) {
       return 0;
     }
   }
-  Show(session.Finish(), settings);
+  Show("", session.Finish(), front);
   return 0;
 }
 
-int PlayScript(play::Session& session, std::istream& input, const std::string& name,
-               const Settings& settings) {
+int PlayScript(std::istream& input, const std::string& name, const Front& front) {
+  play::Session& session = front.Played;
   std::string line;
   for (long number = 1; std::getline(input, line); ++number) {
     const play::Step step = session.Run(line);
     if (!step.Error.empty()) {
-      Show(session.Finish(), settings);
+      Keep(line, step, front);
+      Show("", session.Finish(), front);
       std::cerr << name << ':' << number << ": " << step.Error << std::endl;
       return kScriptError;
     }
-    Show(step, settings);
+    Show(line, step, front);
     if (step.Ended) {
       return 0;
     }
   }
-  Show(session.Finish(), settings);
+  Show("", session.Finish(), front);
   return 0;
 }
 
-int Play(Settings& settings) {
-  play::Session session(std::move(settings.Options));
+int PlayFrom(const Front& front) {
+  const Settings& settings = front.Chosen;
+  play::Session& session = front.Played;
   if (settings.Interactive) {
     std::cout << "dstour play " << session.StructureName() << " ("
               << (session.ChosenForm() == play::Form::kRecord ? "record" : "class")
               << "): help lists its commands; quit or end of input ends.\n";
   }
-  Show(session.Start(), settings);
+  Show("", session.Start(), front);
   if (!settings.Script.empty()) {
     std::ifstream script(settings.Script);
-    return PlayScript(session, script, settings.Script, settings);
+    return PlayScript(script, settings.Script, front);
   }
   if (settings.Interactive) {
-    return PlayInteractively(session, settings);
+    return PlayInteractively(front);
   }
-  return PlayScript(session, std::cin, "<stdin>", settings);
+  return PlayScript(std::cin, "<stdin>", front);
+}
+
+// Plays the session, writing its page too when one is asked for. A page
+// that cannot be written is said in one line, before the session starts
+// when the file cannot be opened.
+int Play(Settings& settings) {
+  try {
+    std::ofstream pageFile;
+    if (!settings.Page.empty()) {
+      pageFile = OpenForWriting(settings.Page);
+    }
+    play::Session session(std::move(settings.Options));
+    std::optional<PlayPage> page;
+    if (pageFile.is_open()) {
+      page.emplace(pageFile, session);
+    }
+    const int status = PlayFrom({settings, session, page ? &*page : nullptr});
+    if (page) {
+      page->Finish(session);
+      Close(pageFile, settings.Page);
+    }
+    return status;
+  } catch (const std::exception& failure) {
+    std::cout << std::flush;
+    std::cerr << "dstour play: " << failure.what() << '\n';
+    return kScriptError;
+  }
 }
 
 // Every structure with its commands, one line each, for --help.
@@ -183,6 +234,8 @@ int RunPlay(int argc, char** argv) {
       app.add_option("--capacity", capacity, "the capacity of the classes queue and stack");
   app.add_option("--script", settings.Script, "read the operations from FILE")
       ->check(CLI::ExistingFile)
+      ->option_text("FILE");
+  app.add_option("--html", settings.Page, "also write the session as one page to FILE")
       ->option_text("FILE");
   app.add_flag("--draw", draw, "draw the structure after every operation (on a terminal: always)");
   app.add_flag("--ascii", ascii, "draw with plain ASCII instead of box-drawing characters");

@@ -4,11 +4,12 @@
 namespace ds::tour {
 
 // dstour play STRUCTURE [VERTICES] [--form record|class] [--capacity N]
-//                       [--script FILE] [--draw] [--ascii]
+//                       [--script FILE] [--html FILE] [--draw] [--ascii]
 //
 // The playground in a terminal: each line typed (or read from the script,
 // or from standard input when it is not a terminal) is one operation on the
-// structure, and its transcript is written to standard output. `argv[0]` is
+// structure, and its transcript is written to standard output; with --html,
+// the session is also written as one page to FILE. `argv[0]` is
 // "play". Gives the exit status: 0, 1 when a script line is bad (after
 // FILE:LINE: message on standard error), 2 for wrong arguments.
 int RunPlay(int argc, char** argv);

@@ -9,9 +9,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/process.h"
+#include "testing/temporary_directory.h"
 
 namespace ds {
 namespace {
@@ -25,8 +27,15 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The files the tests write go to a directory of this process's own, so
+// that test runs side by side never write the same file.
+std::string Scratch(const std::string& name) {
+  static const testing::TemporaryDirectory directory;
+  return (directory.Path() / name).string();
+}
+
 std::string WriteScript(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = Scratch(name);
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
@@ -97,6 +106,106 @@ TEST_P(PlayScriptTest, GivesItsTranscript) {
   EXPECT_EQ(result.ExitStatus, 0);
 }
 
+// The text of every `<open>...</close>` in `html`, in order, its escapes undone.
+std::vector<std::string> Elements(const std::string& html, const std::string& open,
+                                  const std::string& close) {
+  std::vector<std::string> texts;
+  for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at)) {
+    at += open.size();
+    const std::size_t end = html.find(close, at);
+    std::string text;
+    for (std::size_t i = at; i < end; ++i) {
+      bool replaced = false;
+      for (const auto& [escape, character] : {std::pair{"&amp;", '&'}, std::pair{"&lt;", '<'},
+                                              std::pair{"&gt;", '>'}, std::pair{"&quot;", '"'}}) {
+        if (html.compare(i, std::string(escape).size(), escape) == 0) {
+          text += character;
+          i += std::string(escape).size() - 1;
+          replaced = true;
+          break;
+        }
+      }
+      if (!replaced) {
+        text += html[i];
+      }
+    }
+    texts.push_back(text);
+    at = end;
+  }
+  return texts;
+}
+
+// The page's steps, each from its <li> to the next.
+std::vector<std::string> PageSteps(const std::string& html) {
+  std::vector<std::string> steps;
+  const std::string start = "<li class=\"step\"";
+  for (std::size_t at = html.find(start); at != std::string::npos;) {
+    const std::size_t next = html.find(start, at + 1);
+    steps.push_back(html.substr(at, next == std::string::npos ? next : next - at));
+    at = next;
+  }
+  return steps;
+}
+
+// The lines of a script that are operations, not blank and not comments.
+std::vector<std::string> Operations(const std::filesystem::path& script) {
+  std::vector<std::string> operations;
+  std::istringstream lines(ReadFile(script));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string::npos && line[first] != '#') {
+      operations.push_back(line);
+    }
+  }
+  return operations;
+}
+
+// With --html the transcript stays as it is, and the page holds a step for
+// the start, one for every operation in order with the code it ran, and one
+// for the end; every step but the end, after which nothing is left, draws
+// the structure once.
+TEST_P(PlayScriptTest, WritesItsPageBesideTheSameTranscript) {
+  const std::filesystem::path data(PLAY_TESTDATA);
+  const auto script = data / (GetParam() + ".play");
+  const std::string page = Scratch(GetParam() + ".html");
+  std::vector<std::string> arguments = ArgumentsOf(script);
+  arguments.insert(arguments.end(), {"--html", page});
+  // Graphviz holds some memory to the end: the sanitizers are told so.
+  const auto result = RunProcess(arguments, testing::SanitizerEnvironment());
+  const std::string transcript = ReadFile(data / (GetParam() + ".expected"));
+  EXPECT_EQ(NormaliseAddresses(result.Out), transcript);
+  EXPECT_EQ(result.Err, "");
+  EXPECT_EQ(result.ExitStatus, 0);
+
+  const std::string html = ReadFile(page);
+  EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n")) << html.substr(0, 80);
+  EXPECT_TRUE(html.ends_with("</html>\n"));
+  EXPECT_NE(html.find("<p class=\"end\">At the end of the session: 0 blocks, 0 bytes live: "
+                      "everything was freed.</p>"),
+            std::string::npos);
+  const std::vector<std::string> steps = PageSteps(html);
+  const std::vector<std::string> operations = Operations(script);
+  ASSERT_EQ(steps.size(), operations.size() + 2);
+  const std::string prompt = arguments[2] + "> ";
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const bool last = i + 1 == steps.size();
+    const auto typed = Elements(steps[i], "<pre class=\"typed\">", "</pre>");
+    if (i == 0 || last) {
+      EXPECT_TRUE(typed.empty()) << steps[i];
+    } else {
+      EXPECT_EQ(typed, std::vector<std::string>{prompt + operations[i - 1]});
+    }
+    // Its code is the transcript's next lines of code.
+    for (const std::string& code : Elements(steps[i], "<pre class=\"code\"><code>", "</code>")) {
+      const std::size_t at = ("\n" + transcript).find("\n" + code + "\n", from);
+      ASSERT_NE(at, std::string::npos) << code;
+      from = at + code.size();
+    }
+    EXPECT_EQ(Elements(steps[i], "<svg role=\"img\"", "</svg>").size(), last ? 0U : 1U) << steps[i];
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStructureInBothForms, PlayScriptTest,
                          ::testing::ValuesIn(ScriptNames()), [](const auto& script) {
                            std::string name = script.param;
@@ -127,6 +236,51 @@ TEST(PlayScriptErrorTest, NamesStandardInputWhenTheScriptComesFromIt) {
   EXPECT_EQ(result.Err,
             "<stdin>:1: push takes one character, as in: push a or push \"\\0\"; got 2 bytes\n");
   EXPECT_EQ(result.ExitStatus, 1);
+}
+
+TEST(PlayScriptErrorTest, APageFromStandardInputIsThePageFromTheScript) {
+  const std::filesystem::path script = std::filesystem::path(PLAY_TESTDATA) / "search-tree.play";
+  const std::string fromScript = Scratch("from-script.html");
+  const std::string fromInput = Scratch("from-input.html");
+  ASSERT_EQ(RunProcess({DSTOUR_PATH, "play", "search-tree", "--script", script.string(), "--html",
+                        fromScript},
+                       testing::SanitizerEnvironment())
+                .ExitStatus,
+            0);
+  ASSERT_EQ(RunProcess({"/bin/sh", "-c",
+                        std::string(DSTOUR_PATH) + " play search-tree --html " + fromInput + " < " +
+                            script.string()},
+                       testing::SanitizerEnvironment())
+                .ExitStatus,
+            0);
+  EXPECT_EQ(ReadFile(fromInput), ReadFile(fromScript));
+}
+
+TEST(PlayScriptErrorTest, APageThatCannotBeWrittenIsOneLineAndStatusOne) {
+  const std::string script = WriteScript("unwritten.play", "insert 5\n");
+  const std::string page = Scratch("no/such/directory/page.html");
+  const auto result =
+      RunProcess({DSTOUR_PATH, "play", "linked-list", "--script", script, "--html", page},
+                 testing::SanitizerEnvironment());
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(result.Err, "dstour play: cannot write '" + page + "'\n");
+  EXPECT_EQ(result.ExitStatus, 1);
+}
+
+TEST(PlayScriptErrorTest, ABadLineEndsThePageWithItsErrorAndTheTearDown) {
+  const std::string script = WriteScript("bad-page.play", "push a\npush ab\npush b\n");
+  const std::string page = Scratch("bad-page.html");
+  const auto result =
+      RunProcess({DSTOUR_PATH, "play", "linked-stack", "--script", script, "--html", page},
+                 testing::SanitizerEnvironment());
+  EXPECT_EQ(result.ExitStatus, 1);
+  const std::vector<std::string> steps = PageSteps(ReadFile(page));
+  ASSERT_EQ(steps.size(), 4U);
+  EXPECT_EQ(Elements(steps[2], "<pre class=\"errors\">", "</pre>"),
+            std::vector<std::string>{
+                "error: push takes one character, as in: push a or push \"\\0\"; got 2 bytes\n"});
+  EXPECT_EQ(Elements(steps[2], "<svg role=\"img\"", "</svg>").size(), 0U);
+  EXPECT_EQ(Elements(steps[3], "<pre class=\"code\"><code>", "</code>").size(), 1U);
 }
 
 TEST(PlayScriptErrorTest, WrongArgumentsAreOneLineAndStatusTwo) {

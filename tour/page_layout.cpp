@@ -1,0 +1,181 @@
+#include "tour/page_layout.h"
+
+#include <stdexcept>
+
+namespace ds::tour {
+namespace {
+
+constexpr std::string_view kStyle = R"(
+body { font: 16px/1.45 system-ui, sans-serif; margin: 0 auto; max-width: 62rem; padding: 1rem 1.5rem;
+       color: #1d1d1f; background: #fafafa; }
+h1 { margin-bottom: 0.2rem; }
+header p { margin-top: 0; color: #555; }
+ol.steps { list-style: none; padding: 0; counter-reset: step; }
+li.step { counter-increment: step; background: #fff; border: 1px solid #ddd; border-radius: 6px;
+          margin: 0.8rem 0; padding: 0.6rem 1rem; }
+li.step::before { content: "Step " counter(step); float: right; color: #999; font-size: 0.8rem; }
+li.step.current { border-color: #1f4e8c; box-shadow: 0 0 0 2px #cfe2ff; }
+p.comment { white-space: pre-line; color: #2d5f2d; margin: 0.2rem 0; }
+pre { margin: 0.3rem 0; padding: 0.3rem 0.6rem; border-radius: 4px; overflow-x: auto; }
+pre.typed { background: #fff7e0; }
+pre.code { background: #eef3fb; font-weight: bold; }
+pre.output { background: #f4f4f4; }
+pre.errors { background: #fdecee; color: #b00020; }
+p.result { margin: 0.2rem 0; }
+div.pictures { display: flex; flex-wrap: wrap; gap: 1rem; align-items: flex-start; }
+figure { margin: 0.3rem 0; }
+figure svg { max-width: 100%; height: auto; }
+figcaption { font-size: 0.85rem; color: #555; max-width: 40rem; }
+p.heap, p.end { font-size: 0.85rem; color: #555; margin: 0.2rem 0; }
+p.end { font-size: 1rem; color: #1d1d1f; }
+kbd { border: 1px solid #bbb; border-radius: 3px; padding: 0 0.3rem; font-size: 0.8rem; }
+)";
+
+// Moves between steps with the keyboard; the page reads the same without it.
+constexpr std::string_view kScript = R"(
+(function () {
+  var steps = document.querySelectorAll("li.step");
+  var at = -1;
+  function go(to) {
+    if (to < 0 || to >= steps.length) return;
+    if (at >= 0) steps[at].classList.remove("current");
+    at = to;
+    steps[at].classList.add("current");
+    steps[at].scrollIntoView({block: "start"});
+  }
+  document.addEventListener("keydown", function (event) {
+    if (event.key === "j" || event.key === "n") go(at + 1);
+    if (event.key === "k" || event.key === "p") go(at - 1);
+  });
+})();
+)";
+
+std::string Figure(HeapFigure heap) {
+  return std::to_string(heap.Blocks) + (heap.Blocks == 1 ? " block, " : " blocks, ") +
+         std::to_string(heap.Bytes) + (heap.Bytes == 1 ? " byte" : " bytes");
+}
+
+void WriteBlock(std::ostream& out, const Block& block) {
+  const std::string text = Html(block.Text);
+  switch (block.Kind) {
+    case BlockKind::kTyped:
+      out << "<pre class=\"typed\">" << text << "</pre>\n";
+      break;
+    case BlockKind::kComment:
+      out << "<p class=\"comment\">" << text << "</p>\n";
+      break;
+    case BlockKind::kCode:
+      out << "<pre class=\"code\"><code>" << text << "</code></pre>\n";
+      break;
+    case BlockKind::kResult:
+      out << "<p class=\"result\">gives <code>" << text << "</code></p>\n";
+      break;
+    case BlockKind::kOutput:
+      out << "<pre class=\"output\">" << text << "</pre>\n";
+      break;
+    case BlockKind::kErrors:
+      out << "<pre class=\"errors\">" << text << "</pre>\n";
+      break;
+  }
+}
+
+}  // namespace
+
+std::string Html(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+void WriteHead(std::ostream& out, std::string_view title) {
+  out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      << "<title>" << Html(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
+}
+
+PageWriter::PageWriter(std::ostream& out, const PageHeader& header) : out_(out) {
+  WriteHead(out_, header.Title);
+  out_ << "<header>\n";
+  if (header.LinkIndex) {
+    out_ << "<nav><a href=\"index.html\">All demonstrations</a></nav>\n";
+  }
+  out_ << "<h1>" << Html(header.Heading) << "</h1>\n<p>" << Html(header.Summary)
+       << "</p>\n<p class=\"heap\">" << Html(header.Guide)
+       << " Keys <kbd>j</kbd> and <kbd>k</kbd> move from step to step.</p>\n</header>\n<main>\n"
+          "<ol class=\"steps\">\n";
+}
+
+void PageWriter::Step(const PageStep& step) {
+  out_ << "<li class=\"step\" id=\"step-" << ++steps_ << "\">\n";
+  for (const Block& block : step.Blocks) {
+    WriteBlock(out_, block);
+  }
+  if (!step.Shots.empty()) {
+    out_ << "<div class=\"pictures\">\n";
+    for (const Shot& shot : step.Shots) {
+      out_ << "<figure class=\"picture\">\n"
+           << Svg(shot.Picture) << "<figcaption><code>" << Html(shot.Name)
+           << "</code>: " << Html(shot.Picture.Alt) << "</figcaption>\n</figure>\n";
+    }
+    out_ << "</div>\n";
+  }
+  if (step.Heap) {
+    out_ << "<p class=\"heap\">Live heap: " << Figure(*step.Heap) << "</p>\n";
+  }
+  out_ << "</li>\n";
+}
+
+void PageWriter::Finish(std::string_view closing, std::string_view what, HeapFigure end) {
+  out_ << "</ol>\n";
+  if (!closing.empty()) {
+    out_ << "<p class=\"comment\">" << Html(closing) << "</p>\n";
+  }
+  out_ << "<p class=\"end\">At the end of " << Html(what) << ": " << Figure(end) << " live"
+       << (end == HeapFigure{} ? ": everything was freed." : ", not freed.") << "</p>\n";
+  out_ << "</main>\n<script>" << kScript << "</script>\n</body>\n</html>\n";
+}
+
+std::string PageWriter::Svg(const draw::Picture& picture) {
+  auto found = rendered_.find(picture.Dot);
+  if (found == rendered_.end()) {
+    found = rendered_.emplace(picture.Dot, renderer_.Render(picture.Dot)).first;
+  }
+  const std::string_view element = draw::SvgElement(found->second);
+  // The words stand for the picture for whoever cannot see it.
+  return "<svg role=\"img\" aria-label=\"" + Html(picture.Alt) + "\"" +
+         std::string(element.substr(4));
+}
+
+std::ofstream OpenForWriting(const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  if (!out) {
+    throw std::runtime_error("cannot write '" + file.string() + "'");
+  }
+  return out;
+}
+
+void Close(std::ofstream& out, const std::filesystem::path& file) {
+  out.close();
+  if (!out) {
+    throw std::runtime_error("cannot write '" + file.string() + "'");
+  }
+}
+
+}  // namespace ds::tour

@@ -1,0 +1,95 @@
+#ifndef DS_TOUR_PAGE_LAYOUT_H_
+#define DS_TOUR_PAGE_LAYOUT_H_
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/live_heap.h"
+#include "draw/svg.h"
+#include "tour/recording.h"
+
+// The layout every page shares, the demonstrations' and the playground's:
+// one self-contained HTML file, its style and every picture (SVG) inline, a
+// list of steps readable in order with no script, and a small script that
+// moves from step to step with the keyboard. A page is written as its steps
+// come, so a long session is never held whole.
+
+namespace ds::tour {
+
+// What a part of a step holds; each kind has its own style.
+enum class BlockKind {
+  kTyped,    // the line a person typed, with its prompt
+  kComment,  // words about the step, each line ended by '\n'
+  kCode,     // the C++ it ran
+  kResult,   // the literal it gave back
+  kOutput,   // what it wrote on standard output, each line ended by '\n'
+  kErrors,   // what it wrote on standard error, each line ended by '\n'
+};
+
+struct Block {
+  BlockKind Kind;
+  std::string Text;
+};
+
+struct PageStep {
+  std::vector<Block> Blocks;  // in the order they are shown
+  std::vector<Shot> Shots;    // the structures after the step
+  std::optional<HeapFigure> Heap;
+};
+
+struct PageHeader {
+  std::string Title;       // the window's title
+  std::string Heading;     // the page's one heading
+  std::string Summary;     // a sentence under it
+  std::string Guide;       // what every step shows
+  bool LinkIndex = false;  // a link back to index.html beside the page
+};
+
+class PageWriter {
+ public:
+  // Writes the head of the page and its header.
+  PageWriter(std::ostream& out, const PageHeader& header);
+  PageWriter(const PageWriter&) = delete;
+  PageWriter& operator=(const PageWriter&) = delete;
+
+  void Step(const PageStep& step);
+
+  // Writes the closing words, if any, the heap still held at the end of
+  // `what` ("the run") and the end of the page.
+  void Finish(std::string_view closing, std::string_view what, HeapFigure end);
+
+ private:
+  // Each distinct drawing is rendered once: a step that changes nothing is
+  // drawn as the one before it.
+  std::string Svg(const draw::Picture& picture);
+
+  std::ostream& out_;
+  draw::SvgRenderer renderer_;
+  std::map<std::string, std::string> rendered_;
+  std::size_t steps_ = 0;
+};
+
+// `text` with the characters that HTML gives a meaning escaped.
+std::string Html(std::string_view text);
+
+// The start of any page up to its <body>, the style included.
+void WriteHead(std::ostream& out, std::string_view title);
+
+// The file opened for a page; throws std::runtime_error naming it when it
+// cannot be opened.
+std::ofstream OpenForWriting(const std::filesystem::path& file);
+
+// Closes it; throws std::runtime_error naming it when what was written did
+// not all reach it.
+void Close(std::ofstream& out, const std::filesystem::path& file);
+
+}  // namespace ds::tour
+
+#endif  // DS_TOUR_PAGE_LAYOUT_H_

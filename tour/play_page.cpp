@@ -1,0 +1,97 @@
+#include "tour/play_page.h"
+
+#include <string>
+
+namespace ds::tour {
+namespace {
+
+PageHeader HeaderOf(const play::Session& session) {
+  const play::StructureInfo& info = *play::FindStructure(session.StructureName());
+  const char* form = session.ChosenForm() == play::Form::kRecord ? "record" : "class";
+  PageHeader header;
+  header.Title = "dstour play " + std::string(info.Name);
+  header.Heading = header.Title;
+  header.Summary = std::string(info.Shows) + ", in its " + form + " form.";
+  header.Guide =
+      "Every step shows the line typed, the code it ran, what it gave back and printed, a "
+      "picture of the structure after it and the heap the structure holds.";
+  return header;
+}
+
+// The line without the mark the terminal transcript gives its kind.
+std::string Unmarked(const std::string& text, std::string_view mark) {
+  return text.starts_with(mark) ? text.substr(mark.size()) : text;
+}
+
+// Adds `text` to the last block when it is of the same kind: the lines of
+// one call's printing, or the code of a declaration, read as one block.
+void Append(std::vector<Block>& blocks, BlockKind kind, const std::string& text) {
+  const bool joined = kind == BlockKind::kCode || kind == BlockKind::kOutput ||
+                      kind == BlockKind::kErrors || kind == BlockKind::kComment;
+  if (joined && !blocks.empty() && blocks.back().Kind == kind) {
+    if (kind == BlockKind::kCode) {
+      blocks.back().Text += '\n';
+    }
+    blocks.back().Text += text;
+  } else {
+    blocks.push_back({kind, text});
+  }
+  if (kind != BlockKind::kCode && kind != BlockKind::kResult) {
+    blocks.back().Text += '\n';
+  }
+}
+
+}  // namespace
+
+PlayPage::PlayPage(std::ostream& out, const play::Session& session)
+    : prompt_(std::string(session.StructureName()) + "> "), writer_(out, HeaderOf(session)) {}
+
+void PlayPage::Add(std::string_view typed, const play::Step& step, const play::Session& session) {
+  if (step.Lines.empty() && step.Error.empty()) {
+    return;
+  }
+  PageStep page;
+  if (!typed.empty()) {
+    page.Blocks.push_back({BlockKind::kTyped, prompt_ + std::string(typed)});
+  }
+  if (!step.Error.empty()) {
+    Append(page.Blocks, BlockKind::kErrors, "error: " + step.Error);
+  }
+  for (const play::Line& line : step.Lines) {
+    switch (line.Kind) {
+      case play::LineKind::kCode:
+        Append(page.Blocks, BlockKind::kCode, line.Text);
+        break;
+      case play::LineKind::kReturned:
+        Append(page.Blocks, BlockKind::kResult, Unmarked(line.Text, play::kReturnedMark));
+        break;
+      case play::LineKind::kPrinted:
+      case play::LineKind::kHelp:
+        Append(page.Blocks, BlockKind::kOutput, line.Text);
+        break;
+      case play::LineKind::kPrintedOnError:
+        Append(page.Blocks, BlockKind::kErrors, line.Text);
+        break;
+      case play::LineKind::kNote:
+        Append(page.Blocks, BlockKind::kComment, Unmarked(line.Text, play::kNoteMark));
+        break;
+      case play::LineKind::kHeap:
+        page.Heap = session.Held();
+        break;
+      case play::LineKind::kDrawing:
+        break;
+    }
+  }
+  // A line that could not be run changed nothing; after the end there is
+  // nothing left to draw.
+  if (step.Error.empty() && !session.Ended()) {
+    page.Shots.push_back({std::string(session.StructureName()), session.Picture()});
+  }
+  writer_.Step(page);
+}
+
+void PlayPage::Finish(const play::Session& session) {
+  writer_.Finish("", "the session", session.Held());
+}
+
+}  // namespace ds::tour

@@ -105,6 +105,15 @@ test("a shared address replays its session, and typed commands extend it", async
   await page.close();
 });
 
+test("the site's index links the playground and every demonstration", async () => {
+  const page = await browser.newPage();
+  await page.goto(`${origin}/index.html`);
+  const links = await page.$$eval("a", (anchors) => anchors.map((a) => a.getAttribute("href")));
+  assert.ok(links.includes("play.html"), links.join(" "));
+  assert.ok(links.includes("linked-list.html"), links.join(" "));
+  await page.close();
+});
+
 test("a bad line gives its message and the session goes on", async () => {
   const page = await open("#linked-stack/record/");
   await type(page, "pusj a");

@@ -56,6 +56,7 @@ class PageWriter {
  public:
   // Writes the head of the page and its header.
   PageWriter(std::ostream& out, const PageHeader& header);
+  ~PageWriter() = default;
   PageWriter(const PageWriter&) = delete;
   PageWriter& operator=(const PageWriter&) = delete;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "draw/picture.h"
 #include "draw/text_structures.h"
@@ -41,18 +42,18 @@ struct Arguments {
   char Character = '\0';
 };
 
-struct Limits {
-  int Capacity = 0;  // for the array classes; 0 or less: their default
-  bool CapacityGiven = false;
-  int VertexCount = 0;  // for the graph
-  int TreeHeight = 0;   // the most levels an insert may make
+// The sizes a session was asked for.
+struct Sizes {
+  std::optional<int> Capacity;  // for the array classes; 0 or less: their default
+  int VertexCount = 0;          // for the graph
+  int TreeHeight = 0;           // the most levels an insert may make
 };
 
 class Playground {
  public:
   virtual ~Playground() = default;
 
-  virtual std::span<const Command> Commands() const = 0;
+  virtual std::vector<Command> Commands() const = 0;
 
   // Declares and initialises the structure; the first lines of a session.
   virtual void Start(Narrator& narrator) = 0;
@@ -66,6 +67,21 @@ class Playground {
 
   // Frees what the structure holds; the last lines of a session.
   virtual void Finish(Narrator& narrator) = 0;
+
+  // What the help says of this structure beyond its commands, if anything.
+  virtual std::string HelpNote() const { return ""; }
+};
+
+// What a session needs to know of a structure before playing it.
+struct StructureInfo {
+  std::string_view Name;      // dstour play NAME
+  std::string_view Shows;     // one line
+  std::string_view Variable;  // the variable the code lines name
+  bool HasRecord;
+  bool HasClass;
+  bool TakesCapacity;  // the class form takes a capacity
+  bool TakesVertexCount;
+  std::unique_ptr<Playground> (*Make)(Form form, const Sizes& sizes);
 };
 
 // The structure under play, kept in the playground so that making it and
@@ -90,16 +106,6 @@ class Held {
  private:
   std::optional<Structure> value_;
 };
-
-std::unique_ptr<Playground> MakeCursorListPlay();
-std::unique_ptr<Playground> MakeQueuePlay(Form form, const Limits& limits);
-std::unique_ptr<Playground> MakeStackPlay(Form form, const Limits& limits);
-std::unique_ptr<Playground> MakeLinkedListPlay(Form form);
-std::unique_ptr<Playground> MakeSentinelListPlay();
-std::unique_ptr<Playground> MakeLinkedQueuePlay(Form form);
-std::unique_ptr<Playground> MakeLinkedStackPlay(Form form);
-std::unique_ptr<Playground> MakeSearchTreePlay(const Limits& limits);
-std::unique_ptr<Playground> MakeGraphPlay(const Limits& limits);
 
 }  // namespace ds::play
 

@@ -14,22 +14,6 @@
 namespace ds::play {
 namespace {
 
-constexpr std::array kStructures{
-    StructureInfo{"cursor-list", "five slots of one array linked by index, with a free chain", true,
-                  false, false, false},
-    StructureInfo{"queue", "a circular queue of ints in an array", true, true, true, false},
-    StructureInfo{"stack", "a stack of characters in an array", true, true, true, false},
-    StructureInfo{"linked-list", "a list of int nodes linked both ways, with a cursor", true, true,
-                  false, false},
-    StructureInfo{"sentinel-list", "a ring of int nodes closed by the sentinel Nil, with a cursor",
-                  false, true, false, false},
-    StructureInfo{"linked-queue", "a queue of int nodes, Head to Tail", true, true, false, false},
-    StructureInfo{"linked-stack", "a stack of character nodes", true, true, false, false},
-    StructureInfo{"search-tree", "a search tree of string keys, and its iterator", false, true,
-                  false, false},
-    StructureInfo{"graph", "an undirected graph in an adjacency matrix", false, true, false, true},
-};
-
 // The commands every session knows besides its structure's.
 constexpr std::array kGeneralCommands{
     Command{"draw", Takes::kNothing, "the picture of the structure as it is now"},
@@ -37,14 +21,6 @@ constexpr std::array kGeneralCommands{
     Command{"quit", Takes::kNothing,
             "tears the structure down and ends (so does the end of input)"},
 };
-
-std::string VariableOf(std::string_view structure) {
-  if (structure.ends_with("queue")) return "queue";
-  if (structure.ends_with("stack")) return "stack";
-  if (structure == "search-tree") return "tree";
-  if (structure == "graph") return "graph";
-  return "list";
-}
 
 Form FormOf(const Options& options) {
   const StructureInfo* info = FindStructure(options.Structure);
@@ -54,23 +30,12 @@ Form FormOf(const Options& options) {
   return info->HasClass ? Form::kClass : Form::kRecord;
 }
 
-std::unique_ptr<Playground> MakePlayground(const Options& options) {
-  const Form form = FormOf(options);
-  Limits limits;
-  limits.Capacity = options.Capacity.value_or(0);
-  limits.CapacityGiven = options.Capacity.has_value();
-  limits.VertexCount = options.VertexCount.value_or(0);
-  limits.TreeHeight = options.TreeHeight;
-  const std::string_view name = options.Structure;
-  if (name == "cursor-list") return MakeCursorListPlay();
-  if (name == "queue") return MakeQueuePlay(form, limits);
-  if (name == "stack") return MakeStackPlay(form, limits);
-  if (name == "linked-list") return MakeLinkedListPlay(form);
-  if (name == "sentinel-list") return MakeSentinelListPlay();
-  if (name == "linked-queue") return MakeLinkedQueuePlay(form);
-  if (name == "linked-stack") return MakeLinkedStackPlay(form);
-  if (name == "search-tree") return MakeSearchTreePlay(limits);
-  return MakeGraphPlay(limits);
+Sizes SizesOf(const Options& options) {
+  Sizes sizes;
+  sizes.Capacity = options.Capacity;
+  sizes.VertexCount = options.VertexCount.value_or(0);
+  sizes.TreeHeight = options.TreeHeight;
+  return sizes;
 }
 
 std::string Lower(std::string_view text) {
@@ -206,22 +171,11 @@ Step ErrorStep(std::string message) {
 
 }  // namespace
 
-std::span<const StructureInfo> Structures() { return kStructures; }
-
-const StructureInfo* FindStructure(std::string_view name) {
-  for (const auto& info : kStructures) {
-    if (info.Name == name) {
-      return &info;
-    }
-  }
-  return nullptr;
-}
-
 std::string CheckOptions(const Options& options) {
   const StructureInfo* info = FindStructure(options.Structure);
   if (info == nullptr) {
     std::string choices;
-    for (const auto& known : kStructures) {
+    for (const auto& known : Structures()) {
       choices += (choices.empty() ? "" : ", ") + std::string(known.Name);
     }
     return "unknown structure '" + options.Structure + "'; valid choices: " + choices;
@@ -260,8 +214,9 @@ std::string CheckOptions(const Options& options) {
 
 Session::Session(Options options)
     : options_(std::move(options)),
-      narrator_(FormOf(options_), VariableOf(options_.Structure), options_.Heap),
-      playground_(MakePlayground(options_)) {}
+      narrator_(FormOf(options_), std::string(FindStructure(options_.Structure)->Variable),
+                options_.Heap),
+      playground_(FindStructure(options_.Structure)->Make(FormOf(options_), SizesOf(options_))) {}
 
 Session::~Session() {
   if (!ended_) {
@@ -297,27 +252,22 @@ Step Session::Run(std::string_view line) {
   }
   const std::string name = Lower(split.Words[0].Text);
   const Command* command = nullptr;
-  std::vector<const Command*> known;
-  for (const auto& candidate : playground_->Commands()) {
-    known.push_back(&candidate);
-  }
-  for (const auto& candidate : kGeneralCommands) {
-    known.push_back(&candidate);
-  }
-  for (const Command* candidate : known) {
-    if (candidate->Name == name) {
-      command = candidate;
+  std::vector<Command> known = playground_->Commands();
+  known.insert(known.end(), kGeneralCommands.begin(), kGeneralCommands.end());
+  for (const Command& candidate : known) {
+    if (candidate.Name == name) {
+      command = &candidate;
     }
   }
   if (command == nullptr) {
     std::size_t nearest = SIZE_MAX;
-    for (const Command* candidate : known) {
-      nearest = std::min(nearest, EditDistance(name, candidate->Name));
+    for (const Command& candidate : known) {
+      nearest = std::min(nearest, EditDistance(name, candidate.Name));
     }
     std::string names;
-    for (const Command* candidate : known) {
-      if (EditDistance(name, candidate->Name) == nearest) {
-        names += (names.empty() ? "" : ", ") + std::string(candidate->Name);
+    for (const Command& candidate : known) {
+      if (EditDistance(name, candidate.Name) == nearest) {
+        names += (names.empty() ? "" : ", ") + std::string(candidate.Name);
       }
     }
     return ErrorStep("unknown command '" + split.Words[0].Text + "'; nearest: " + names +
@@ -392,10 +342,7 @@ std::string Session::Help() const {
   help +=
       "N is a whole number that fits an int; a KEY is a word, or a text in double quotes\n"
       "with \\\" \\\\ \\n \\t \\xHH or \\ooo; C is one character, \"\\0\" the zero character.\n";
-  if (info.Name == "search-tree") {
-    help += "An insert that would make the tree taller than " +
-            std::to_string(options_.TreeHeight) + " levels is refused.\n";
-  }
+  help += playground_->HelpNote();
   help.pop_back();
   return help;
 }

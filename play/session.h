@@ -10,6 +10,7 @@
 #include "draw/picture.h"
 #include "draw/text_canvas.h"
 #include "play/narrator.h"
+#include "play/playground.h"
 #include "play/transcript.h"
 
 // The playground's command layer: a session plays one structure in one form.
@@ -35,15 +36,6 @@
 // thread of kSessionStackBytes).
 
 namespace ds::play {
-
-struct StructureInfo {
-  std::string_view Name;   // dstour play NAME
-  std::string_view Shows;  // one line
-  bool HasRecord;
-  bool HasClass;
-  bool TakesCapacity;  // the class form takes a capacity
-  bool TakesVertexCount;
-};
 
 // Every structure that can be played, in the order help lists them.
 std::span<const StructureInfo> Structures();
@@ -113,7 +105,7 @@ class Session {
 
   Options options_;
   Narrator narrator_;
-  std::unique_ptr<class Playground> playground_;
+  std::unique_ptr<Playground> playground_;
   bool ended_ = false;
 };
 

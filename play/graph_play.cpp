@@ -1,0 +1,75 @@
+// The graph in an adjacency matrix, a class only.
+
+#include <span>
+#include <string>
+
+#include "draw/graph_dot.h"
+#include "draw/text_structures.h"
+#include "graph/graph.h"
+#include "play/operation.h"
+
+namespace ds::play {
+namespace {
+
+class GraphPlay : public TablePlayground<GraphPlay> {
+ public:
+  static std::span<const Operation<GraphPlay>> Operations() {
+    static constexpr Operation<GraphPlay> kOperations[] = {
+        {"addedge", TwoVertices{}, "joins vertices A and B", DS_CALL(AddEdge),
+         Guard<&GraphPlay::ExplainVertices>{}},
+        {"print", None{}, "writes the vertex count and every edge", DS_CALL(Print)},
+    };
+    return kOperations;
+  }
+
+  explicit GraphPlay(const Sizes& sizes) : vertexCount_(sizes.VertexCount) {}
+
+  Graph& Structure() { return *graph_; }
+
+  void Start(Narrator& narrator) override {
+    narrator.Code("Graph graph(" + std::to_string(vertexCount_) + ");");
+    graph_.Make(narrator, vertexCount_);
+  }
+
+  draw::Drawing Draw(draw::Charset charset) const override {
+    return draw::DrawText(*graph_, charset);
+  }
+  draw::Picture Picture() const override { return draw::Draw(*graph_); }
+
+  void Finish(Narrator& narrator) override {
+    narrator.Code("}  // the end of graph's scope: ~Graph() frees the rows and the row table");
+    graph_.Unmake(narrator);
+  }
+
+ private:
+  void ExplainVertices(const Arguments& arguments, Narrator& narrator, Proceed call) {
+    for (const int vertex : {arguments.Value, arguments.Second}) {
+      if (vertex < 1 || vertex > vertexCount_) {
+        narrator.Note("vertex " + std::to_string(vertex) + " is not one of 1 to " +
+                      std::to_string(vertexCount_) +
+                      ": AddEdge is outside its contract; this graph changes nothing");
+        break;
+      }
+    }
+    call();
+  }
+
+  int vertexCount_;
+  Held<Graph> graph_;
+};
+
+}  // namespace
+
+extern constexpr StructureInfo kGraphPlay{
+    "graph",
+    "an undirected graph in an adjacency matrix",
+    "graph",
+    false,
+    true,
+    false,
+    true,
+    [](Form, const Sizes& sizes) -> std::unique_ptr<Playground> {
+      return std::make_unique<GraphPlay>(sizes);
+    }};
+
+}  // namespace ds::play

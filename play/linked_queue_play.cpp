@@ -1,0 +1,98 @@
+// The linked queue: LinkedQueueRec, a record, and LinkedQueue, a class.
+
+#include <span>
+#include <string>
+
+#include "containers/linked/linked_queue.h"
+#include "draw/linked_dot.h"
+#include "draw/text_structures.h"
+#include "play/operation.h"
+
+namespace ds::play {
+namespace {
+
+template <typename Queue>
+class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
+ public:
+  static std::span<const Operation<LinkedQueuePlay>> Operations() {
+    static constexpr Operation<LinkedQueuePlay> kOperations[] = {
+        {"enqueue", Value{}, "appends a node holding N behind Tail", DS_CALL(Enqueue)},
+        {"dequeue", None{}, "removes the node at Head and gives its value", DS_CALL(Dequeue),
+         Guard<&LinkedQueuePlay::ExplainDequeue>{}},
+        {"front", None{}, "the value at Head", DS_CALL(Front),
+         Guard<&LinkedQueuePlay::ExplainEmpty>{}},
+        {"isempty", None{}, "whether Head is null", DS_CALL(IsEmpty)},
+        {"clear", None{}, "frees every node", DS_CALL(Clear)},
+        {"report", None{}, "prints Head, Tail and every node", DS_CALL(Report)},
+    };
+    return kOperations;
+  }
+
+  Queue& Structure() { return *queue_; }
+
+  void Start(Narrator& narrator) override {
+    if constexpr (Record<Queue>) {
+      narrator.Code("LinkedQueueRec queue{};");
+      queue_.Make(narrator);
+      narrator.Call("Init(&queue);", [&] { Init(queue_.get()); });
+    } else {
+      narrator.Code("LinkedQueue queue;");
+      queue_.Make(narrator);
+    }
+  }
+
+  draw::Drawing Draw(draw::Charset charset) const override {
+    return draw::DrawText(*queue_, charset);
+  }
+  draw::Picture Picture() const override { return draw::Draw(*queue_); }
+
+  void Finish(Narrator& narrator) override {
+    if constexpr (Record<Queue>) {
+      narrator.Call("Clear(&queue);", [&] { Clear(queue_.get()); });
+      narrator.Code("}  // the end of queue's scope");
+    } else {
+      narrator.Code("}  // the end of queue's scope: ~LinkedQueue() frees every node");
+    }
+    queue_.Unmake(narrator);
+  }
+
+ private:
+  void ExplainEmpty(const Arguments&, Narrator& narrator, Proceed call) {
+    if (queue_->Head == nullptr) {
+      narrator.Note(std::string("the queue is empty: ") + std::string(call.Function()) +
+                    " is outside its contract; this queue gives 0 and changes nothing");
+    }
+    call();
+  }
+
+  void ExplainDequeue(const Arguments& arguments, Narrator& narrator, Proceed call) {
+    const bool lastNode = queue_->Head != nullptr && queue_->Head == queue_->Tail;
+    ExplainEmpty(arguments, narrator, call);
+    if (lastNode) {
+      narrator.Note(
+          "Tail still holds the address of the node just freed; Enqueue on an empty "
+          "queue sets Head and never follows it");
+    }
+  }
+
+  Held<Queue> queue_;
+};
+
+}  // namespace
+
+extern constexpr StructureInfo kLinkedQueuePlay{
+    "linked-queue",
+    "a queue of int nodes, Head to Tail",
+    "queue",
+    true,
+    true,
+    false,
+    false,
+    [](Form form, const Sizes&) -> std::unique_ptr<Playground> {
+      if (form == Form::kRecord) {
+        return std::make_unique<LinkedQueuePlay<LinkedQueueRec>>();
+      }
+      return std::make_unique<LinkedQueuePlay<LinkedQueue>>();
+    }};
+
+}  // namespace ds::play

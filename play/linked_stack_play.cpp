@@ -1,0 +1,87 @@
+// The linked stack: LinkedStackRec, a record, and LinkedStack, a class.
+
+#include <span>
+#include <string>
+
+#include "containers/linked/linked_stack.h"
+#include "draw/linked_dot.h"
+#include "draw/text_structures.h"
+#include "play/operation.h"
+
+namespace ds::play {
+namespace {
+
+template <typename Stack>
+class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
+ public:
+  static std::span<const Operation<LinkedStackPlay>> Operations() {
+    static constexpr Operation<LinkedStackPlay> kOperations[] = {
+        {"push", Character{}, "puts a node holding C on top", DS_CALL(Push)},
+        {"pop", None{}, "removes the top node and gives its character", DS_CALL(Pop),
+         Guard<&LinkedStackPlay::ExplainEmpty>{}},
+        {"peek", None{}, "the character on top", DS_CALL(Peek),
+         Guard<&LinkedStackPlay::ExplainEmpty>{}},
+        {"isempty", None{}, "whether Top is null", DS_CALL(IsEmpty)},
+        {"clear", None{}, "frees every node", DS_CALL(Clear)},
+    };
+    return kOperations;
+  }
+
+  Stack& Structure() { return *stack_; }
+
+  void Start(Narrator& narrator) override {
+    if constexpr (Record<Stack>) {
+      narrator.Code("LinkedStackRec stack{};");
+      stack_.Make(narrator);
+      narrator.Call("Init(&stack);", [&] { Init(stack_.get()); });
+    } else {
+      narrator.Code("LinkedStack stack;");
+      stack_.Make(narrator);
+    }
+  }
+
+  draw::Drawing Draw(draw::Charset charset) const override {
+    return draw::DrawText(*stack_, charset);
+  }
+  draw::Picture Picture() const override { return draw::Draw(*stack_); }
+
+  void Finish(Narrator& narrator) override {
+    if constexpr (Record<Stack>) {
+      narrator.Call("Clear(&stack);", [&] { Clear(stack_.get()); });
+      narrator.Code("}  // the end of stack's scope");
+    } else {
+      narrator.Code("}  // the end of stack's scope: ~LinkedStack() frees every node");
+    }
+    stack_.Unmake(narrator);
+  }
+
+ private:
+  void ExplainEmpty(const Arguments&, Narrator& narrator, Proceed call) {
+    if (stack_->Top == nullptr) {
+      narrator.Note(std::string("the stack is empty: ") + std::string(call.Function()) +
+                    " is outside its contract; this stack gives '\\0' and changes nothing");
+    }
+    call();
+  }
+
+  Held<Stack> stack_;
+};
+
+}  // namespace
+
+extern constexpr StructureInfo kLinkedStackPlay{
+    "linked-stack",
+    "a stack of character nodes",
+    "stack",
+    true,
+    true,
+    false,
+    false,
+    [](Form form, const Sizes&) -> std::unique_ptr<Playground> {
+      if (form == Form::kRecord) {
+        return std::make_unique<LinkedStackPlay<LinkedStackRec>>();
+      }
+      return std::make_unique<LinkedStackPlay<LinkedStack>>();
+    }};
+
+}  // namespace ds::play

@@ -1,0 +1,163 @@
+#ifndef DS_PLAY_LIST_PLAY_H_
+#define DS_PLAY_LIST_PLAY_H_
+
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "containers/linked/linked_list.h"
+#include "containers/linked/sentinel_list.h"
+#include "draw/linked_dot.h"
+#include "draw/reach.h"
+#include "draw/text_structures.h"
+#include "play/operation.h"
+
+// The playground of a list with a cursor, one table for the three lists that
+// share it: LinkedListRec and LinkedList (linked_list_play.cpp), and
+// SentinelList (sentinel_list_play.cpp).
+
+namespace ds::play {
+
+template <typename List>
+class ListPlay : public TablePlayground<ListPlay<List>> {
+  static constexpr bool kIsSentinelList = std::is_same_v<List, SentinelList>;
+
+ public:
+  static std::span<const Operation<ListPlay>> Operations() {
+    static constexpr Operation<ListPlay> kOperations[] = {
+        {"insert", Value{}, "puts N in a new node at the front", DS_CALL(Insert)},
+        {"delete", Value{}, "removes the frontmost node holding N", DS_CALL(Delete),
+         Guard<&ListPlay::NoteFreedCursor>{}},
+        {"search", Value{}, "whether some node holds N", DS_CALL(Search)},
+        {"count", None{}, "the number of nodes", DS_CALL(Count)},
+        {"isempty", None{}, "whether the list has no node", DS_CALL(IsEmpty)},
+        {"reset", None{}, "puts the cursor on the first node", DS_CALL(Reset)},
+        {"isend", None{}, "whether the cursor has run off the end", DS_CALL(IsEnd)},
+        {"read", None{}, "the value of the node under the cursor", DS_CALL(Read),
+         Guard<&ListPlay::ExplainRead>{}},
+        {"advance", None{}, "moves the cursor one node on", DS_CALL(Advance),
+         Guard<&ListPlay::ExplainAdvance>{}},
+        {"clear", None{}, "frees every node", DS_CALL(Clear)},
+        {"report", None{}, "prints the links and every node", DS_CALL(Report)},
+    };
+    return kOperations;
+  }
+
+  List& Structure() { return *list_; }
+
+  void Start(Narrator& narrator) override {
+    if constexpr (Record<List>) {
+      narrator.Code("LinkedListRec list{};");
+      list_.Make(narrator);
+      narrator.Call("Init(&list);", [&] { Init(list_.get()); });
+    } else {
+      narrator.Code(kIsSentinelList ? "SentinelList list;" : "LinkedList list;");
+      list_.Make(narrator);
+    }
+  }
+
+  draw::Drawing Draw(draw::Charset charset) const override {
+    return draw::DrawText(*list_, charset);
+  }
+  draw::Picture Picture() const override { return draw::Draw(*list_); }
+
+  void Finish(Narrator& narrator) override {
+    if constexpr (Record<List>) {
+      narrator.Call("Clear(&list);", [&] { Clear(list_.get()); });
+      narrator.Code("}  // the end of list's scope");
+    } else {
+      narrator.Code(kIsSentinelList
+                        ? "}  // the end of list's scope: ~SentinelList() frees every node and Nil"
+                        : "}  // the end of list's scope: ~LinkedList() frees every node");
+    }
+    list_.Unmake(narrator);
+  }
+
+ private:
+  // The nodes reached from the list's own links, along Next: from Head, or
+  // round the ring from Nil, Nil first.
+  draw::Reached<Node> Reached() const {
+    const Node* start = nullptr;
+    if constexpr (kIsSentinelList) {
+      start = list_->Nil;
+    } else {
+      start = list_->Head;
+    }
+    return {{start}, [](const Node& node) { return std::vector<const Node*>{node.Next}; }};
+  }
+
+  bool CursorIsOnList() const { return Reached().Holds(list_->Current); }
+
+  // Whether the cursor stands on the frontmost node holding `value`, the one
+  // Delete would free.
+  bool CursorOnListHolding(int value) const {
+    const auto reached = Reached();
+    for (const Node* node : reached.Nodes()) {
+      if (node != Nil() && node->Value == value) {
+        return node == list_->Current;
+      }
+    }
+    return false;
+  }
+
+  const Node* Nil() const {
+    if constexpr (kIsSentinelList) {
+      return list_->Nil;
+    } else {
+      return nullptr;
+    }
+  }
+
+  void NoteFreedCursor(const Arguments& arguments, Narrator& narrator, Proceed call) {
+    const bool cursorWasOnIt = CursorOnListHolding(arguments.Value);
+    call();
+    if (cursorWasOnIt && !CursorIsOnList()) {
+      narrator.Note(
+          "Current still holds the address of the node just freed: it dangles until "
+          "the next Reset or Clear");
+    }
+  }
+
+  void ExplainRead(const Arguments&, Narrator& narrator, Proceed call) {
+    if (ExplainCursor("Read", "gives 0", narrator)) {
+      call();
+    }
+  }
+
+  void ExplainAdvance(const Arguments&, Narrator& narrator, Proceed call) {
+    if (ExplainCursor(
+            "Advance",
+            kIsSentinelList ? "moves Current round to the first node" : "leaves Current null",
+            narrator)) {
+      call();
+    }
+  }
+
+  // Says what a call of `operation` at the cursor does when the call is
+  // outside the contract (`atTheEnd`, when it is so at the end), and whether
+  // to make it: not when Current dangles.
+  bool ExplainCursor(const char* operation, const char* atTheEnd, Narrator& narrator) const {
+    if (list_->Current == Nil()) {
+      narrator.Note(std::string("the cursor is at the end (Current is ") +
+                    (kIsSentinelList ? "Nil" : "null") + "): " + operation +
+                    " is outside its contract; this list " + atTheEnd);
+      return true;
+    }
+    if (!CursorIsOnList()) {
+      narrator.Note(std::string("Current dangles: it holds the address of a freed node, not "
+                                "one of the nodes reached from ") +
+                    (kIsSentinelList ? "Nil" : "Head") + ". " + operation +
+                    " would read freed memory, so it is not called; reset puts the cursor back "
+                    "on the list");
+      return false;
+    }
+    return true;
+  }
+
+  Held<List> list_;
+};
+
+}  // namespace ds::play
+
+#endif  // DS_PLAY_LIST_PLAY_H_

@@ -1,0 +1,242 @@
+#ifndef DS_PLAY_OPERATION_H_
+#define DS_PLAY_OPERATION_H_
+
+#include <concepts>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "play/literal.h"
+#include "play/narrator.h"
+#include "play/playground.h"
+
+// A structure's playground is a table: one row per operation, holding the
+// name a learner types, what it takes, its help line and the call it makes.
+// A row is written once and names its call, so a command cannot exist
+// without one. One dispatcher, TablePlayground, finds a row by name and runs
+// it:
+//
+//   {"insert", Value{}, "puts N in a new node at the front", DS_CALL(Insert)},
+//
+// makes `insert 5` write "Insert(&list, 5);" and call Insert(&list, 5) on a
+// record, and write "list.Insert(5);" and call list.Insert(5) on a class.
+// A call outside the structure's contract is explained by a row's guard, a
+// member function of the playground that runs around the call:
+//
+//   {"pop", None{}, "...", DS_CALL(Pop), Guard<&StackPlay::ExplainEmpty>{}},
+
+namespace ds::play {
+
+// A record is a structure that Init prepares; a class prepares itself.
+template <typename Structure>
+concept Record = requires(Structure* structure) {
+  Init(structure);
+};
+
+// What a command takes after its name, and the C++ arguments it hands its
+// call. Each `From` gives a tuple of the values; Source() writes each as the
+// code line shows it.
+struct None {
+  static constexpr Takes kTakes = Takes::kNothing;
+  static std::tuple<> From(const Arguments&) { return {}; }
+};
+struct Value {
+  static constexpr Takes kTakes = Takes::kValue;
+  static std::tuple<int> From(const Arguments& arguments) { return {arguments.Value}; }
+};
+struct Key {
+  static constexpr Takes kTakes = Takes::kKey;
+  static std::tuple<const std::string&> From(const Arguments& arguments) { return {arguments.Key}; }
+};
+struct Character {
+  static constexpr Takes kTakes = Takes::kCharacter;
+  static std::tuple<char> From(const Arguments& arguments) { return {arguments.Character}; }
+};
+struct TwoVertices {
+  static constexpr Takes kTakes = Takes::kTwoVertices;
+  static std::tuple<int, int> From(const Arguments& arguments) {
+    return {arguments.Value, arguments.Second};
+  }
+};
+struct Depth {
+  static constexpr Takes kTakes = Takes::kDepth;
+  static std::tuple<int> From(const Arguments& arguments) { return {arguments.Value}; }
+};
+
+inline std::string Source(int value) { return std::to_string(value); }
+inline std::string Source(char value) { return CharLiteral(value); }
+inline std::string Source(const std::string& value) { return StringLiteral(value); }
+
+// The structure's own function called `Name`, in either form; `Invoke` is
+// a lambda that calls it on a record or on a class. Made by DS_CALL.
+template <typename Invoke>
+struct Call {
+  std::string_view Name;
+  Invoke Calls;
+  std::string_view Leading = {};  // an argument written before the typed ones
+};
+
+// DS_CALL(Insert): the structure's Insert, called as Insert(&list, ...) on a
+// record and as list.Insert(...) on a class.
+#define DS_CALL(Function)                                                              \
+  ::ds::play::Call {                                                                   \
+#Function, [](auto& structure, auto&&... arguments) -> decltype(auto) {              \
+      if constexpr (::ds::play::Record<std::remove_cvref_t<decltype(structure)>>) {      \
+        return Function(&structure, std::forward<decltype(arguments)>(arguments)...);    \
+      } else {                                                                           \
+        return structure.Function(std::forward<decltype(arguments)>(arguments)...);     \
+      }                                                                                  \
+    } \
+  }
+
+// DS_CALL_ON_ROOT(Insert): the tree's Insert, called on its root link as
+// tree.Insert(tree.Root, ...).
+#define DS_CALL_ON_ROOT(Function)                                                      \
+  ::ds::play::Call {                                                                   \
+#Function,                                                                           \
+        [](auto& tree, auto&&... arguments) -> decltype(auto) {                          \
+          return tree.Function(tree.Root, std::forward<decltype(arguments)>(arguments)...); \
+        },                                                                               \
+        "tree.Root" \
+  }
+
+// Runs a call once, when a guard lets it: a guard sees the state before it,
+// calls it or not, and sees the state after it.
+class Proceed {
+ public:
+  template <typename Body>
+  Proceed(std::string_view function, Body& body)
+      : function_(function), body_(&body), run_([](void* of) { (*static_cast<Body*>(of))(); }) {}
+
+  void operator()() const { run_(body_); }
+
+  // The name of the structure's function it calls: "Dequeue".
+  std::string_view Function() const { return function_; }
+
+ private:
+  std::string_view function_;
+  void* body_;
+  void (*run_)(void*);
+};
+
+// A guard: a member function of the playground that explains a call outside
+// the contract, and calls it (or, when the call would read freed memory,
+// does not).
+template <auto kMember>
+struct Guard {};
+
+// One row of a table. `Play` is the playground: it gives the structure
+// under play as Structure().
+template <typename Play>
+class Operation {
+ public:
+  using Runs = void (*)(const Operation& row, Play& play, const Arguments& arguments,
+                        Narrator& narrator);
+
+  // A row whose call is the structure's own function, as DS_CALL names it.
+  template <typename Argument, typename Invoke>
+  constexpr Operation(std::string_view name, Argument, std::string_view help, Call<Invoke> call)
+      : command_{name, Argument::kTakes, help},
+        run_(&RunCall<Argument, Invoke>),
+        function_(call.Name),
+        leading_(call.Leading) {}
+
+  // The same, with a guard around the call.
+  template <typename Argument, typename Invoke, auto kGuard>
+  constexpr Operation(std::string_view name, Argument, std::string_view help, Call<Invoke> call,
+                      Guard<kGuard>)
+      : command_{name, Argument::kTakes, help},
+        run_(&Guarded<Argument, Invoke, kGuard>),
+        function_(call.Name),
+        leading_(call.Leading) {}
+
+  // A row that the playground runs its own way: a member function.
+  template <typename Argument>
+  constexpr Operation(std::string_view name, Argument, std::string_view help,
+                      void (Play::*member)(const Arguments&, Narrator&))
+      : command_{name, Argument::kTakes, help}, member_(member) {}
+
+  const Command& command() const { return command_; }
+
+  void Run(Play& play, const Arguments& arguments, Narrator& narrator) const {
+    if (member_ != nullptr) {
+      (play.*member_)(arguments, narrator);
+    } else {
+      run_(*this, play, arguments, narrator);
+    }
+  }
+
+ private:
+  template <typename Argument, typename Invoke, auto kGuard>
+  static void Guarded(const Operation& row, Play& play, const Arguments& arguments,
+                      Narrator& narrator) {
+    auto call = [&] { RunCall<Argument, Invoke>(row, play, arguments, narrator); };
+    (play.*kGuard)(arguments, narrator, Proceed(row.function_, call));
+  }
+
+  // Writes the code line of the call in the narrator's form, makes it, and
+  // writes what it gave back.
+  template <typename Argument, typename Invoke>
+  static void RunCall(const Operation& row, Play& play, const Arguments& arguments,
+                      Narrator& narrator) {
+    auto& structure = play.Structure();
+    const auto values = Argument::From(arguments);
+    const std::string code = std::apply(
+        [&](const auto&... value) {
+          if (row.leading_.empty()) {
+            return narrator.CallText(row.function_, {Source(value)...});
+          }
+          return narrator.CallText(row.function_, {std::string(row.leading_), Source(value)...});
+        },
+        values);
+    const auto call = [&]() -> decltype(auto) {
+      return std::apply(
+          [&](const auto&... value) -> decltype(auto) { return Invoke{}(structure, value...); },
+          values);
+    };
+    if constexpr (std::is_void_v<decltype(call())>) {
+      narrator.Call(code, call);
+    } else {
+      narrator.Returned(narrator.Call(code, call));
+    }
+  }
+
+  Command command_;
+  Runs run_ = nullptr;
+  void (Play::*member_)(const Arguments&, Narrator&) = nullptr;
+  std::string_view function_;
+  std::string_view leading_;
+};
+
+// The dispatcher every structure's playground shares. `Play` lists its rows
+// in a static Operations() and gives the structure under play as
+// Structure().
+template <typename Play>
+class TablePlayground : public Playground {
+ public:
+  std::vector<Command> Commands() const override {
+    std::vector<Command> commands;
+    for (const auto& row : Play::Operations()) {
+      commands.push_back(row.command());
+    }
+    return commands;
+  }
+
+  // The session runs only the commands it was given by Commands().
+  void Run(std::string_view command, const Arguments& arguments, Narrator& narrator) override {
+    for (const auto& row : Play::Operations()) {
+      if (row.command().Name == command) {
+        row.Run(static_cast<Play&>(*this), arguments, narrator);
+        return;
+      }
+    }
+  }
+};
+
+}  // namespace ds::play
+
+#endif  // DS_PLAY_OPERATION_H_

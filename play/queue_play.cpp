@@ -1,0 +1,101 @@
+// The circular queue: StaticQueue, a record, and ArrayQueue, a class.
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "containers/array/circular_queue.h"
+#include "draw/queue_dot.h"
+#include "draw/text_structures.h"
+#include "play/operation.h"
+
+namespace ds::play {
+namespace {
+
+template <typename Queue>
+class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
+ public:
+  static std::span<const Operation<QueuePlay>> Operations() {
+    static constexpr Operation<QueuePlay> kOperations[] = {
+        {"enqueue", Value{}, "writes N at Tail and moves Tail on", DS_CALL(Enqueue),
+         Guard<&QueuePlay::ExplainFull>{}},
+        {"dequeue", None{}, "gives the value at Head and moves Head on", DS_CALL(Dequeue),
+         Guard<&QueuePlay::ExplainEmpty>{}},
+        {"front", None{}, "the value at Head", DS_CALL(Front), Guard<&QueuePlay::ExplainEmpty>{}},
+        {"isempty", None{}, "whether Head equals Tail", DS_CALL(IsEmpty)},
+        {"isfull", None{}, "whether the slot after Tail is Head", DS_CALL(IsFull)},
+        {"clear", None{}, "sets Head and Tail to 0; the slots keep their values", DS_CALL(Clear)},
+        {"report", None{}, "prints Head, Tail and every slot", DS_CALL(Report)},
+    };
+    return kOperations;
+  }
+
+  explicit QueuePlay(std::optional<int> capacity) : capacity_(capacity) {}
+
+  Queue& Structure() { return *queue_; }
+
+  void Start(Narrator& narrator) override {
+    if constexpr (Record<Queue>) {
+      narrator.Code("StaticQueue queue{};");
+      queue_.Make(narrator);
+      narrator.Call("Init(&queue);", [&] { Init(queue_.get()); });
+    } else if (capacity_) {
+      narrator.Code("ArrayQueue queue(" + std::to_string(*capacity_) + ");");
+      queue_.Make(narrator, *capacity_);
+    } else {
+      narrator.Code("ArrayQueue queue;");
+      queue_.Make(narrator);
+    }
+  }
+
+  draw::Drawing Draw(draw::Charset charset) const override {
+    return draw::DrawText(*queue_, charset);
+  }
+  draw::Picture Picture() const override { return draw::Draw(*queue_); }
+
+  void Finish(Narrator& narrator) override {
+    narrator.Code(Record<Queue> ? "}  // the end of queue's scope: the record holds no heap"
+                                : "}  // the end of queue's scope: ~ArrayQueue() frees Data");
+    queue_.Unmake(narrator);
+  }
+
+ private:
+  void ExplainFull(const Arguments&, Narrator& narrator, Proceed call) {
+    if (DS_CALL(IsFull).Calls(*queue_)) {
+      narrator.Note(
+          "the queue is full: Enqueue is outside its contract; this queue refuses it "
+          "and changes nothing");
+    }
+    call();
+  }
+
+  void ExplainEmpty(const Arguments&, Narrator& narrator, Proceed call) {
+    if (DS_CALL(IsEmpty).Calls(*queue_)) {
+      narrator.Note(std::string("the queue is empty: ") + std::string(call.Function()) +
+                    " is outside its contract; this queue gives 0 and changes nothing");
+    }
+    call();
+  }
+
+  std::optional<int> capacity_;
+  Held<Queue> queue_;
+};
+
+}  // namespace
+
+extern constexpr StructureInfo kQueuePlay{
+    "queue",
+    "a circular queue of ints in an array",
+    "queue",
+    true,
+    true,
+    true,
+    false,
+    [](Form form, const Sizes& sizes) -> std::unique_ptr<Playground> {
+      if (form == Form::kRecord) {
+        return std::make_unique<QueuePlay<StaticQueue>>(sizes.Capacity);
+      }
+      return std::make_unique<QueuePlay<ArrayQueue>>(sizes.Capacity);
+    }};
+
+}  // namespace ds::play

@@ -1,0 +1,217 @@
+// The search tree with its iterator, a class only.
+
+#include <span>
+#include <string>
+
+#include "draw/text_structures.h"
+#include "draw/tree_dot.h"
+#include "play/operation.h"
+#include "tree/search_tree.h"
+#include "tree/tree_iterator.h"
+
+namespace ds::play {
+namespace {
+
+// The level, counted from 1 at Root, at which Insert would hang `key` as a
+// new leaf; 0 when the tree holds it already. A loop down one path, so it
+// needs no deeper stack than the tree is high.
+int LevelOfNewLeaf(const SearchTree& tree, const std::string& key) {
+  int level = 1;
+  for (const TreeNode* node = tree.Root; node != nullptr; ++level) {
+    if (key == node->Key) {
+      return 0;
+    }
+    node = key < node->Key ? node->Left : node->Right;
+  }
+  return level;
+}
+
+class SearchTreePlay : public TablePlayground<SearchTreePlay> {
+ public:
+  static std::span<const Operation<SearchTreePlay>> Operations() {
+    static constexpr Operation<SearchTreePlay> kOperations[] = {
+        {"insert", Key{}, "adds KEY as a new leaf, unless the tree holds it",
+         DS_CALL_ON_ROOT(Insert), Guard<&SearchTreePlay::LimitHeight>{}},
+        {"delete", Key{}, "removes KEY, freeing one node", DS_CALL_ON_ROOT(Delete),
+         Guard<&SearchTreePlay::CountDelete>{}},
+        {"search", Key{}, "whether the tree holds KEY, searched recursively",
+         DS_CALL_ON_ROOT(Search)},
+        {"searchiterative", Key{}, "the same answer, found by a loop from Root",
+         DS_CALL(SearchIterative)},
+        {"count", None{}, "the number of nodes", DS_CALL_ON_ROOT(Count)},
+        {"inorder", None{}, "writes the keys left subtree, node, right subtree",
+         DS_CALL_ON_ROOT(InOrder)},
+        {"preorder", None{}, "writes the keys node, left subtree, right subtree",
+         DS_CALL_ON_ROOT(PreOrder)},
+        {"postorder", None{}, "writes the keys left subtree, right subtree, node",
+         DS_CALL_ON_ROOT(PostOrder)},
+        {"printindented", Depth{}, "one line per node, indented by its depth",
+         DS_CALL_ON_ROOT(PrintIndented)},
+        {"clear", None{}, "frees every node; Root becomes null", DS_CALL(Clear),
+         Guard<&SearchTreePlay::CountClear>{}},
+        {"reset", None{}, "iterator: starts an ascending walk", &SearchTreePlay::Reset},
+        {"advance", None{}, "iterator: steps to the next greater key", &SearchTreePlay::Advance},
+        {"resetreverse", None{}, "iterator: starts a descending walk",
+         &SearchTreePlay::ResetReverse},
+        {"advancereverse", None{}, "iterator: steps to the next smaller key",
+         &SearchTreePlay::AdvanceReverse},
+        {"read", None{}, "iterator: the key of the current node", &SearchTreePlay::Read},
+        {"isend", None{}, "iterator: whether the walk is over", &SearchTreePlay::IsEnd},
+    };
+    return kOperations;
+  }
+
+  explicit SearchTreePlay(const Sizes& sizes) : heightLimit_(sizes.TreeHeight) {}
+
+  SearchTree& Structure() { return *tree_; }
+
+  void Start(Narrator& narrator) override {
+    narrator.Code("SearchTree tree;");
+    tree_.Make(narrator);
+    narrator.Code("TreeIterator iterator(&tree);");
+    iterator_.Make(narrator, tree_.get());
+  }
+
+  draw::Drawing Draw(draw::Charset charset) const override {
+    return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset);
+  }
+  // While a walk is current, the tree with the iterator's stack beside it.
+  draw::Picture Picture() const override {
+    return WalkIsCurrent() ? draw::Draw(*iterator_) : draw::Draw(*tree_);
+  }
+
+  void Finish(Narrator& narrator) override {
+    narrator.Code("}  // the end of the scope: ~SearchTree() frees every node");
+    iterator_.Unmake(narrator);
+    tree_.Unmake(narrator);
+  }
+
+  std::string HelpNote() const override {
+    return "An insert that would make the tree taller than " + std::to_string(heightLimit_) +
+           " levels is refused.\n";
+  }
+
+ private:
+  void LimitHeight(const Arguments& arguments, Narrator& narrator, Proceed call) {
+    if (const int level = LevelOfNewLeaf(*tree_, arguments.Key); level > heightLimit_) {
+      narrator.Note("not called: " + StringLiteral(arguments.Key) + " would make the tree " +
+                    std::to_string(level) +
+                    " levels high, and the playground holds trees of at most " +
+                    std::to_string(heightLimit_) +
+                    " levels, since the tree's operations recurse once per level");
+      return;
+    }
+    ChangesIf(!tree_->SearchIterative(arguments.Key));
+    call();
+  }
+
+  void CountDelete(const Arguments& arguments, Narrator&, Proceed call) {
+    ChangesIf(tree_->SearchIterative(arguments.Key));
+    call();
+  }
+
+  void CountClear(const Arguments&, Narrator&, Proceed call) {
+    ChangesIf(tree_->Root != nullptr);
+    call();
+  }
+
+  void ChangesIf(bool changes) { changes_ += changes ? 1 : 0; }
+
+  // Whether the tree is as it was when the walk started, so that the
+  // pointers on the iterator's stack are the tree's own nodes.
+  bool WalkIsCurrent() const { return walkStartedAt_ == changes_; }
+
+  void Reset(const Arguments&, Narrator& narrator) { StartWalk(false, narrator); }
+  void ResetReverse(const Arguments&, Narrator& narrator) { StartWalk(true, narrator); }
+  void Advance(const Arguments&, Narrator& narrator) { Step(false, narrator); }
+  void AdvanceReverse(const Arguments&, Narrator& narrator) { Step(true, narrator); }
+
+  void IsEnd(const Arguments&, Narrator& narrator) {
+    narrator.Returned(narrator.Call("iterator.IsEnd();", [&] { return iterator_->IsEnd(); }));
+  }
+
+  void StartWalk(bool reverse, Narrator& narrator) {
+    TreeIterator& iterator = *iterator_;
+    narrator.Call(reverse ? "iterator.ResetReverse();" : "iterator.Reset();",
+                  [&] { reverse ? iterator.ResetReverse() : iterator.Reset(); });
+    walkStartedAt_ = changes_;
+    reverse_ = reverse;
+    ExplainOverflow(narrator);
+  }
+
+  void Read(const Arguments&, Narrator& narrator) {
+    TreeIterator& iterator = *iterator_;
+    if (iterator.IsEnd()) {
+      narrator.Note(
+          "the walk is over: Read is outside its contract; this iterator gives the "
+          "empty string");
+      narrator.Returned(narrator.Call("iterator.Read();", [&] { return iterator.Read(); }));
+    } else if (!RefuseStale("Read", narrator)) {
+      // The key goes into room made for it beforehand, so that only the
+      // tree's own blocks count as its heap.
+      std::string read;
+      read.reserve(iterator.Stack.Data[iterator.Stack.Top - 1]->Key.size());
+      narrator.Call("iterator.Read();", [&] { read.assign(iterator.Read()); });
+      narrator.Returned(read);
+    }
+  }
+
+  void Step(bool reverse, Narrator& narrator) {
+    TreeIterator& iterator = *iterator_;
+    const char* name = reverse ? "AdvanceReverse" : "Advance";
+    if (iterator.IsEnd()) {
+      narrator.Note(std::string("the walk is over: ") + name +
+                    " is outside its contract; this iterator does nothing");
+    } else if (RefuseStale(name, narrator)) {
+      return;
+    } else if (reverse != reverse_) {
+      narrator.Note(std::string("the walk was started with ") +
+                    (reverse_ ? "ResetReverse" : "Reset") + ": " + name +
+                    " is outside its contract; this iterator takes the step all the same");
+    }
+    narrator.Call(std::string("iterator.") + name + "();",
+                  [&] { reverse ? iterator.AdvanceReverse() : iterator.Advance(); });
+    ExplainOverflow(narrator);
+  }
+
+  bool RefuseStale(const char* operation, Narrator& narrator) const {
+    if (WalkIsCurrent()) {
+      return false;
+    }
+    narrator.Note(std::string("the tree changed after the walk started: the iterator's stack "
+                              "may hold freed nodes, so ") +
+                  operation + " is not called; reset or resetreverse starts a new walk");
+    return true;
+  }
+
+  void ExplainOverflow(Narrator& narrator) const {
+    if (iterator_->Overflowed) {
+      narrator.Note("the tree is higher than the iterator's stack of " +
+                    std::to_string(NodeStack::kCapacity) +
+                    " entries: the walk was cut short, and Overflowed is true");
+    }
+  }
+
+  int heightLimit_;
+  long changes_ = 0;        // how many operations have changed the tree
+  long walkStartedAt_ = 0;  // changes_ when the walk started
+  bool reverse_ = false;    // the walk was started with ResetReverse
+  Held<SearchTree> tree_;
+  Held<TreeIterator> iterator_;
+};
+
+}  // namespace
+
+extern constexpr StructureInfo kSearchTreePlay{
+    "search-tree",
+    "a search tree of string keys, and its iterator",
+    "tree",
+    false,
+    true,
+    false,
+    false,
+    [](Form, const Sizes& sizes) -> std::unique_ptr<Playground> {
+      return std::make_unique<SearchTreePlay>(sizes);
+    }};
+
+}  // namespace ds::play

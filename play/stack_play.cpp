@@ -1,0 +1,100 @@
+// The array stack: StaticStack, a record, and ArrayStack, a class.
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "containers/array/array_stack.h"
+#include "draw/stack_dot.h"
+#include "draw/text_structures.h"
+#include "play/operation.h"
+
+namespace ds::play {
+namespace {
+
+template <typename Stack>
+class StackPlay : public TablePlayground<StackPlay<Stack>> {
+ public:
+  static std::span<const Operation<StackPlay>> Operations() {
+    static constexpr Operation<StackPlay> kOperations[] = {
+        {"push", Character{}, "writes C at Top and counts it", DS_CALL(Push),
+         Guard<&StackPlay::ExplainFull>{}},
+        {"pop", None{}, "takes the top character off and gives it", DS_CALL(Pop),
+         Guard<&StackPlay::ExplainEmpty>{}},
+        {"peek", None{}, "the top character", DS_CALL(Peek), Guard<&StackPlay::ExplainEmpty>{}},
+        {"isempty", None{}, "whether Top is 0", DS_CALL(IsEmpty)},
+        {"isfull", None{}, "whether every slot holds a character", DS_CALL(IsFull)},
+        {"clear", None{}, "sets Top to 0; the slots keep their characters", DS_CALL(Clear)},
+    };
+    return kOperations;
+  }
+
+  explicit StackPlay(std::optional<int> capacity) : capacity_(capacity) {}
+
+  Stack& Structure() { return *stack_; }
+
+  void Start(Narrator& narrator) override {
+    if constexpr (Record<Stack>) {
+      narrator.Code("StaticStack stack{};");
+      stack_.Make(narrator);
+      narrator.Call("Init(&stack);", [&] { Init(stack_.get()); });
+    } else if (capacity_) {
+      narrator.Code("ArrayStack stack(" + std::to_string(*capacity_) + ");");
+      stack_.Make(narrator, *capacity_);
+    } else {
+      narrator.Code("ArrayStack stack;");
+      stack_.Make(narrator);
+    }
+  }
+
+  draw::Drawing Draw(draw::Charset charset) const override {
+    return draw::DrawText(*stack_, charset);
+  }
+  draw::Picture Picture() const override { return draw::Draw(*stack_); }
+
+  void Finish(Narrator& narrator) override {
+    narrator.Code(Record<Stack> ? "}  // the end of stack's scope: the record holds no heap"
+                                : "}  // the end of stack's scope: ~ArrayStack() frees Data");
+    stack_.Unmake(narrator);
+  }
+
+ private:
+  void ExplainFull(const Arguments&, Narrator& narrator, Proceed call) {
+    if (DS_CALL(IsFull).Calls(*stack_)) {
+      narrator.Note(
+          "the stack is full: Push is outside its contract; this stack refuses it "
+          "and changes nothing");
+    }
+    call();
+  }
+
+  void ExplainEmpty(const Arguments&, Narrator& narrator, Proceed call) {
+    if (DS_CALL(IsEmpty).Calls(*stack_)) {
+      narrator.Note(std::string("the stack is empty: ") + std::string(call.Function()) +
+                    " is outside its contract; this stack gives '\\0' and changes nothing");
+    }
+    call();
+  }
+
+  std::optional<int> capacity_;
+  Held<Stack> stack_;
+};
+
+}  // namespace
+
+extern constexpr StructureInfo kStackPlay{
+    "stack",
+    "a stack of characters in an array",
+    "stack",
+    true,
+    true,
+    true,
+    false,
+    [](Form form, const Sizes& sizes) -> std::unique_ptr<Playground> {
+      if (form == Form::kRecord) {
+        return std::make_unique<StackPlay<StaticStack>>(sizes.Capacity);
+      }
+      return std::make_unique<StackPlay<ArrayStack>>(sizes.Capacity);
+    }};
+
+}  // namespace ds::play

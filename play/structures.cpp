@@ -1,0 +1,37 @@
+// The list of every structure the playground plays.
+
+#include <array>
+
+#include "play/session.h"
+
+namespace ds::play {
+
+// Adding a structure: its file in play/ defines its StructureInfo, and one
+// line here lists it, in the order help lists them.
+#define DS_PLAYABLE_STRUCTURES(Each)                                                              \
+  Each(kCursorListPlay) Each(kQueuePlay) Each(kStackPlay) Each(kLinkedListPlay)                   \
+      Each(kSentinelListPlay) Each(kLinkedQueuePlay) Each(kLinkedStackPlay) Each(kSearchTreePlay) \
+          Each(kGraphPlay)
+
+#define DS_DECLARE(info) extern const StructureInfo info;
+DS_PLAYABLE_STRUCTURES(DS_DECLARE)
+#undef DS_DECLARE
+
+namespace {
+#define DS_LIST(info) info,
+const std::array kStructures{DS_PLAYABLE_STRUCTURES(DS_LIST)};
+#undef DS_LIST
+}  // namespace
+
+std::span<const StructureInfo> Structures() { return kStructures; }
+
+const StructureInfo* FindStructure(std::string_view name) {
+  for (const auto& info : kStructures) {
+    if (info.Name == name) {
+      return &info;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace ds::play

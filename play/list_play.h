@@ -46,6 +46,22 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
 
   List& Structure() { return *list_; }
 
+  // Follows the cursor through every call. Its node is known by identity,
+  // not by address: once the node under the cursor is freed, Current
+  // dangles until the list's own code sets it again (Reset, Clear, or a
+  // move along the links), even when a new node has since been given the
+  // freed node's address.
+  void WatchCall(Proceed call) {
+    const Node* current = list_->Current;
+    const bool onList = CursorIsOnList();
+    call();
+    if (call.Function() == "Reset" || call.Function() == "Clear" || list_->Current != current) {
+      currentFreed_ = false;
+    } else if (onList && !Reached().Holds(current)) {
+      currentFreed_ = true;
+    }
+  }
+
   void Start(Narrator& narrator) override {
     if constexpr (Record<List>) {
       narrator.Code("LinkedListRec list{};");
@@ -87,7 +103,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
     return {{start}, [](const Node& node) { return std::vector<const Node*>{node.Next}; }};
   }
 
-  bool CursorIsOnList() const { return Reached().Holds(list_->Current); }
+  bool CursorIsOnList() const { return !currentFreed_ && Reached().Holds(list_->Current); }
 
   // Whether the cursor stands on the frontmost node holding `value`, the one
   // Delete would free.
@@ -145,9 +161,15 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
       return true;
     }
     if (!CursorIsOnList()) {
-      narrator.Note(std::string("Current dangles: it holds the address of a freed node, not "
-                                "one of the nodes reached from ") +
-                    (kIsSentinelList ? "Nil" : "Head") + ". " + operation +
+      const std::string why =
+          Reached().Holds(list_->Current)
+              ? "the node it pointed to was freed, and a new node has since been given the same "
+                "address"
+              : std::string(
+                    "it holds the address of a freed node, not one of the nodes reached "
+                    "from ") +
+                    (kIsSentinelList ? "Nil" : "Head");
+      narrator.Note("Current dangles: " + why + ". " + operation +
                     " would read freed memory, so it is not called; reset puts the cursor back "
                     "on the list");
       return false;
@@ -155,6 +177,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
     return true;
   }
 
+  bool currentFreed_ = false;  // the node under the cursor was freed
   Held<List> list_;
 };
 

@@ -162,6 +162,10 @@ class Operation {
 
   const Command& command() const { return command_; }
 
+  // The structure's function the row calls; empty for a row the playground
+  // runs its own way.
+  std::string_view Function() const { return function_; }
+
   void Run(Play& play, const Arguments& arguments, Narrator& narrator) const {
     if (member_ != nullptr) {
       (play.*member_)(arguments, narrator);
@@ -226,11 +230,17 @@ class TablePlayground : public Playground {
     return commands;
   }
 
+  // Runs every call; a playground that follows what each call does hides
+  // this with its own.
+  void WatchCall(Proceed call) { call(); }
+
   // The session runs only the commands it was given by Commands().
   void Run(std::string_view command, const Arguments& arguments, Narrator& narrator) override {
     for (const auto& row : Play::Operations()) {
       if (row.command().Name == command) {
-        row.Run(static_cast<Play&>(*this), arguments, narrator);
+        Play& play = static_cast<Play&>(*this);
+        auto run = [&] { row.Run(play, arguments, narrator); };
+        play.WatchCall(Proceed(row.Function(), run));
         return;
       }
     }

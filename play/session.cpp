@@ -251,15 +251,10 @@ Step Session::Run(std::string_view line) {
     return {};
   }
   const std::string name = Lower(split.Words[0].Text);
-  const Command* command = nullptr;
   std::vector<Command> known = playground_->Commands();
   known.insert(known.end(), kGeneralCommands.begin(), kGeneralCommands.end());
-  for (const Command& candidate : known) {
-    if (candidate.Name == name) {
-      command = &candidate;
-    }
-  }
-  if (command == nullptr) {
+  const auto typed = std::ranges::find(known, name, &Command::Name);
+  if (typed == known.end()) {
     std::size_t nearest = SIZE_MAX;
     for (const Command& candidate : known) {
       nearest = std::min(nearest, EditDistance(name, candidate.Name));
@@ -274,7 +269,7 @@ Step Session::Run(std::string_view line) {
                      " (help lists them all)");
   }
   Arguments arguments;
-  if (std::string problem = ParseArguments(*command, split.Words, arguments); !problem.empty()) {
+  if (std::string problem = ParseArguments(*typed, split.Words, arguments); !problem.empty()) {
     return ErrorStep(problem);
   }
   Step step;

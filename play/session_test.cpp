@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ds::play {
@@ -197,6 +198,36 @@ TEST(SessionTest, ADanglingPointerIsExplainedAndNotFollowed) {
   // A duplicate insert or an absent delete changes nothing: the walk goes on.
   EXPECT_EQ(LastStep("search-tree", {"insert b", "reset", "insert b", "delete z", "read"}),
             "iterator.Read();\n  -> \"b\"\n");
+}
+
+// The freed node's address is given to the next node as a rule without the
+// sanitizers, whose quarantine never reuses it: either way the cursor
+// dangles, since its node was freed and no code of the list has set it since.
+TEST(SessionTest, ACursorWhoseNodeWasFreedDanglesEvenWhenItsAddressIsReused) {
+  for (const auto& [structure, form] :
+       {std::pair{"linked-list", Form::kRecord}, std::pair{"linked-list", Form::kClass},
+        std::pair{"sentinel-list", Form::kClass}}) {
+    Options options;
+    options.Structure = structure;
+    options.ChosenForm = form;
+    Session session(options);
+    session.Start();
+    for (const char* line : {"insert 1", "reset", "delete 1", "insert 2"}) {
+      session.Run(line);
+    }
+    for (const char* operation : {"Read", "Advance"}) {
+      const std::string step = Text(session.Run(operation));
+      EXPECT_TRUE(step.starts_with("// Current dangles: ")) << structure << ": " << step;
+      EXPECT_NE(step.find(std::string(operation) + " would read freed memory, so it is not called"),
+                std::string::npos)
+          << structure << ": " << step;
+      EXPECT_EQ(step.find('\n'), step.size() - 1) << "nothing but the note: " << step;
+    }
+    // Reset sets Current again, to the very address, and this time it holds.
+    session.Run("reset");
+    const std::string read = Text(session.Run("read"));
+    EXPECT_TRUE(read.ends_with("  -> 2\n")) << structure << ": " << read;
+  }
 }
 
 TEST(SessionTest, RefusesAnInsertThatWouldMakeTheTreeTallerThanTheLimit) {

@@ -6,8 +6,12 @@
 
 namespace ds::testing {
 
+std::string TestDataPath(std::string_view name) {
+  return std::string(DS_TEST_DATA_DIR) + "/" + std::string(name);
+}
+
 std::string TestData(std::string_view name) {
-  const std::string path = std::string(DS_TEST_DATA_DIR) + "/" + std::string(name);
+  const std::string path = TestDataPath(name);
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     throw std::runtime_error("cannot read " + path);

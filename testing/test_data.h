@@ -14,6 +14,9 @@ namespace ds::testing {
 // Throws std::runtime_error when the file cannot be read.
 std::string TestData(std::string_view name);
 
+// The path of that file, for a program that reads it itself.
+std::string TestDataPath(std::string_view name);
+
 }  // namespace ds::testing
 
 #endif  // DS_TESTING_TEST_DATA_H_

@@ -12,6 +12,7 @@ namespace {
 using testing::RunProcess;
 using testing::StandardOutput;
 using testing::TestData;
+using testing::TestDataPath;
 
 constexpr const char* kList =
     "graph          the adjacency-matrix graph on 9 vertices that dsdemo prints\n"
@@ -54,7 +55,7 @@ TEST(DstourTest, LostOutputIsReportedAndEndsWithOne) {
   struct Case {
     std::vector<std::string> arguments;
     StandardOutput output;
-    const char* err;
+    std::string err;
     int exitStatus;
   };
   const Case cases[] = {
@@ -75,6 +76,14 @@ TEST(DstourTest, LostOutputIsReportedAndEndsWithOne) {
        "dstour: error writing output: Bad file descriptor\n",
        1},
       {{DSTOUR_PATH, "graph"}, StandardOutput::kBrokenPipe, "", 128 + SIGPIPE},
+      // The message of the bad line is written first, and the reason the
+      // output was lost is still the write's own.
+      {{DSTOUR_PATH, "play", "linked-list", "--script", TestDataPath("bad_line.play")},
+       StandardOutput::kFull,
+       TestDataPath("bad_line.play") + ":3: unknown command 'frobnicate'; nearest: count, "
+                                       "advance (help lists them all)\n"
+                                       "dstour: error writing output: No space left on device\n",
+       1},
   };
   for (const Case& c : cases) {
     const auto result = RunProcess(c.arguments, {}, c.output);

@@ -11,8 +11,8 @@
 #include "draw/cursor_list_dot.h"
 #include "draw/queue_dot.h"
 #include "draw/stack_dot.h"
-#include "play/literal.h"
 #include "play/playground.h"
+#include "text/literal.h"
 
 namespace ds::play {
 namespace {
@@ -311,7 +311,7 @@ class StackPlay : public Playground {
             "the stack is full: Push is outside its contract; this stack refuses it "
             "and changes nothing");
       }
-      narrator.Call(narrator.CallText("Push", {CharLiteral(arguments.Character)}),
+      narrator.Call(narrator.CallText("Push", {text::CharLiteral(arguments.Character)}),
                     [&] { Push(stack, arguments.Character); });
     } else if (command == "pop") {
       ExplainEmpty("Pop", narrator);

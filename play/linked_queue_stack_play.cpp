@@ -8,8 +8,8 @@
 #include "containers/linked/linked_stack.h"
 #include "draw/linked_dot.h"
 #include "draw/text_reach.h"
-#include "play/literal.h"
 #include "play/playground.h"
+#include "text/literal.h"
 
 namespace ds::play {
 namespace {
@@ -138,7 +138,7 @@ class LinkedStackPlay : public Playground {
   void Run(std::string_view command, const Arguments& arguments, Narrator& narrator) override {
     Stack* stack = stack_.get();
     if (command == "push") {
-      narrator.Call(narrator.CallText("Push", {CharLiteral(arguments.Character)}),
+      narrator.Call(narrator.CallText("Push", {text::CharLiteral(arguments.Character)}),
                     [&] { Push(stack, arguments.Character); });
     } else if (command == "pop") {
       ExplainEmpty("Pop", narrator);

@@ -6,8 +6,8 @@
 #include "draw/graph_dot.h"
 #include "draw/tree_dot.h"
 #include "graph/graph.h"
-#include "play/literal.h"
 #include "play/playground.h"
+#include "text/literal.h"
 #include "tree/search_tree.h"
 #include "tree/tree_iterator.h"
 
@@ -67,7 +67,7 @@ class SearchTreePlay : public Playground {
 
   void Run(std::string_view command, const Arguments& arguments, Narrator& narrator) override {
     SearchTree& tree = *tree_;
-    const std::string key = StringLiteral(arguments.Key);
+    const std::string key = text::StringLiteral(arguments.Key);
     if (command == "insert") {
       if (const int level = LevelOfNewLeaf(tree, arguments.Key); level > heightLimit_) {
         narrator.Note("not called: " + key + " would make the tree " + std::to_string(level) +

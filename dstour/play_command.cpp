@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/live_heap.h"
 #include "dstour/deep_stack.h"

@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "bench/bench_support.h"
+#include "pages/pages.h"
 #include "tour/catalog.h"
-#include "tour/pages.h"
 
 namespace ds::bench {
 namespace {
@@ -25,7 +25,7 @@ void WriteSite(benchmark::State& state) {
       std::filesystem::temp_directory_path() / ("dsbench-site-" + std::to_string(getpid()));
   const HeapFigures start = Heap();
   for (auto _ : state) {
-    tour::WriteSite(directory, NoHeap);
+    pages::WriteSite(directory, NoHeap);
   }
   CountOperations(state, state.range(0), start);
   std::error_code ignored;

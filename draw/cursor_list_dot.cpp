@@ -1,10 +1,10 @@
 #include "draw/cursor_list_dot.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "draw/dot_writer.h"
+#include "draw/walks.h"
 
 namespace ds::draw {
 namespace {
@@ -17,18 +17,6 @@ bool IsSlot(int index) { return index >= 0 && index < kCursorListCapacity; }
 std::string Slot(int index) { return "slot" + std::to_string(index); }
 
 std::string IndexText(int index) { return index == -1 ? "none" : std::to_string(index); }
-
-// The slots of a chain from `first` along Next, each once.
-std::vector<int> Chain(const CursorList& list, int first) {
-  std::vector<int> chain;
-  std::array<bool, kCursorListCapacity> seen{};
-  for (int slot = first; IsSlot(slot) && !seen[static_cast<std::size_t>(slot)];
-       slot = list.Data[slot].Next) {
-    seen[static_cast<std::size_t>(slot)] = true;
-    chain.push_back(slot);
-  }
-  return chain;
-}
 
 bool Contains(const std::vector<int>& slots, int slot) {
   for (const int s : slots) {
@@ -63,8 +51,8 @@ std::string Slots(const std::vector<int>& slots) {
 }  // namespace
 
 Picture Draw(const CursorList& list) {
-  const std::vector<int> listChain = Chain(list, list.Head);
-  const std::vector<int> freeChain = Chain(list, list.Free);
+  const std::vector<int> listChain = CursorChain(list, list.Head);
+  const std::vector<int> freeChain = CursorChain(list, list.Free);
   DotWriter dot("digraph", "rankdir=LR nodesep=0.3 ranksep=0.35");
   for (int index = 0; index < kCursorListCapacity; ++index) {
     dot.Node(Slot(index), "shape=plaintext label=" +

@@ -1,55 +1,8 @@
 #include "draw/dot_writer.h"
 
-#include <iomanip>
+#include "text/markup.h"
 
 namespace ds::draw {
-
-std::string Escape(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
-std::string CharText(char value) {
-  switch (value) {
-    case '\0':
-      return "'\\0'";
-    case '\n':
-      return "'\\n'";
-    case '\t':
-      return "'\\t'";
-    case '\'':
-      return "'\\''";
-    case '\\':
-      return "'\\\\'";
-    default:
-      break;
-  }
-  if (value >= ' ' && value <= '~') {
-    return std::string("'") + value + "'";
-  }
-  std::ostringstream hex;
-  hex << "'\\x" << std::hex << std::setw(2) << std::setfill('0')
-      << static_cast<int>(static_cast<unsigned char>(value)) << '\'';
-  return hex.str();
-}
 
 DotWriter::DotWriter(std::string_view kind, std::string_view graphAttributes)
     : connector_(kind == "graph" ? " -- " : " -> ") {
@@ -77,13 +30,13 @@ void DotWriter::Statement(std::string_view statement) { out_ << "  " << statemen
 
 void DotWriter::Pointer(std::string_view label, std::string_view target) {
   const std::string name = "p" + std::string(label);
-  Node(name, "shape=plaintext label=<" + Escape(label) + "> fontcolor=\"#1f4e8c\"");
+  Node(name, "shape=plaintext label=<" + text::EscapeMarkup(label) + "> fontcolor=\"#1f4e8c\"");
   Edge(name, target, "color=\"#1f4e8c\"");
 }
 
 void DotWriter::DanglingPointer(std::string_view label) {
   const std::string name = "p" + std::string(label);
-  Node(name, "shape=plaintext label=<" + Escape(label) + "> fontcolor=\"#b00020\"");
+  Node(name, "shape=plaintext label=<" + text::EscapeMarkup(label) + "> fontcolor=\"#b00020\"");
   Node(name + "Dangling", "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"");
   Edge(name, name + "Dangling", "color=\"#b00020\" style=dashed");
 }

@@ -10,12 +10,6 @@
 
 namespace ds::draw {
 
-// Text made safe inside an HTML-like label: & < > " become entities.
-std::string Escape(std::string_view text);
-
-// A character as C++ writes it: 'a', '\0', '\n', '\x7f'.
-std::string CharText(char value);
-
 class DotWriter {
  public:
   // A directed graph ("digraph") or an undirected one ("graph"), with the

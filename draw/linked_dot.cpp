@@ -5,6 +5,9 @@
 
 #include "draw/dot_writer.h"
 #include "draw/reach.h"
+#include "draw/walks.h"
+#include "text/literal.h"
+#include "text/markup.h"
 
 namespace ds::draw {
 namespace {
@@ -114,11 +117,11 @@ Picture DrawList(const Node* head, const Node* current) {
 // the caller.
 template <typename NodeType, typename ValueText>
 Reached<NodeType> DrawSinglyLinked(DotWriter& dot, const NodeType* first, ValueText valueText) {
-  Reached<NodeType> nodes(
-      {first}, [](const NodeType& node) { return std::vector<const NodeType*>{node.Next}; });
+  Reached<NodeType> nodes = ReachedAlongNext(first);
   for (const NodeType* node : nodes.Nodes()) {
-    dot.Node(nodes.Name(node), std::string(kBox) + "<td>" + Escape(valueText(node->Value)) +
-                                   "</td>" + LinkCell("next", "Next") + "</tr></table>>");
+    dot.Node(nodes.Name(node), std::string(kBox) + "<td>" +
+                                   text::EscapeMarkup(valueText(node->Value)) + "</td>" +
+                                   LinkCell("next", "Next") + "</tr></table>>");
   }
   for (const NodeType* node : nodes.Nodes()) {
     Link(dot, nodes, nodes.Name(node) + ":next:e", node->Next, "");
@@ -138,9 +141,10 @@ Picture DrawQueue(const QueueNode* head, const QueueNode* tail) {
 
 Picture DrawStack(const StackNode* top) {
   DotWriter dot("digraph", "rankdir=LR");
-  const Reached<StackNode> nodes = DrawSinglyLinked(dot, top, CharText);
+  const Reached<StackNode> nodes = DrawSinglyLinked(dot, top, text::CharLiteral);
   Pointer(dot, nodes, "Top", top);
-  return {dot.Text(), Count(nodes.Nodes(), CharText) + (top == nullptr ? "" : " from Top")};
+  return {dot.Text(),
+          Count(nodes.Nodes(), text::CharLiteral) + (top == nullptr ? "" : " from Top")};
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "draw/dot_writer.h"
+#include "text/literal.h"
+#include "text/markup.h"
 
 namespace ds::draw {
 namespace {
@@ -17,7 +19,7 @@ Picture DrawStack(const char* data, int size, int top) {
   std::string cells;
   for (int slot = 0; slot < shown; ++slot) {
     const std::string port = " port=\"s" + std::to_string(slot) + "\"";
-    const std::string value = Escape(CharText(data[slot]));
+    const std::string value = text::EscapeMarkup(text::CharLiteral(data[slot]));
     indexes += "<td border=\"0\"><font color=\"#777777\">" + std::to_string(slot) + "</font></td>";
     if (slot < top) {
       cells += "<td" + port + " bgcolor=\"#cfe2ff\">" + value + "</td>";
@@ -54,7 +56,7 @@ Picture DrawStack(const char* data, int size, int top) {
   } else {
     alt += std::to_string(top) + " from the bottom:";
     for (int slot = 0; slot < top && slot < size; ++slot) {
-      alt += " " + CharText(data[slot]);
+      alt += " " + text::CharLiteral(data[slot]);
     }
   }
   alt += "; Top " + std::to_string(top);

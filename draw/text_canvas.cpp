@@ -26,26 +26,6 @@ std::vector<std::string> Characters(std::string_view text) {
 
 const Glyphs& GlyphsOf(Charset charset) { return charset == Charset::kAscii ? kAscii : kUnicode; }
 
-std::string Visible(std::string_view text) {
-  std::string visible;
-  for (const char byte : text) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (byte == '\n') {
-      visible += "\\n";
-    } else if (byte == '\t') {
-      visible += "\\t";
-    } else if (code < 0x20 || code == 0x7F) {
-      visible += '\\';
-      visible += static_cast<char>('0' + (code >> 6));
-      visible += static_cast<char>('0' + ((code >> 3) & 7));
-      visible += static_cast<char>('0' + (code & 7));
-    } else {
-      visible += byte;
-    }
-  }
-  return visible;
-}
-
 int CellWidth(std::string_view text) {
   int width = 0;
   for (const char byte : text) {

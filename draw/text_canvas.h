@@ -24,11 +24,6 @@ struct Glyphs {
 
 const Glyphs& GlyphsOf(Charset charset);
 
-// A text with every byte that a terminal would not show as itself (control
-// characters) written as an escape, \n, \t or \ooo; other bytes, UTF-8
-// sequences included, are kept.
-std::string Visible(std::string_view text);
-
 // The cells a text takes: one per UTF-8 character.
 int CellWidth(std::string_view text);
 

@@ -87,11 +87,7 @@ TEST(TextShapesTest, ATreeTopDownWithLoneChildrenOnTheirSide) {
             "    d\n");
 }
 
-TEST(TextShapesTest, VisibleTextEscapesControlBytesAndKeepsUtf8) {
-  EXPECT_EQ(Visible("a\tb\nc\x01\x7f"), "a\\tb\\nc\\001\\177");
-  EXPECT_EQ(Visible("žluť"), "žluť");
-  EXPECT_EQ(CellWidth("žluť"), 4);
-}
+TEST(TextShapesTest, CellWidthCountsUtf8Characters) { EXPECT_EQ(CellWidth("žluť"), 4); }
 
 }  // namespace
 }  // namespace ds::draw

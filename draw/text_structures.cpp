@@ -7,6 +7,8 @@
 #include "draw/reach.h"
 #include "draw/text_reach.h"
 #include "draw/text_shapes.h"
+#include "draw/walks.h"
+#include "text/literal.h"
 
 namespace ds::draw {
 namespace {
@@ -14,25 +16,6 @@ namespace {
 constexpr const char* kDangling = "a freed node (dangling)";
 // Arrays longer than this show their first slots and those the indices name.
 constexpr int kMostSlotsDrawn = 24;
-
-std::string CharacterCell(char value) {
-  switch (value) {
-    case '\0':
-      return "'\\0'";
-    case '\'':
-      return "'\\''";
-    case '\\':
-      return "'\\\\'";
-    default:
-      return "'" + Visible(std::string(1, value)) + "'";
-  }
-}
-
-// The nodes from `first` along Next, in order: up to null, or round a ring.
-template <typename NodeType>
-Reached<NodeType> AlongNext(const NodeType* first) {
-  return {{first}, [](const NodeType& node) { return std::vector<const NodeType*>{node.Next}; }};
-}
 
 // A pointer among the reached nodes: the box it designates, or null, or
 // dangling.
@@ -94,13 +77,13 @@ Drawing DrawQueue(const Queue& queue, const int* data, int size, Charset charset
 
 Drawing DrawStack(const char* data, int size, int top, Charset charset) {
   return DrawTable(SlotRow(size, {SlotMarker("Top", top, size)},
-                           [&](int slot) { return CharacterCell(data[slot]); }),
+                           [&](int slot) { return text::CharLiteral(data[slot]); }),
                    charset);
 }
 
 template <typename List>
 Drawing DrawLinkedList(const List& list, Charset charset) {
-  const auto reached = AlongNext<Node>(list.Head);
+  const auto reached = ReachedAlongNext<Node>(list.Head);
   Chain chain;
   chain.BothWays = true;
   chain.BeforeFirst = "null";
@@ -115,7 +98,7 @@ Drawing DrawLinkedList(const List& list, Charset charset) {
 
 template <typename Queue>
 Drawing DrawLinkedQueue(const Queue& queue, Charset charset) {
-  const auto reached = AlongNext<QueueNode>(queue.Head);
+  const auto reached = ReachedAlongNext<QueueNode>(queue.Head);
   Chain chain;
   chain.AfterLast = "null";
   for (const QueueNode* node : reached.Nodes()) {
@@ -128,26 +111,23 @@ Drawing DrawLinkedQueue(const Queue& queue, Charset charset) {
 
 template <typename Stack>
 Drawing DrawLinkedStack(const Stack& stack, Charset charset) {
-  const auto reached = AlongNext<StackNode>(stack.Top);
+  const auto reached = ReachedAlongNext<StackNode>(stack.Top);
   Chain chain;
   chain.AfterLast = "null";
   for (const StackNode* node : reached.Nodes()) {
-    chain.Boxes.push_back(CharacterCell(node->Value));
+    chain.Boxes.push_back(text::CharLiteral(node->Value));
   }
   chain.Markers = {PointerMarker("Top", reached, stack.Top)};
   return DrawChain(chain, charset);
 }
 
-// The slots of a cursor-list chain from `first`, written "2 → 0 → 1"; a chain
-// that leaves the array or runs longer than the array ends the line.
-std::string CursorChain(const CursorList& list, int first, Charset charset) {
+// The slots of a cursor-list chain from `first`, written "2 → 0 → 1", up to
+// the end of the chain as CursorChain walks it.
+std::string ChainText(const CursorList& list, int first, Charset charset) {
   std::string text;
   const std::string arrow = std::string(" ") + (charset == Charset::kAscii ? "->" : "→") + " ";
-  int slot = first;
-  for (int steps = 0; slot >= 0 && slot < kCursorListCapacity && steps < kCursorListCapacity;
-       ++steps) {
+  for (const int slot : CursorChain(list, first)) {
     text += (text.empty() ? "" : arrow) + std::to_string(slot);
-    slot = list.Data[slot].Next;
   }
   return text.empty() ? "none" : text;
 }
@@ -171,8 +151,8 @@ Drawing DrawText(const CursorList& list, Charset charset) {
                                 : Marker{name, -1, std::to_string(slot)});
   }
   Drawing drawing = DrawTable(table, charset);
-  drawing.push_back("list: " + CursorChain(list, list.Head, charset));
-  drawing.push_back("free: " + CursorChain(list, list.Free, charset));
+  drawing.push_back("list: " + ChainText(list, list.Head, charset));
+  drawing.push_back("free: " + ChainText(list, list.Free, charset));
   return drawing;
 }
 
@@ -200,7 +180,7 @@ Drawing DrawText(const LinkedList& list, Charset charset) { return DrawLinkedLis
 
 Drawing DrawText(const SentinelList& list, Charset charset) {
   // Round the ring from Nil, Nil first.
-  const auto reached = AlongNext<Node>(list.Nil);
+  const auto reached = ReachedAlongNext<Node>(list.Nil);
   Chain chain;
   chain.BothWays = true;
   chain.AfterLast = "Nil";
@@ -241,7 +221,7 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
   } else {
     TreeShape shape;
     for (const TreeNode* node : reached) {
-      shape.Vertices.push_back({Visible(node->Key), PositionAmong(reached, node->Left),
+      shape.Vertices.push_back({text::Visible(node->Key), PositionAmong(reached, node->Left),
                                 PositionAmong(reached, node->Right)});
     }
     shape.Root = 0;
@@ -256,7 +236,7 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
             " entries, not followed: the tree changed after the walk started";
   } else {
     for (int i = 0; i < stack.Top; ++i) {
-      walk += (i == 0 ? " " : ", ") + Visible(stack.Data[i]->Key);
+      walk += (i == 0 ? " " : ", ") + text::Visible(stack.Data[i]->Key);
     }
   }
   drawing.push_back(walk);

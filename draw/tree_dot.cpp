@@ -6,6 +6,8 @@
 
 #include "draw/dot_writer.h"
 #include "draw/reach.h"
+#include "text/literal.h"
+#include "text/markup.h"
 
 namespace ds::draw {
 namespace {
@@ -16,23 +18,12 @@ Reached<TreeNode> Nodes(const SearchTree& tree) {
   });
 }
 
-// A key as the code writes it, so that the empty key shows: "m", "", "\"".
-std::string Quoted(const std::string& key) {
-  std::string quoted = "\"";
-  for (const char c : key) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-    }
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 void DrawNodes(DotWriter& dot, const Reached<TreeNode>& nodes, const TreeNode* current) {
   for (const TreeNode* node : nodes.Nodes()) {
     const char* fill = node == current ? " style=filled fillcolor=\"#cfe2ff\"" : "";
     // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the reached nodes are never null.
-    dot.Node(nodes.Name(node), "shape=ellipse label=<" + Escape(node->Key) + ">" + fill);
+    dot.Node(nodes.Name(node),
+             "shape=ellipse label=<" + text::EscapeMarkup(text::Visible(node->Key)) + ">" + fill);
   }
   for (const TreeNode* node : nodes.Nodes()) {
     const std::string name = nodes.Name(node);
@@ -44,12 +35,12 @@ void DrawNodes(DotWriter& dot, const Reached<TreeNode>& nodes, const TreeNode* c
 // The keys level by level from the root, "m" | "c" "x", so that the shape can
 // be told without the picture.
 std::string Levels(const TreeNode* root) {
-  std::string text;
+  std::string words;
   for (std::vector<const TreeNode*> level{root}; !level.empty();) {
     std::vector<const TreeNode*> below;
-    text += text.empty() ? "" : " |";
+    words += words.empty() ? "" : " |";
     for (const TreeNode* node : level) {
-      text += " " + Quoted(node->Key);
+      words += " " + text::StringLiteral(node->Key);
       for (const TreeNode* child : {node->Left, node->Right}) {
         if (child != nullptr) {
           below.push_back(child);
@@ -58,7 +49,7 @@ std::string Levels(const TreeNode* root) {
     }
     level = std::move(below);
   }
-  return text;
+  return words;
 }
 
 // The keys level by level, and on which side each lone child hangs.
@@ -66,17 +57,17 @@ std::string TreeInWords(const SearchTree& tree, const Reached<TreeNode>& nodes) 
   if (nodes.Nodes().empty()) {
     return "empty tree";
   }
-  std::string text = std::to_string(nodes.Nodes().size()) +
-                     (nodes.Nodes().size() == 1 ? " node" : " nodes") +
-                     ", level by level:" + Levels(tree.Root);
+  std::string words = std::to_string(nodes.Nodes().size()) +
+                      (nodes.Nodes().size() == 1 ? " node" : " nodes") +
+                      ", level by level:" + Levels(tree.Root);
   for (const TreeNode* node : nodes.Nodes()) {
     if ((node->Left == nullptr) != (node->Right == nullptr)) {
-      text += node->Left != nullptr ? "; " + Quoted(node->Left->Key) + " left of "
-                                    : "; " + Quoted(node->Right->Key) + " right of ";
-      text += Quoted(node->Key) + " alone";
+      words += node->Left != nullptr ? "; " + text::StringLiteral(node->Left->Key) + " left of "
+                                     : "; " + text::StringLiteral(node->Right->Key) + " right of ";
+      words += text::StringLiteral(node->Key) + " alone";
     }
   }
-  return text;
+  return words;
 }
 
 }  // namespace
@@ -113,7 +104,7 @@ Picture Draw(const TreeIterator& iterator) {
   dot.Node("stack",
            "shape=plaintext label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
            "cellpadding=\"3\"><tr><td border=\"0\">" +
-               Escape(heading) + "</td></tr>" + entries + "</table>>");
+               text::EscapeMarkup(heading) + "</td></tr>" + entries + "</table>>");
   std::string stackWords;
   bool dangling = false;
   for (int i = top - 1; i >= 0; --i) {
@@ -121,7 +112,7 @@ Picture Draw(const TreeIterator& iterator) {
     const std::string port = "stack:e" + std::to_string(i) + ":e";
     if (nodes.Holds(entry)) {
       dot.Edge(port, nodes.Name(entry), "color=\"#1f4e8c\" style=dashed constraint=false");
-      stackWords = Quoted(entry->Key) + (stackWords.empty() ? "" : " ") + stackWords;
+      stackWords = text::StringLiteral(entry->Key) + (stackWords.empty() ? "" : " ") + stackWords;
     } else {
       const std::string mark = "dangling" + std::to_string(i);
       dot.Node(mark, "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"");
@@ -138,7 +129,7 @@ Picture Draw(const TreeIterator& iterator) {
   } else {
     alt += "; stack from the bottom: " + stackWords;
     if (nodes.Holds(current)) {
-      alt += "; current " + Quoted(current->Key);
+      alt += "; current " + text::StringLiteral(current->Key);
     }
   }
   if (dangling) {

@@ -6,25 +6,16 @@
 #include "containers/array/cursor_list.h"
 #include "draw/cursor_list_dot.h"
 #include "draw/text_structures.h"
+#include "draw/walks.h"
 #include "play/operation.h"
 
 namespace ds::play {
 namespace {
 
-// Whether `slot` is on the chain that starts at `first`.
-bool OnChain(const CursorList& list, int first, int slot) {
-  int at = first;
-  for (int steps = 0; at >= 0 && at < kCursorListCapacity && steps < kCursorListCapacity; ++steps) {
-    if (at == slot) {
-      return true;
-    }
-    at = list.Data[at].Next;
-  }
-  return false;
+bool OnList(const CursorList& list, int slot) { return draw::OnCursorChain(list, list.Head, slot); }
+bool OnFreeChain(const CursorList& list, int slot) {
+  return draw::OnCursorChain(list, list.Free, slot);
 }
-
-bool OnList(const CursorList& list, int slot) { return OnChain(list, list.Head, slot); }
-bool OnFreeChain(const CursorList& list, int slot) { return OnChain(list, list.Free, slot); }
 
 class CursorListPlay : public TablePlayground<CursorListPlay> {
  public:

@@ -11,6 +11,7 @@
 #include "draw/linked_dot.h"
 #include "draw/reach.h"
 #include "draw/text_structures.h"
+#include "draw/walks.h"
 #include "play/operation.h"
 
 // The playground of a list with a cursor, one table for the three lists that
@@ -94,13 +95,11 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   // The nodes reached from the list's own links, along Next: from Head, or
   // round the ring from Nil, Nil first.
   draw::Reached<Node> Reached() const {
-    const Node* start = nullptr;
     if constexpr (kIsSentinelList) {
-      start = list_->Nil;
+      return draw::ReachedAlongNext<Node>(list_->Nil);
     } else {
-      start = list_->Head;
+      return draw::ReachedAlongNext<Node>(list_->Head);
     }
-    return {{start}, [](const Node& node) { return std::vector<const Node*>{node.Next}; }};
   }
 
   bool CursorIsOnList() const { return !currentFreed_ && Reached().Holds(list_->Current); }

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-#include "play/literal.h"
+#include "text/heap_words.h"
+#include "text/literal.h"
 
 namespace ds::play {
 namespace {
@@ -22,10 +23,6 @@ void AddPrinted(std::vector<Line>& lines, LineKind kind, const std::string& text
     lines.push_back({kind, text.substr(start, end - start)});
     start = end + 1;
   }
-}
-
-std::string Plural(long long count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 }  // namespace
@@ -59,17 +56,16 @@ void Narrator::Returned(bool value) {
 }
 
 void Narrator::Returned(char value) {
-  Add(LineKind::kReturned, std::string(kReturnedMark) + CharLiteral(value));
+  Add(LineKind::kReturned, std::string(kReturnedMark) + text::CharLiteral(value));
 }
 
 void Narrator::Returned(const std::string& value) {
-  Add(LineKind::kReturned, std::string(kReturnedMark) + StringLiteral(value));
+  Add(LineKind::kReturned, std::string(kReturnedMark) + text::StringLiteral(value));
 }
 
 void Narrator::HeapLine() {
   if (CountsHeap()) {
-    Add(LineKind::kHeap, "// live heap: " + Plural(held_.Blocks, "block", "blocks") + ", " +
-                             Plural(held_.Bytes, "byte", "bytes"));
+    Add(LineKind::kHeap, "// live heap: " + text::HeapWords(held_));
   }
 }
 
@@ -86,8 +82,8 @@ Narrator::Measured::~Measured() {
     narrator_.held_.Blocks += change.Blocks;
     narrator_.held_.Bytes += change.Bytes;
   }
-  const std::string out = capture_.Out.Text();
-  const std::string err = capture_.Err.Text();
+  const std::string out = capture_.Out.Take();
+  const std::string err = capture_.Err.Take();
   AddPrinted(narrator_.lines_, LineKind::kPrinted, out);
   AddPrinted(narrator_.lines_, LineKind::kPrintedOnError, err);
 }

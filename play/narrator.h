@@ -1,7 +1,6 @@
 #ifndef DS_PLAY_NARRATOR_H_
 #define DS_PLAY_NARRATOR_H_
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -10,16 +9,11 @@
 #include <vector>
 
 #include "common/live_heap.h"
-#include "play/capture.h"
+#include "common/output_capture.h"
+#include "play/form.h"
 #include "play/transcript.h"
 
 namespace ds::play {
-
-enum class Form { kRecord, kClass };
-
-// Gives the live heap of the program that runs the playground: a front end
-// counts its heap its own way and hands the playground this function.
-using HeapSource = std::function<HeapFigure()>;
 
 // Writes the lines of a transcript as the playground runs a structure: the
 // code of each call in the chosen form, what the call gave back, what the

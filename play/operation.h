@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "play/literal.h"
 #include "play/narrator.h"
 #include "play/playground.h"
+#include "text/literal.h"
 
 // A structure's playground is a table: one row per operation, holding the
 // name a learner types, what it takes, its help line and the call it makes.
@@ -68,8 +68,8 @@ struct Depth {
 };
 
 inline std::string Source(int value) { return std::to_string(value); }
-inline std::string Source(char value) { return CharLiteral(value); }
-inline std::string Source(const std::string& value) { return StringLiteral(value); }
+inline std::string Source(char value) { return text::CharLiteral(value); }
+inline std::string Source(const std::string& value) { return text::StringLiteral(value); }
 
 // The structure's own function called `Name`, in either form; `Invoke` is
 // a lambda that calls it on a record or on a class. Made by DS_CALL.

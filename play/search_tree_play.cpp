@@ -94,7 +94,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
  private:
   void LimitHeight(const Arguments& arguments, Narrator& narrator, Proceed call) {
     if (const int level = LevelOfNewLeaf(*tree_, arguments.Key); level > heightLimit_) {
-      narrator.Note("not called: " + StringLiteral(arguments.Key) + " would make the tree " +
+      narrator.Note("not called: " + text::StringLiteral(arguments.Key) + " would make the tree " +
                     std::to_string(level) +
                     " levels high, and the playground holds trees of at most " +
                     std::to_string(heightLimit_) +

@@ -49,8 +49,8 @@ constexpr std::array kDemonstrations{
 }  // namespace
 
 void RunOnTerminal(const Demonstration& demonstration) {
-  TerminalNarrator narrator(demonstration.Quiet);
-  const NarratorScope scope(narrator);
+  TerminalTourWriter writer(demonstration.Quiet);
+  const TourWriterScope scope(writer);
   demonstration.Run();
 }
 

@@ -14,18 +14,20 @@
 //   DS_SHOW(Count(&list));                                // Count(&list);
 //                                                         //   -> 5
 //
-// Whoever listens to the run (the terminal, or a recording for a page) is the
-// current Narrator. A scenario names the structures it wants drawn with a Watch
-// that lives as long as the structure.
+// Whoever writes the run down (the terminal, or a recording for a page) is
+// the current TourWriter. A scenario names the structures it wants drawn with
+// a Watch that lives as long as the structure.
 
 namespace ds::tour {
 
 class Watched;
 
-// What a run tells whoever follows it, in the order it happens.
-class Narrator {
+// Writes a tour down as it runs: its comments, the code of each step and
+// what the step gave back, in the order they happen, and the structures to
+// draw.
+class TourWriter {
  public:
-  virtual ~Narrator() = default;
+  virtual ~TourWriter() = default;
 
   // "// text": what the next steps show.
   virtual void Comment(std::string_view text) = 0;
@@ -45,9 +47,9 @@ class Narrator {
 // The terminal: comments, code and results on std::cout as lines. A quiet one
 // prints only headings and pauses, for runs that print exactly what a program
 // of their own prints.
-class TerminalNarrator : public Narrator {
+class TerminalTourWriter : public TourWriter {
  public:
-  explicit TerminalNarrator(bool quiet) : quiet_(quiet) {}
+  explicit TerminalTourWriter(bool quiet) : quiet_(quiet) {}
 
   void Comment(std::string_view text) override;
   void Heading(std::string_view text) override;
@@ -61,20 +63,20 @@ class TerminalNarrator : public Narrator {
   bool quiet_;
 };
 
-// The narrator every narration call goes to; a loud TerminalNarrator unless a
-// NarratorScope says otherwise.
-Narrator& CurrentNarrator();
+// The writer every narration call goes to; a loud TerminalTourWriter unless a
+// TourWriterScope says otherwise.
+TourWriter& CurrentTourWriter();
 
-// While it lives, `narrator` is the current narrator.
-class NarratorScope {
+// While it lives, `writer` is the current writer.
+class TourWriterScope {
  public:
-  explicit NarratorScope(Narrator& narrator);
-  ~NarratorScope();
-  NarratorScope(const NarratorScope&) = delete;
-  NarratorScope& operator=(const NarratorScope&) = delete;
+  explicit TourWriterScope(TourWriter& writer);
+  ~TourWriterScope();
+  TourWriterScope(const TourWriterScope&) = delete;
+  TourWriterScope& operator=(const TourWriterScope&) = delete;
 
  private:
-  Narrator* previous_;
+  TourWriter* previous_;
 };
 
 void Comment(std::string_view text);
@@ -83,7 +85,7 @@ void Pause();
 void BeginStep(std::string_view code);
 
 // A value as the code would write it: 5, true, 'c' (or '\0' and other
-// escapes), "abc".
+// escapes), "abc", as the playground and the pictures write it too.
 std::string Literal(int value);
 std::string Literal(bool value);
 std::string Literal(char value);
@@ -92,7 +94,7 @@ std::string Literal(const std::string& value);
 // Tells what a step gave back and hands the value on.
 template <typename Value>
 Value Shown(Value value) {
-  CurrentNarrator().Returned(Literal(value));
+  CurrentTourWriter().Returned(Literal(value));
   return value;
 }
 
@@ -122,9 +124,9 @@ class Watch final : public Watched {
  public:
   Watch(std::string_view name, const Structure& structure, draw::Picture (*draw)(const Structure&))
       : Watched(name), structure_(structure), draw_(draw) {
-    CurrentNarrator().Start(*this);
+    CurrentTourWriter().Start(*this);
   }
-  ~Watch() { CurrentNarrator().Stop(*this); }
+  ~Watch() { CurrentTourWriter().Stop(*this); }
 
   draw::Picture Draw() const override { return draw_(structure_); }
 

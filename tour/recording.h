@@ -14,10 +14,6 @@
 
 namespace ds::tour {
 
-// The live heap as the program counts it. The program that shows the figure
-// passes its own counter; a library never counts.
-using HeapGauge = HeapFigure (*)();
-
 struct Shot {
   std::string Name;  // the watched variable: "list"
   draw::Picture Picture;
@@ -43,7 +39,8 @@ struct Recording {
 
 // Runs `demonstration` with standard output and standard error captured,
 // and gives what it recorded. Nothing reaches the terminal.
-Recording Record(const Demonstration& demonstration, HeapGauge gauge);
+// `gauge` gives the live heap as the program counts it.
+Recording Record(const Demonstration& demonstration, const HeapSource& gauge);
 
 }  // namespace ds::tour
 

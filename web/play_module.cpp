@@ -14,13 +14,14 @@
 
 #include <emscripten/emscripten.h>
 
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/live_heap.h"
+#include "play/form.h"
+#include "play/script.h"
 #include "play/session.h"
 #include "web/json.h"
 #include "web/web_limits.h"
@@ -86,13 +87,6 @@ std::string ErrorJson(std::string_view message) {
   return json.Text();
 }
 
-std::optional<int> Number(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 extern "C" {
@@ -104,8 +98,8 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_structures() {
     ds::web::JsonObject item;
     item.Field("name", structure.Name);
     item.Field("shows", structure.Shows);
-    item.Field("record", structure.HasRecord);
-    item.Field("class", structure.HasClass);
+    item.Field(ds::play::FormName(ds::play::Form::kRecord), structure.HasRecord);
+    item.Field(ds::play::FormName(ds::play::Form::kClass), structure.HasClass);
     item.Field("capacity", structure.TakesCapacity);
     item.Field("vertices", structure.TakesVertexCount);
     list += item.Text();
@@ -121,13 +115,12 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_start(const char* name, const char* for
   ds::play::Options options;
   options.Structure = name;
   const std::string_view chosen = form;
-  if (chosen == "record") options.ChosenForm = ds::play::Form::kRecord;
-  if (chosen == "class") options.ChosenForm = ds::play::Form::kClass;
+  options.ChosenForm = ds::play::ParseForm(chosen);
   if (!chosen.empty() && !options.ChosenForm) {
     return Answer(ErrorJson("unknown form '" + std::string(chosen) + "'; valid: record, class"));
   }
   if (const std::string_view sized = size; !sized.empty()) {
-    const std::optional<int> number = Number(sized);
+    const std::optional<int> number = ds::play::WholeNumber(sized);
     if (!number) {
       return Answer(ErrorJson("the size must be a whole number, not '" + std::string(sized) + "'"));
     }

@@ -9,7 +9,6 @@
 // it with FILE:LINE: message on standard error and exit status 1, after the
 // structure is torn down, as in the terminal.
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -18,6 +17,8 @@
 #include <vector>
 
 #include "common/live_heap.h"
+#include "play/form.h"
+#include "play/script.h"
 #include "play/session.h"
 #include "web/web_limits.h"
 
@@ -25,13 +26,6 @@ namespace {
 
 constexpr int kScriptError = 1;
 constexpr int kUsageError = 2;
-
-std::optional<int> Number(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 int Usage(const std::string& problem) {
   std::cerr << "play_script: " << problem << '\n';
@@ -43,18 +37,14 @@ int Play(ds::play::Options options, const std::string& scriptName) {
   if (!script) return Usage("cannot read " + scriptName);
   ds::play::Session session(std::move(options));
   std::cout << Text(session.Start());
-  std::string line;
-  for (long number = 1; std::getline(script, line); ++number) {
-    const ds::play::Step step = session.Run(line);
-    if (!step.Error.empty()) {
-      std::cout << Text(session.Finish());
-      std::cerr << scriptName << ':' << number << ": " << step.Error << std::endl;
-      return kScriptError;
-    }
-    std::cout << Text(step);
-    if (step.Ended) return 0;
+  const auto error =
+      ds::play::RunScript(session, script, [](std::string_view, const ds::play::Step& step) {
+        if (step.Error.empty()) std::cout << Text(step);
+      });
+  if (error) {
+    std::cerr << scriptName << ':' << error->Line << ": " << error->Message << std::endl;
+    return kScriptError;
   }
-  std::cout << Text(session.Finish());
   return 0;
 }
 
@@ -74,11 +64,10 @@ int main(int argc, char* argv[]) {
     } else if (word == "--ascii") {
       options.Charset = ds::draw::Charset::kAscii;
     } else if (word == "--form" && hasValue) {
-      const std::string_view form = arguments[++at];
-      if (form != "record" && form != "class") return Usage("--form takes record or class");
-      options.ChosenForm = form == "record" ? ds::play::Form::kRecord : ds::play::Form::kClass;
+      options.ChosenForm = ds::play::ParseForm(arguments[++at]);
+      if (!options.ChosenForm) return Usage("--form takes record or class");
     } else if (word == "--capacity" && hasValue) {
-      options.Capacity = Number(arguments[++at]);
+      options.Capacity = ds::play::WholeNumber(arguments[++at]);
       if (!options.Capacity) return Usage("--capacity takes a whole number");
     } else if (word == "--script" && hasValue) {
       script = arguments[++at];
@@ -86,8 +75,8 @@ int main(int argc, char* argv[]) {
       return Usage("unknown option " + std::string(word));
     } else if (options.Structure.empty()) {
       options.Structure = word;
-    } else if (!options.VertexCount && Number(word)) {
-      options.VertexCount = Number(word);
+    } else if (!options.VertexCount && ds::play::WholeNumber(word)) {
+      options.VertexCount = ds::play::WholeNumber(word);
     } else {
       return Usage("unexpected argument " + std::string(word));
     }

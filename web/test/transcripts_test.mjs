@@ -15,7 +15,7 @@ import { test } from "node:test";
 
 const root = resolve(import.meta.dirname, "../..");
 const testdata = join(root, "play/testdata");
-const dstour = resolve(process.env.DS_DSTOUR ?? join(root, "build/pages/tour/dstour"));
+const dstour = resolve(process.env.DS_DSTOUR ?? join(root, "build/pages/dstour/dstour"));
 const playScript = resolve(process.env.DS_PLAY_SCRIPT ?? join(root, "build/web/web/play_script.js"));
 
 function normalise(transcript) {

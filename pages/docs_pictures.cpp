@@ -1,4 +1,4 @@
-#include "tour/docs_pictures.h"
+#include "pages/docs_pictures.h"
 
 #include <array>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 #include "tour/catalog.h"
 #include "tour/recording.h"
 
-namespace ds::tour {
+namespace ds::pages {
 namespace {
 
 constexpr std::array kPictures{
@@ -24,12 +24,12 @@ HeapFigure NoHeap() { return {}; }
 std::span<const DocsPicture> DocsPictures() { return kPictures; }
 
 std::string RenderDocsPicture(const DocsPicture& picture) {
-  const Demonstration* demonstration = FindDemonstration(picture.Demonstration);
+  const tour::Demonstration* demonstration = tour::FindDemonstration(picture.Demonstration);
   if (demonstration == nullptr) {
     throw std::runtime_error("no demonstration " + std::string(picture.Demonstration));
   }
-  const Recording recording = Record(*demonstration, NoHeap);
-  for (const RecordedStep& step : recording.Steps) {
+  const tour::Recording recording = tour::Record(*demonstration, NoHeap);
+  for (const tour::RecordedStep& step : recording.Steps) {
     if (step.Code == picture.Code && !step.Shots.empty()) {
       draw::SvgRenderer renderer;
       return renderer.Render(step.Shots.front().Picture.Dot);
@@ -39,4 +39,4 @@ std::string RenderDocsPicture(const DocsPicture& picture) {
                            std::string(picture.Demonstration));
 }
 
-}  // namespace ds::tour
+}  // namespace ds::pages

@@ -1,8 +1,8 @@
-#include "tour/deep_stack.h"
+#include "dstour/deep_stack.h"
 
 #include <pthread.h>
 
-namespace ds::tour {
+namespace ds::dstour {
 namespace {
 
 struct Work {
@@ -35,4 +35,4 @@ int RunOnDeepStack(std::size_t bytes, const std::function<int()>& body) {
   return work.Result;
 }
 
-}  // namespace ds::tour
+}  // namespace ds::dstour

@@ -1,4 +1,4 @@
-#include "tour/play_command.h"
+#include "dstour/play_command.h"
 
 #include <editline/readline.h>
 #include <unistd.h>
@@ -12,14 +12,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/live_heap.h"
+#include "dstour/deep_stack.h"
+#include "pages/page_layout.h"
+#include "pages/play_page.h"
+#include "play/form.h"
+#include "play/script.h"
 #include "play/session.h"
-#include "tour/deep_stack.h"
-#include "tour/page_layout.h"
-#include "tour/play_page.h"
 
-namespace ds::tour {
+namespace ds::dstour {
 namespace {
 
 constexpr int kScriptError = 1;
@@ -59,7 +62,7 @@ const char* ColourOf(play::LineKind kind) {
 struct Front {
   const Settings& Chosen;
   play::Session& Played;
-  PlayPage* Page;
+  pages::PlayPage* Page;
 };
 
 void Keep(std::string_view typed, const play::Step& step, const Front& front) {
@@ -122,23 +125,21 @@ int PlayInteractively(const Front& front) {
   return 0;
 }
 
+// A line that cannot be run goes to the page alone; the terminal is told
+// FILE:LINE: why, after the session's end.
 int PlayScript(std::istream& input, const std::string& name, const Front& front) {
-  play::Session& session = front.Played;
-  std::string line;
-  for (long number = 1; std::getline(input, line); ++number) {
-    const play::Step step = session.Run(line);
-    if (!step.Error.empty()) {
-      Keep(line, step, front);
-      Show("", session.Finish(), front);
-      std::cerr << name << ':' << number << ": " << step.Error << std::endl;
-      return kScriptError;
-    }
-    Show(line, step, front);
-    if (step.Ended) {
-      return 0;
-    }
+  const auto error =
+      play::RunScript(front.Played, input, [&](std::string_view typed, const play::Step& step) {
+        if (step.Error.empty()) {
+          Show(typed, step, front);
+        } else {
+          Keep(typed, step, front);
+        }
+      });
+  if (error) {
+    std::cerr << name << ':' << error->Line << ": " << error->Message << std::endl;
+    return kScriptError;
   }
-  Show("", session.Finish(), front);
   return 0;
 }
 
@@ -147,7 +148,7 @@ int PlayFrom(const Front& front) {
   play::Session& session = front.Played;
   if (settings.Interactive) {
     std::cout << "dstour play " << session.StructureName() << " ("
-              << (session.ChosenForm() == play::Form::kRecord ? "record" : "class")
+              << play::FormName(session.ChosenForm())
               << "): help lists its commands; quit or end of input ends.\n";
   }
   Show("", session.Start(), front);
@@ -168,17 +169,17 @@ int Play(Settings& settings) {
   try {
     std::ofstream pageFile;
     if (!settings.Page.empty()) {
-      pageFile = OpenForWriting(settings.Page);
+      pageFile = pages::OpenForWriting(settings.Page);
     }
     play::Session session(std::move(settings.Options));
-    std::optional<PlayPage> page;
+    std::optional<pages::PlayPage> page;
     if (pageFile.is_open()) {
       page.emplace(pageFile, session);
     }
     const int status = PlayFrom({settings, session, page ? &*page : nullptr});
     if (page) {
       page->Finish(session);
-      Close(pageFile, settings.Page);
+      pages::Close(pageFile, settings.Page);
     }
     return status;
   } catch (const std::exception& failure) {
@@ -198,9 +199,13 @@ std::string StructuresAndCommands() {
       options.VertexCount = 1;
     }
     const play::Session session(options);
-    const char* forms = info.HasRecord && info.HasClass ? "record, class"
-                        : info.HasRecord                ? "record"
-                                                        : "class";
+    std::string forms;
+    for (const auto& [has, form] : {std::pair{info.HasRecord, play::Form::kRecord},
+                                    std::pair{info.HasClass, play::Form::kClass}}) {
+      if (has) {
+        forms.append(forms.empty() ? "" : ", ").append(play::FormName(form));
+      }
+    }
     text += "  " + options.Structure + " (" + forms + "): " + session.Synopsis() + "\n";
   }
   return text + "A search tree holds at most " + std::to_string(play::kTreeHeightLimit) +
@@ -229,7 +234,8 @@ int RunPlay(int argc, char** argv) {
   app.add_option("STRUCTURE", structure, "the structure to play")->required();
   auto* vertices = app.add_option("VERTICES", vertexCount, "graph only: its vertex count");
   app.add_option("--form", form, "record or class, where a structure has both (class by default)")
-      ->check(CLI::IsMember({"record", "class"}));
+      ->check(CLI::IsMember({std::string(play::FormName(play::Form::kRecord)),
+                             std::string(play::FormName(play::Form::kClass))}));
   auto* capacityGiven =
       app.add_option("--capacity", capacity, "the capacity of the classes queue and stack");
   app.add_option("--script", settings.Script, "read the operations from FILE")
@@ -251,9 +257,7 @@ int RunPlay(int argc, char** argv) {
   }
   auto& options = settings.Options;
   options.Structure = structure;
-  if (!form.empty()) {
-    options.ChosenForm = form == "record" ? play::Form::kRecord : play::Form::kClass;
-  }
+  options.ChosenForm = play::ParseForm(form);
   if (capacityGiven->count() > 0) {
     options.Capacity = capacity;
   }
@@ -280,4 +284,4 @@ int RunPlay(int argc, char** argv) {
   return status;
 }
 
-}  // namespace ds::tour
+}  // namespace ds::dstour

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "tour/docs_pictures.h"
+#include "pages/docs_pictures.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
@@ -14,9 +14,9 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   try {
-    for (const auto& picture : ds::tour::DocsPictures()) {
+    for (const auto& picture : ds::pages::DocsPictures()) {
       const std::filesystem::path file = std::filesystem::path(argv[1]) / picture.File;
-      std::ofstream(file, std::ios::binary) << ds::tour::RenderDocsPicture(picture);
+      std::ofstream(file, std::ios::binary) << ds::pages::RenderDocsPicture(picture);
       std::cout << file.string() << '\n';
     }
   } catch (const std::exception& failure) {

@@ -1,16 +1,17 @@
-#include "tour/pages.h"
+#include "pages/pages.h"
 
 #include <fstream>
 #include <string>
 
-#include "tour/page_layout.h"
+#include "pages/page_layout.h"
+#include "text/markup.h"
 
-namespace ds::tour {
+namespace ds::pages {
 namespace {
 
 // A recorded step in the page's order: its comment, code, result and
 // printing, then its pictures and heap.
-PageStep PageStepOf(const RecordedStep& recorded) {
+PageStep PageStepOf(const tour::RecordedStep& recorded) {
   PageStep step;
   const auto add = [&](BlockKind kind, const std::string& text) {
     if (!text.empty()) {
@@ -29,9 +30,9 @@ PageStep PageStepOf(const RecordedStep& recorded) {
 
 }  // namespace
 
-void WritePage(std::ostream& out, const Demonstration& demonstration, HeapGauge gauge,
+void WritePage(std::ostream& out, const tour::Demonstration& demonstration, const HeapSource& gauge,
                bool linkIndex) {
-  const Recording recording = Record(demonstration, gauge);
+  const tour::Recording recording = tour::Record(demonstration, gauge);
   PageHeader header;
   header.Title = "dstour: " + std::string(demonstration.Name);
   header.Heading = demonstration.Name;
@@ -41,7 +42,7 @@ void WritePage(std::ostream& out, const Demonstration& demonstration, HeapGauge 
       "the heap the run holds.";
   header.LinkIndex = linkIndex;
   PageWriter page(out, header);
-  for (const RecordedStep& step : recording.Steps) {
+  for (const tour::RecordedStep& step : recording.Steps) {
     page.Step(PageStepOf(step));
   }
   page.Finish(recording.Closing, "the run", recording.End);
@@ -56,21 +57,22 @@ void WriteIndex(std::ostream& out, bool linkPlayground) {
            "and watch it change, in this page's browser.</p>\n";
   }
   out << "<ul>\n";
-  for (const Demonstration& demonstration : Demonstrations()) {
-    out << "<li><a href=\"" << Html(demonstration.Name) << ".html\">" << Html(demonstration.Name)
-        << "</a>: " << Html(demonstration.Shows) << "</li>\n";
+  for (const tour::Demonstration& demonstration : tour::Demonstrations()) {
+    out << "<li><a href=\"" << text::EscapeMarkup(demonstration.Name) << ".html\">"
+        << text::EscapeMarkup(demonstration.Name)
+        << "</a>: " << text::EscapeMarkup(demonstration.Shows) << "</li>\n";
   }
   out << "</ul>\n</main>\n</body>\n</html>\n";
 }
 
-void WritePageFile(const std::filesystem::path& file, const Demonstration& demonstration,
-                   HeapGauge gauge) {
+void WritePageFile(const std::filesystem::path& file, const tour::Demonstration& demonstration,
+                   const HeapSource& gauge) {
   std::ofstream out = OpenForWriting(file);
   WritePage(out, demonstration, gauge, false);
   Close(out, file);
 }
 
-void WriteSite(const std::filesystem::path& directory, HeapGauge gauge) {
+void WriteSite(const std::filesystem::path& directory, const HeapSource& gauge) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   const std::filesystem::path index = directory / "index.html";
@@ -78,7 +80,7 @@ void WriteSite(const std::filesystem::path& directory, HeapGauge gauge) {
   // A site built for the web holds the playground page already.
   WriteIndex(out, std::filesystem::exists(directory / "play.html"));
   Close(out, index);
-  for (const Demonstration& demonstration : Demonstrations()) {
+  for (const tour::Demonstration& demonstration : tour::Demonstrations()) {
     const std::filesystem::path page = directory / (std::string(demonstration.Name) + ".html");
     std::ofstream pageOut = OpenForWriting(page);
     WritePage(pageOut, demonstration, gauge, true);
@@ -86,4 +88,4 @@ void WriteSite(const std::filesystem::path& directory, HeapGauge gauge) {
   }
 }
 
-}  // namespace ds::tour
+}  // namespace ds::pages

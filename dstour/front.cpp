@@ -1,4 +1,4 @@
-#include "tour/front.h"
+#include "dstour/front.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,10 +6,10 @@
 #include <iostream>
 #include <string>
 
+#include "pages/pages.h"
 #include "tour/catalog.h"
-#include "tour/pages.h"
 
-namespace ds::tour {
+namespace ds::dstour {
 namespace {
 
 constexpr const char* kUsage =
@@ -28,10 +28,10 @@ class UsageFormatter : public CLI::Formatter {
 
 void PrintList() {
   std::size_t width = 0;
-  for (const auto& demonstration : Demonstrations()) {
+  for (const auto& demonstration : tour::Demonstrations()) {
     width = std::max(width, demonstration.Name.size());
   }
-  for (const auto& demonstration : Demonstrations()) {
+  for (const auto& demonstration : tour::Demonstrations()) {
     std::cout << demonstration.Name << std::string(width - demonstration.Name.size() + 2, ' ')
               << demonstration.Shows << '\n';
   }
@@ -39,7 +39,7 @@ void PrintList() {
 
 std::string ValidChoices() {
   std::string choices;
-  for (const auto& demonstration : Demonstrations()) {
+  for (const auto& demonstration : tour::Demonstrations()) {
     choices.append(demonstration.Name).append(", ");
   }
   return choices + "--list, --help";
@@ -51,8 +51,8 @@ int WriteFailure(const std::exception& failure) {
 }
 
 // The one demonstration named, after the request has been checked.
-const Demonstration* Named(const Request& request) {
-  return request.Names.empty() ? nullptr : FindDemonstration(request.Names.front());
+const tour::Demonstration* Named(const Request& request) {
+  return request.Names.empty() ? nullptr : tour::FindDemonstration(request.Names.front());
 }
 
 // What is wrong with the request, or nothing.
@@ -88,16 +88,16 @@ int UsageError(std::string_view problem) {
   return kUsageError;
 }
 
-int Serve(const Request& request, HeapGauge gauge) {
+int Serve(const Request& request, const HeapSource& gauge) {
   if (const std::string problem = Problem(request); !problem.empty()) {
     return UsageError(problem);
   }
   try {
     if (!request.Site.empty()) {
-      WriteSite(request.Site, gauge);
+      pages::WriteSite(request.Site, gauge);
     } else if (!request.Page.empty()) {
-      WritePageFile(request.Page, *Named(request), gauge);
-    } else if (const Demonstration* demonstration = Named(request)) {
+      pages::WritePageFile(request.Page, *Named(request), gauge);
+    } else if (const tour::Demonstration* demonstration = Named(request)) {
       RunOnTerminal(*demonstration);
     } else {
       PrintList();
@@ -108,4 +108,4 @@ int Serve(const Request& request, HeapGauge gauge) {
   return 0;
 }
 
-}  // namespace ds::tour
+}  // namespace ds::dstour

@@ -18,17 +18,17 @@
 
 #include "common/finish_output.h"
 #include "common/live_heap.h"
-#include "tour/front.h"
-#include "tour/play_command.h"
+#include "dstour/front.h"
+#include "dstour/play_command.h"
 
 // NOLINTNEXTLINE(bugprone-exception-escape): what nothing catches ends the program.
 int main(int argc, char* argv[]) {
   if (argc > 1 && std::string_view(argv[1]) == "play") {
-    return ds::FinishOutput("dstour", ds::tour::RunPlay(argc - 1, argv + 1));
+    return ds::FinishOutput("dstour", ds::dstour::RunPlay(argc - 1, argv + 1));
   }
   CLI::App app("Runs one data-structure demonstration and prints what each step did.", "dstour");
-  ds::tour::UseUsage(app);
-  ds::tour::Request request;
+  ds::dstour::UseUsage(app);
+  ds::dstour::Request request;
   app.add_option("NAME", request.Names, "the demonstration to run");
   app.add_flag("--list", request.List, "list the demonstrations and what each shows");
   app.add_option("--html", request.Page, "write the page of demonstration NAME to FILE")
@@ -41,11 +41,11 @@ int main(int argc, char* argv[]) {
   try {
     app.parse(argc, argv);
     request.Unknown = app.remaining();
-    status = ds::tour::Serve(request, ds::LiveHeap);
+    status = ds::dstour::Serve(request, ds::LiveHeap);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
   } catch (const CLI::ParseError& error) {
-    status = ds::tour::UsageError(error.what());
+    status = ds::dstour::UsageError(error.what());
   }
   return ds::FinishOutput("dstour", status);
 }

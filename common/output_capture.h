@@ -1,13 +1,12 @@
-#ifndef DS_PLAY_CAPTURE_H_
-#define DS_PLAY_CAPTURE_H_
+#ifndef DS_COMMON_OUTPUT_CAPTURE_H_
+#define DS_COMMON_OUTPUT_CAPTURE_H_
 
-#include <functional>
 #include <streambuf>
 #include <string>
 
 #include "common/live_heap.h"
 
-namespace ds::play {
+namespace ds {
 
 // A stream buffer that collects what is written to it in a fixed area of its
 // own and moves it to a string only when the area fills up, counting the
@@ -15,13 +14,16 @@ namespace ds::play {
 // apart from the heap its captured output takes.
 class CaptureBuffer : public std::streambuf {
  public:
-  explicit CaptureBuffer(const std::function<HeapFigure()>& heap);
+  // `heap` counts the live heap; an empty one counts nothing. It outlives
+  // the buffer.
+  explicit CaptureBuffer(const HeapSource& heap);
 
   // The heap taken by moving text to the string so far.
   HeapFigure Taken() const { return taken_; }
 
-  // Everything written, once the measuring is over.
-  std::string Text();
+  // What was written since the last Take. The string it gives is the one
+  // counted by Taken, handed over without a copy.
+  std::string Take();
 
  protected:
   int_type overflow(int_type next) override;
@@ -29,7 +31,7 @@ class CaptureBuffer : public std::streambuf {
  private:
   void Drain();
 
-  const std::function<HeapFigure()>& heap_;
+  const HeapSource& heap_;
   HeapFigure taken_;
   std::string text_;
   char area_[4096];
@@ -38,10 +40,13 @@ class CaptureBuffer : public std::streambuf {
 // While it lives, std::cout and std::cerr write into buffers of their own.
 class OutputCapture {
  public:
-  explicit OutputCapture(const std::function<HeapFigure()>& heap);
+  explicit OutputCapture(const HeapSource& heap);
   ~OutputCapture();
   OutputCapture(const OutputCapture&) = delete;
   OutputCapture& operator=(const OutputCapture&) = delete;
+
+  // The heap both buffers have taken so far.
+  HeapFigure Taken() const;
 
   CaptureBuffer Out;
   CaptureBuffer Err;
@@ -51,6 +56,6 @@ class OutputCapture {
   std::streambuf* err_;
 };
 
-}  // namespace ds::play
+}  // namespace ds
 
-#endif  // DS_PLAY_CAPTURE_H_
+#endif  // DS_COMMON_OUTPUT_CAPTURE_H_

@@ -1,8 +1,11 @@
-#include "tour/page_layout.h"
+#include "pages/page_layout.h"
 
 #include <stdexcept>
 
-namespace ds::tour {
+#include "text/heap_words.h"
+#include "text/markup.h"
+
+namespace ds::pages {
 namespace {
 
 constexpr std::string_view kStyle = R"(
@@ -50,64 +53,37 @@ constexpr std::string_view kScript = R"(
 })();
 )";
 
-std::string Figure(HeapFigure heap) {
-  return std::to_string(heap.Blocks) + (heap.Blocks == 1 ? " block, " : " blocks, ") +
-         std::to_string(heap.Bytes) + (heap.Bytes == 1 ? " byte" : " bytes");
-}
-
 void WriteBlock(std::ostream& out, const Block& block) {
-  const std::string text = Html(block.Text);
+  const std::string escaped = text::EscapeMarkup(block.Text);
   switch (block.Kind) {
     case BlockKind::kTyped:
-      out << "<pre class=\"typed\">" << text << "</pre>\n";
+      out << "<pre class=\"typed\">" << escaped << "</pre>\n";
       break;
     case BlockKind::kComment:
-      out << "<p class=\"comment\">" << text << "</p>\n";
+      out << "<p class=\"comment\">" << escaped << "</p>\n";
       break;
     case BlockKind::kCode:
-      out << "<pre class=\"code\"><code>" << text << "</code></pre>\n";
+      out << "<pre class=\"code\"><code>" << escaped << "</code></pre>\n";
       break;
     case BlockKind::kResult:
-      out << "<p class=\"result\">gives <code>" << text << "</code></p>\n";
+      out << "<p class=\"result\">gives <code>" << escaped << "</code></p>\n";
       break;
     case BlockKind::kOutput:
-      out << "<pre class=\"output\">" << text << "</pre>\n";
+      out << "<pre class=\"output\">" << escaped << "</pre>\n";
       break;
     case BlockKind::kErrors:
-      out << "<pre class=\"errors\">" << text << "</pre>\n";
+      out << "<pre class=\"errors\">" << escaped << "</pre>\n";
       break;
   }
 }
 
 }  // namespace
 
-std::string Html(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 void WriteHead(std::ostream& out, std::string_view title) {
   out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      << "<title>" << Html(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
+      << "<title>" << text::EscapeMarkup(title) << "</title>\n<style>" << kStyle
+      << "</style>\n</head>\n<body>\n";
 }
 
 PageWriter::PageWriter(std::ostream& out, const PageHeader& header) : out_(out) {
@@ -116,8 +92,9 @@ PageWriter::PageWriter(std::ostream& out, const PageHeader& header) : out_(out) 
   if (header.LinkIndex) {
     out_ << "<nav><a href=\"index.html\">All demonstrations</a></nav>\n";
   }
-  out_ << "<h1>" << Html(header.Heading) << "</h1>\n<p>" << Html(header.Summary)
-       << "</p>\n<p class=\"heap\">" << Html(header.Guide)
+  out_ << "<h1>" << text::EscapeMarkup(header.Heading) << "</h1>\n<p>"
+       << text::EscapeMarkup(header.Summary) << "</p>\n<p class=\"heap\">"
+       << text::EscapeMarkup(header.Guide)
        << " Keys <kbd>j</kbd> and <kbd>k</kbd> move from step to step.</p>\n</header>\n<main>\n"
           "<ol class=\"steps\">\n";
 }
@@ -129,15 +106,15 @@ void PageWriter::Step(const PageStep& step) {
   }
   if (!step.Shots.empty()) {
     out_ << "<div class=\"pictures\">\n";
-    for (const Shot& shot : step.Shots) {
+    for (const tour::Shot& shot : step.Shots) {
       out_ << "<figure class=\"picture\">\n"
-           << Svg(shot.Picture) << "<figcaption><code>" << Html(shot.Name)
-           << "</code>: " << Html(shot.Picture.Alt) << "</figcaption>\n</figure>\n";
+           << Svg(shot.Picture) << "<figcaption><code>" << text::EscapeMarkup(shot.Name)
+           << "</code>: " << text::EscapeMarkup(shot.Picture.Alt) << "</figcaption>\n</figure>\n";
     }
     out_ << "</div>\n";
   }
   if (step.Heap) {
-    out_ << "<p class=\"heap\">Live heap: " << Figure(*step.Heap) << "</p>\n";
+    out_ << "<p class=\"heap\">Live heap: " << text::HeapWords(*step.Heap) << "</p>\n";
   }
   out_ << "</li>\n";
 }
@@ -145,9 +122,10 @@ void PageWriter::Step(const PageStep& step) {
 void PageWriter::Finish(std::string_view closing, std::string_view what, HeapFigure end) {
   out_ << "</ol>\n";
   if (!closing.empty()) {
-    out_ << "<p class=\"comment\">" << Html(closing) << "</p>\n";
+    out_ << "<p class=\"comment\">" << text::EscapeMarkup(closing) << "</p>\n";
   }
-  out_ << "<p class=\"end\">At the end of " << Html(what) << ": " << Figure(end) << " live"
+  out_ << "<p class=\"end\">At the end of " << text::EscapeMarkup(what) << ": "
+       << text::HeapWords(end) << " live"
        << (end == HeapFigure{} ? ": everything was freed." : ", not freed.") << "</p>\n";
   out_ << "</main>\n<script>" << kScript << "</script>\n</body>\n</html>\n";
 }
@@ -159,7 +137,7 @@ std::string PageWriter::Svg(const draw::Picture& picture) {
   }
   const std::string_view element = draw::SvgElement(found->second);
   // The words stand for the picture for whoever cannot see it.
-  return "<svg role=\"img\" aria-label=\"" + Html(picture.Alt) + "\"" +
+  return "<svg role=\"img\" aria-label=\"" + text::EscapeMarkup(picture.Alt) + "\"" +
          std::string(element.substr(4));
 }
 
@@ -178,4 +156,4 @@ void Close(std::ofstream& out, const std::filesystem::path& file) {
   }
 }
 
-}  // namespace ds::tour
+}  // namespace ds::pages

@@ -1,7 +1,7 @@
-#ifndef DS_TOUR_PLAY_COMMAND_H_
-#define DS_TOUR_PLAY_COMMAND_H_
+#ifndef DS_DSTOUR_PLAY_COMMAND_H_
+#define DS_DSTOUR_PLAY_COMMAND_H_
 
-namespace ds::tour {
+namespace ds::dstour {
 
 // dstour play STRUCTURE [VERTICES] [--form record|class] [--capacity N]
 //                       [--script FILE] [--html FILE] [--draw] [--ascii]
@@ -14,6 +14,6 @@ namespace ds::tour {
 // FILE:LINE: message on standard error), 2 for wrong arguments.
 int RunPlay(int argc, char** argv);
 
-}  // namespace ds::tour
+}  // namespace ds::dstour
 
-#endif  // DS_TOUR_PLAY_COMMAND_H_
+#endif  // DS_DSTOUR_PLAY_COMMAND_H_

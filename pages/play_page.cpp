@@ -1,17 +1,17 @@
-#include "tour/play_page.h"
+#include "pages/play_page.h"
 
 #include <string>
 
-namespace ds::tour {
+namespace ds::pages {
 namespace {
 
 PageHeader HeaderOf(const play::Session& session) {
   const play::StructureInfo& info = *play::FindStructure(session.StructureName());
-  const char* form = session.ChosenForm() == play::Form::kRecord ? "record" : "class";
+  const std::string_view form = play::FormName(session.ChosenForm());
   PageHeader header;
   header.Title = "dstour play " + std::string(info.Name);
   header.Heading = header.Title;
-  header.Summary = std::string(info.Shows) + ", in its " + form + " form.";
+  header.Summary = std::string(info.Shows) + ", in its " + std::string(form) + " form.";
   header.Guide =
       "Every step shows the line typed, the code it ran, what it gave back and printed, a "
       "picture of the structure after it and the heap the structure holds.";
@@ -94,4 +94,4 @@ void PlayPage::Finish(const play::Session& session) {
   writer_.Finish("", "the session", session.Held());
 }
 
-}  // namespace ds::tour
+}  // namespace ds::pages

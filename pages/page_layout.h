@@ -1,5 +1,5 @@
-#ifndef DS_TOUR_PAGE_LAYOUT_H_
-#define DS_TOUR_PAGE_LAYOUT_H_
+#ifndef DS_PAGES_PAGE_LAYOUT_H_
+#define DS_PAGES_PAGE_LAYOUT_H_
 
 #include <cstddef>
 #include <filesystem>
@@ -21,7 +21,7 @@
 // moves from step to step with the keyboard. A page is written as its steps
 // come, so a long session is never held whole.
 
-namespace ds::tour {
+namespace ds::pages {
 
 // What a part of a step holds; each kind has its own style.
 enum class BlockKind {
@@ -39,8 +39,8 @@ struct Block {
 };
 
 struct PageStep {
-  std::vector<Block> Blocks;  // in the order they are shown
-  std::vector<Shot> Shots;    // the structures after the step
+  std::vector<Block> Blocks;      // in the order they are shown
+  std::vector<tour::Shot> Shots;  // the structures after the step
   std::optional<HeapFigure> Heap;
 };
 
@@ -77,9 +77,6 @@ class PageWriter {
   std::size_t steps_ = 0;
 };
 
-// `text` with the characters that HTML gives a meaning escaped.
-std::string Html(std::string_view text);
-
 // The start of any page up to its <body>, the style included.
 void WriteHead(std::ostream& out, std::string_view title);
 
@@ -91,6 +88,6 @@ std::ofstream OpenForWriting(const std::filesystem::path& file);
 // not all reach it.
 void Close(std::ofstream& out, const std::filesystem::path& file);
 
-}  // namespace ds::tour
+}  // namespace ds::pages
 
-#endif  // DS_TOUR_PAGE_LAYOUT_H_
+#endif  // DS_PAGES_PAGE_LAYOUT_H_

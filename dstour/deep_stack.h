@@ -1,10 +1,10 @@
-#ifndef DS_TOUR_DEEP_STACK_H_
-#define DS_TOUR_DEEP_STACK_H_
+#ifndef DS_DSTOUR_DEEP_STACK_H_
+#define DS_DSTOUR_DEEP_STACK_H_
 
 #include <cstddef>
 #include <functional>
 
-namespace ds::tour {
+namespace ds::dstour {
 
 // Runs `body` on a thread of its own with a stack of `bytes` and gives what
 // it gave, once it is over; the calling thread waits meanwhile, so the two
@@ -13,6 +13,6 @@ namespace ds::tour {
 // when no such thread can be started.
 int RunOnDeepStack(std::size_t bytes, const std::function<int()>& body);
 
-}  // namespace ds::tour
+}  // namespace ds::dstour
 
-#endif  // DS_TOUR_DEEP_STACK_H_
+#endif  // DS_DSTOUR_DEEP_STACK_H_

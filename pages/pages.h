@@ -1,9 +1,10 @@
-#ifndef DS_TOUR_PAGES_H_
-#define DS_TOUR_PAGES_H_
+#ifndef DS_PAGES_PAGES_H_
+#define DS_PAGES_PAGES_H_
 
 #include <filesystem>
 #include <ostream>
 
+#include "common/live_heap.h"
 #include "tour/catalog.h"
 #include "tour/recording.h"
 
@@ -14,11 +15,11 @@
 // after it and the live heap; the end of the page shows the heap the run
 // still held.
 
-namespace ds::tour {
+namespace ds::pages {
 
 // The page of one demonstration, recorded with `gauge`. With `linkIndex`,
 // the page links back to index.html beside it.
-void WritePage(std::ostream& out, const Demonstration& demonstration, HeapGauge gauge,
+void WritePage(std::ostream& out, const tour::Demonstration& demonstration, const HeapSource& gauge,
                bool linkIndex);
 
 // The index: every demonstration, what it shows, and a link to NAME.html;
@@ -29,13 +30,13 @@ void WriteIndex(std::ostream& out, bool linkPlayground = false);
 // demonstration, creating the directory if needed. The index links the
 // playground page when `directory` holds one (play.html) already. Throws
 // std::runtime_error naming the file that could not be written.
-void WriteSite(const std::filesystem::path& directory, HeapGauge gauge);
+void WriteSite(const std::filesystem::path& directory, const HeapSource& gauge);
 
 // Writes the page of one demonstration to `file`; throws std::runtime_error
 // when it cannot be written.
-void WritePageFile(const std::filesystem::path& file, const Demonstration& demonstration,
-                   HeapGauge gauge);
+void WritePageFile(const std::filesystem::path& file, const tour::Demonstration& demonstration,
+                   const HeapSource& gauge);
 
-}  // namespace ds::tour
+}  // namespace ds::pages
 
-#endif  // DS_TOUR_PAGES_H_
+#endif  // DS_PAGES_PAGES_H_

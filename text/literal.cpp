@@ -1,15 +1,31 @@
-#include "play/literal.h"
+#include "text/literal.h"
 
-namespace ds::play {
+namespace ds::text {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
 bool IsPrintable(char value) { return value >= ' ' && value <= '~'; }
 
+bool IsControl(char value) {
+  const auto code = static_cast<unsigned char>(value);
+  return code < 0x20 || code == 0x7F;
+}
+
 std::string Octal(unsigned char code) {
   return {'\\', static_cast<char>('0' + (code >> 6)), static_cast<char>('0' + ((code >> 3) & 7)),
           static_cast<char>('0' + (code & 7))};
+}
+
+// A control byte as a string literal writes it.
+void AppendControl(std::string& text, char byte) {
+  if (byte == '\n') {
+    text += "\\n";
+  } else if (byte == '\t') {
+    text += "\\t";
+  } else {
+    text += Octal(static_cast<unsigned char>(byte));
+  }
 }
 
 }  // namespace
@@ -38,21 +54,28 @@ std::string CharLiteral(char value) {
 std::string StringLiteral(std::string_view value) {
   std::string literal = "\"";
   for (const char byte : value) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (byte == '\n') {
-      literal += "\\n";
-    } else if (byte == '\t') {
-      literal += "\\t";
-    } else if (byte == '"' || byte == '\\') {
+    if (byte == '"' || byte == '\\') {
       literal += '\\';
       literal += byte;
-    } else if (IsPrintable(byte) || code >= 0x80) {
-      literal += byte;
+    } else if (IsControl(byte)) {
+      AppendControl(literal, byte);
     } else {
-      literal += Octal(code);
+      literal += byte;
     }
   }
   return literal + "\"";
 }
 
-}  // namespace ds::play
+std::string Visible(std::string_view text) {
+  std::string visible;
+  for (const char byte : text) {
+    if (IsControl(byte)) {
+      AppendControl(visible, byte);
+    } else {
+      visible += byte;
+    }
+  }
+  return visible;
+}
+
+}  // namespace ds::text

@@ -1,17 +1,18 @@
-#ifndef DS_TOUR_FRONT_H_
-#define DS_TOUR_FRONT_H_
+#ifndef DS_DSTOUR_FRONT_H_
+#define DS_DSTOUR_FRONT_H_
 
 #include <CLI/CLI.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/live_heap.h"
 #include "tour/recording.h"
 
 // What dstour's command line asks for and how it is answered, so that main
 // only declares the options.
 
-namespace ds::tour {
+namespace ds::dstour {
 
 inline constexpr int kUsageError = 2;
 
@@ -29,11 +30,11 @@ void UseUsage(CLI::App& app);
 // Lists, runs, or writes a page or a site, as asked; gives the exit status.
 // Problems with the request are UsageErrors; a file that cannot be written
 // is one line on standard error and status 1.
-int Serve(const Request& request, HeapGauge gauge);
+int Serve(const Request& request, const HeapSource& gauge);
 
 // "dstour: <problem>; valid choices: ..." on standard error; gives 2.
 int UsageError(std::string_view problem);
 
-}  // namespace ds::tour
+}  // namespace ds::dstour
 
-#endif  // DS_TOUR_FRONT_H_
+#endif  // DS_DSTOUR_FRONT_H_

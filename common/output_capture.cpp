@@ -1,27 +1,28 @@
-#include "play/capture.h"
+#include "common/output_capture.h"
 
 #include <iostream>
+#include <utility>
 
-namespace ds::play {
+namespace ds {
 
 // The put area is written before it is read.
 // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
-CaptureBuffer::CaptureBuffer(const std::function<HeapFigure()>& heap) : heap_(heap) {
+CaptureBuffer::CaptureBuffer(const HeapSource& heap) : heap_(heap) {
   setp(area_, area_ + sizeof area_);
 }
 
-std::string CaptureBuffer::Text() {
+std::string CaptureBuffer::Take() {
   Drain();
-  return std::move(text_);
+  std::string taken = std::move(text_);
+  text_.clear();
+  return taken;
 }
 
 CaptureBuffer::int_type CaptureBuffer::overflow(int_type next) {
   const HeapFigure before = heap_ ? heap_() : HeapFigure{};
   Drain();
   if (heap_) {
-    const HeapFigure after = heap_();
-    taken_.Blocks += after.Blocks - before.Blocks;
-    taken_.Bytes += after.Bytes - before.Bytes;
+    taken_ = taken_ + (heap_() - before);
   }
   if (!traits_type::eq_int_type(next, traits_type::eof())) {
     *pptr() = traits_type::to_char_type(next);
@@ -35,7 +36,7 @@ void CaptureBuffer::Drain() {
   setp(area_, area_ + sizeof area_);
 }
 
-OutputCapture::OutputCapture(const std::function<HeapFigure()>& heap)
+OutputCapture::OutputCapture(const HeapSource& heap)
     : Out(heap), Err(heap), out_(std::cout.rdbuf(&Out)), err_(std::cerr.rdbuf(&Err)) {}
 
 OutputCapture::~OutputCapture() {
@@ -43,4 +44,6 @@ OutputCapture::~OutputCapture() {
   std::cerr.rdbuf(err_);
 }
 
-}  // namespace ds::play
+HeapFigure OutputCapture::Taken() const { return Out.Taken() + Err.Taken(); }
+
+}  // namespace ds

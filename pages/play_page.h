@@ -1,11 +1,11 @@
-#ifndef DS_TOUR_PLAY_PAGE_H_
-#define DS_TOUR_PLAY_PAGE_H_
+#ifndef DS_PAGES_PLAY_PAGE_H_
+#define DS_PAGES_PLAY_PAGE_H_
 
 #include <ostream>
 #include <string_view>
 
+#include "pages/page_layout.h"
 #include "play/session.h"
-#include "tour/page_layout.h"
 
 // A playground session as a page, in the demonstrations' layout, written as
 // the session goes. Each step shows the line typed, the C++ it ran, what it
@@ -13,7 +13,7 @@
 // and the heap it holds. The terminal's drawings are left out: the picture
 // shows the same state.
 
-namespace ds::tour {
+namespace ds::pages {
 
 class PlayPage {
  public:
@@ -33,6 +33,6 @@ class PlayPage {
   PageWriter writer_;
 };
 
-}  // namespace ds::tour
+}  // namespace ds::pages
 
-#endif  // DS_TOUR_PLAY_PAGE_H_
+#endif  // DS_PAGES_PLAY_PAGE_H_

@@ -1,5 +1,5 @@
-#ifndef DS_TOUR_DOCS_PICTURES_H_
-#define DS_TOUR_DOCS_PICTURES_H_
+#ifndef DS_PAGES_DOCS_PICTURES_H_
+#define DS_PAGES_DOCS_PICTURES_H_
 
 #include <span>
 #include <string>
@@ -9,7 +9,7 @@
 // one watched structure after one step of a demonstration, kept as an SVG
 // file under docs/.
 
-namespace ds::tour {
+namespace ds::pages {
 
 struct DocsPicture {
   std::string_view File;           // under docs/: "cursor-list.svg"
@@ -23,6 +23,6 @@ std::span<const DocsPicture> DocsPictures();
 // std::runtime_error when the demonstration has no such step.
 std::string RenderDocsPicture(const DocsPicture& picture);
 
-}  // namespace ds::tour
+}  // namespace ds::pages
 
-#endif  // DS_TOUR_DOCS_PICTURES_H_
+#endif  // DS_PAGES_DOCS_PICTURES_H_

@@ -1,4 +1,4 @@
-#include "tour/docs_pictures.h"
+#include "pages/docs_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "testing/temporary_directory.h"
 
-namespace ds::tour {
+namespace ds::pages {
 namespace {
 
 // The README's pictures are what the program draws now; after a change to
@@ -23,4 +23,4 @@ TEST(DocsPicturesTest, TheReadmePicturesAreUpToDate) {
 }
 
 }  // namespace
-}  // namespace ds::tour
+}  // namespace ds::pages

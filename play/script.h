@@ -1,0 +1,43 @@
+#ifndef DS_PLAY_SCRIPT_H_
+#define DS_PLAY_SCRIPT_H_
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "play/session.h"
+#include "play/transcript.h"
+
+// A script run over a session, the same loop for every front end that reads
+// one (the terminal's, the WebAssembly runner's), so that a script gives the
+// same transcript wherever it runs.
+
+namespace ds::play {
+
+// The line that stopped a script: its number from 1 and why it could not be
+// run.
+struct ScriptError {
+  long Line = 0;
+  std::string Message;
+};
+
+// What a front end does with each step: the line typed, or "" for the step
+// that finishes the session.
+using StepShown = std::function<void(std::string_view typed, const Step& step)>;
+
+// Runs the lines of `script` on a started `session`, each step handed to
+// `show`, up to quit, the end of the script or the first line that cannot be
+// run (its step, with Error set, is handed on too); then, unless quit ended
+// it, finishes the session and hands on that step. Gives the line that
+// stopped the script, if one did.
+std::optional<ScriptError> RunScript(Session& session, std::istream& script, const StepShown& show);
+
+// A whole number given to a front end, such as a capacity or a vertex
+// count; none for any other text.
+std::optional<int> WholeNumber(std::string_view text);
+
+}  // namespace ds::play
+
+#endif  // DS_PLAY_SCRIPT_H_

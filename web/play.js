@@ -130,11 +130,24 @@ function queueRender() {
   renderQueued = true;
   setTimeout(() => {
     renderQueued = false;
-    const [figure] = waiting;
+    const figure = nextToRender();
     waiting.delete(figure);
     if (figure.isConnected) renderPicture(figure);
     queueRender();
   }, 0);
+}
+
+// The figure a reader waits for first: the lowest one in view (the latest
+// step), else the one nearest the view.
+function nextToRender() {
+  let best = null;
+  let bestScore = Infinity;
+  for (const figure of waiting) {
+    const { top, bottom } = figure.getBoundingClientRect();
+    const score = bottom > 0 && top < window.innerHeight ? -top : Math.min(Math.abs(top), Math.abs(bottom)) + 1e6;
+    if (score < bestScore) [best, bestScore] = [figure, score];
+  }
+  return best;
 }
 
 function renderPicture(figure) {

@@ -1,7 +1,10 @@
 // How the playground page takes a long shared address: for each link, the
-// time from navigation to its last step shown and to that step's picture
-// drawn, and the longest task on the page's main thread, from a Chromium
-// performance trace. A measurement, not a test: it prints a table and fails
+// time from navigation to the module and Graphviz loaded (where the replay
+// starts), to its last step shown and to that step's picture drawn, and the
+// longest task on the page's main thread, from a Chromium performance trace
+// and from the page's longtask entries. A link of no command gives the
+// page's own loading; the linked list's 200 and 1000 inserts show what one
+// large picture costs Graphviz. A measurement, not a test: it prints a table and fails
 // only when the page does not come up. Goals: the last step within 1 s, no
 // task longer than 200 ms.
 //
@@ -32,6 +35,7 @@ for (let i = 0; i < 500; ++i) queueSteps.push(`enqueue ${i}`, "dequeue");
 const inserts = (n) => Array.from({ length: n }, (_, i) => `insert ${i}`);
 
 const links = [
+  { name: "linked-queue, no command (the page's own loading)", commands: 0, hash: "#linked-queue/class/" },
   { name: "linked-queue, 500 x (enqueue; dequeue)", commands: 1000, hash: link("linked-queue/class", queueSteps) },
   { name: "linked-list, 1000 inserts", commands: 1000, hash: link("linked-list/class", inserts(1000)) },
   { name: "linked-list, 200 inserts", commands: 200, hash: link("linked-list/class", inserts(200)) },
@@ -66,7 +70,7 @@ async function measure(browser, origin, hash) {
   await page.goto(`${origin}/play.html${hash}`);
   const shown = await page.waitForFunction(() => {
     const steps = document.getElementById("steps");
-    return steps.dataset.total > 1 && !steps.hasAttribute("aria-busy") && performance.now();
+    return steps.dataset.total > 0 && !steps.hasAttribute("aria-busy") && performance.now();
   }, { polling: "raf", timeout: 600000 });
   const lastStepMs = await shown.jsonValue();
   const drawn = await page.waitForFunction(() => {
@@ -77,6 +81,7 @@ async function measure(browser, origin, hash) {
   await new Promise((settle) => setTimeout(settle, 500));  // whatever the page still does
   const trace = await page.tracing.stop();
   const figures = await page.evaluate(() => ({
+    loadedMs: performance.getEntriesByName("playground-loaded")[0].startTime,
     elements: document.getElementsByTagName("*").length,
     pictures: document.querySelectorAll(".picture svg").length,
     observedLongest: Math.max(0, ...window.longTasks),
@@ -98,14 +103,14 @@ const browser = await puppeteer.launch({
     "--disable-background-networking", "--disable-component-update", "--disable-sync"],
 });
 try {
-  console.log("| link | commands | last step shown (ms) | its picture drawn (ms) | longest task (ms, trace) "
+  console.log("| link | commands | module and Graphviz loaded (ms) | last step shown (ms) | its picture drawn (ms) | longest task (ms, trace) "
     + "| longest task (ms, longtask entries) | elements in the page | pictures in the page |");
-  console.log("|---|--:|--:|--:|--:|--:|--:|--:|");
+  console.log("|---|--:|--:|--:|--:|--:|--:|--:|--:|");
   for (const { name, commands, hash } of links) {
     const results = [];
     for (let run = 0; run < runs; ++run) results.push(await measure(browser, origin, hash));
     const of = (key) => median(results.map((result) => result[key]));
-    console.log(`| ${name} | ${commands} | ${of("lastStepMs").toFixed(0)} | ${of("pictureMs").toFixed(0)} `
+    console.log(`| ${name} | ${commands} | ${of("loadedMs").toFixed(0)} | ${of("lastStepMs").toFixed(0)} | ${of("pictureMs").toFixed(0)} `
       + `| ${of("longestMs").toFixed(0)} | ${of("observedLongest").toFixed(0)} | ${of("elements")} `
       + `| ${of("pictures")} |`);
   }

@@ -427,6 +427,7 @@ async function main() {
     page.structure.append(new Option(`${structure.name}: ${structure.shows}`, structure.name));
   }
   fillForms();
+  performance.mark("playground-loaded");  // for bench/play_page_bench.mjs: the replay starts here
   await openAddress();
 }
 

@@ -73,9 +73,9 @@ function fillForms() {
 
 // #name[:size]/form/command;command;... as the session stands.
 function address() {
-  const structure = session.size ? `${session.name}:${session.size}` : session.name;
+  const structure = session.size ? `${session.name}:${encodeURIComponent(session.size)}` : session.name;
   const commands = session.commands.map(encodeURIComponent).join(";");
-  return `#${encodeURIComponent(structure)}/${session.form}/${commands}`;
+  return `#${structure}/${session.form}/${commands}`;
 }
 
 function writeAddress() {
@@ -285,13 +285,15 @@ function endSession() {
 
 // Starts a session; false, with the reason shown as its only step, when it
 // cannot start.
-function start(name, form, size) {
+function start(name, asked, size) {
   endSession();
+  let form = asked;
   if (info(name)) {
     page.structure.value = name;
     fillForms();
-    if (form && [...page.form.options].some((option) => option.value === form)) page.form.value = form;
+    if ([...page.form.options].some((option) => option.value === form)) page.form.value = form;
     if (size !== "") page.size.value = size;
+    form ||= page.form.value;  // none asked: the class, where there is one
   }
   const step = call("ds_play_start", name, form, size);
   if (step.error) {

@@ -231,10 +231,14 @@ test("a malformed address says what is wrong once, in words, and the page goes o
   }
 });
 
-test("the size field shows the address's size", async () => {
-  const page = await open("#graph:5/class/addedge 1 2");
+test("the size field shows the address's size, and an address without a form gets one", async () => {
+  let page = await open("#graph:5/class/addedge 1 2");
   assert.equal(await page.$eval("#size", (input) => input.value), "5");
   assert.equal((await steps(page)).at(-1).error, null);
+  assert.equal(await hash(page), "#graph:5/class/addedge 1 2");
+  await page.close();
+  page = await open("#linked-queue");
+  assert.equal(await hash(page), "#linked-queue/class/");
   await page.close();
 });
 

@@ -1,8 +1,9 @@
 // The playground page. The structures, the parsing of each command and the
 // transcript all come from the C++ command layer compiled to WebAssembly
-// (dsplay.js); this script only shows its steps, renders their DOT pictures
-// with Graphviz compiled to WebAssembly (viz-global.js) and keeps the
-// address of the page in step with the session, so it can be shared:
+// (dsplay.js); this script only shows its steps, has their DOT pictures
+// rendered by Graphviz compiled to WebAssembly (viz-global.js, run by the
+// worker render_worker.js) and keeps the address of the page in step with
+// the session, so it can be shared:
 //
 //   play.html#linked-list/class/insert 3;insert 5;delete 3
 //   play.html#queue:8/class/enqueue 1        (a size: capacity or vertex count)
@@ -34,7 +35,7 @@ const page = {
 };
 
 let play = null;  // the WebAssembly module's calls
-let viz = null;   // Graphviz
+let renderer = null;  // the worker that runs Graphviz
 let structures = [];
 let session = null;  // {name, form, size, commands: [typed lines, as typed]}
 let written = "";    // the address as the page last wrote it: any other is a new one to open
@@ -110,11 +111,14 @@ function readAddress() {
 }
 
 // Pictures: a figure holds its step's DOT and is rendered when it comes near
-// the view, one figure a task, and emptied again when it leaves.
+// the view, by Graphviz in a worker, one figure at a time; it is emptied
+// again when it leaves.
 const waiting = new Set();
-let renderQueued = false;
+let rendering = null;  // the figure the worker is drawing
+let renders = 0;       // names each request, so that a late answer finds its figure
 const nearView = new IntersectionObserver((entries) => {
   for (const { target, isIntersecting } of entries) {
+    target.near = isIntersecting;
     if (isIntersecting) {
       waiting.add(target);
     } else {
@@ -122,20 +126,8 @@ const nearView = new IntersectionObserver((entries) => {
       emptyPicture(target);
     }
   }
-  queueRender();
+  renderNext();
 }, { rootMargin: "400px 0px" });
-
-function queueRender() {
-  if (renderQueued || waiting.size === 0) return;
-  renderQueued = true;
-  setTimeout(() => {
-    renderQueued = false;
-    const figure = nextToRender();
-    waiting.delete(figure);
-    if (figure.isConnected) renderPicture(figure);
-    queueRender();
-  }, 0);
-}
 
 // The figure a reader waits for first: the lowest one in view (the latest
 // step), else the one nearest the view.
@@ -150,18 +142,30 @@ function nextToRender() {
   return best;
 }
 
-function renderPicture(figure) {
-  if (figure.dataset.state === "drawn") return;
-  figure.replaceChildren();
-  try {
-    const svg = viz.renderSVGElement(figure.dot);
-    svg.setAttribute("aria-hidden", "true");
-    figure.append(svg);
-  } catch (error) {
-    figure.textContent = `(no picture: ${error.message})`;
+function renderNext() {
+  if (rendering || waiting.size === 0) return;
+  rendering = nextToRender();
+  waiting.delete(rendering);
+  rendering.renderId = ++renders;
+  renderer.postMessage({ id: rendering.renderId, dot: rendering.dot });
+}
+
+function rendered({ data: { id, svg, error } }) {
+  const figure = rendering;
+  rendering = null;
+  // A figure that left the page or the view meanwhile stays empty.
+  if (figure?.renderId === id && figure.isConnected && figure.near && figure.dataset.state !== "drawn") {
+    if (error === undefined) {
+      const image = new DOMParser().parseFromString(svg, "image/svg+xml").documentElement;
+      image.setAttribute("aria-hidden", "true");
+      figure.replaceChildren(image);
+    } else {
+      figure.textContent = `(no picture: ${error})`;
+    }
+    figure.dataset.state = "drawn";
+    figure.style.height = "";
   }
-  figure.dataset.state = "drawn";
-  figure.style.height = "";
+  renderNext();
 }
 
 function emptyPicture(figure) {
@@ -423,7 +427,9 @@ function failed(error) {
 }
 
 async function main() {
-  [play, viz] = await Promise.all([createDsPlay(), Viz.instance()]);
+  renderer = new Worker("render_worker.js");
+  renderer.onmessage = rendered;
+  play = await createDsPlay();
   structures = call("ds_play_structures");
   for (const structure of structures) {
     page.structure.append(new Option(`${structure.name}: ${structure.shows}`, structure.name));

@@ -1,12 +1,13 @@
-// How the playground page takes a long shared address: for each link, the
-// time from navigation to the module and Graphviz loaded (where the replay
-// starts), to its last step shown and to that step's picture drawn, and the
-// longest task on the page's main thread, from a Chromium performance trace
-// and from the page's longtask entries. A link of no command gives the
-// page's own loading; the linked list's 200 and 1000 inserts show what one
-// large picture costs Graphviz. A measurement, not a test: it prints a table and fails
-// only when the page does not come up. Goals: the last step within 1 s, no
-// task longer than 200 ms.
+// How the playground page takes a long shared address. For each link: the
+// time from navigation to the module loaded (where the replay starts), to
+// the last step shown and to that step's picture drawn; the longest task on
+// the page's main thread, from a Chromium performance trace (loading
+// included) and from the page's longtask entries after loading (the replay
+// and the pictures alone). A link of no command shows the page's own
+// loading; the linked list's 200 and 1000 inserts show what large pictures
+// cost. A measurement, not a test: it prints a table and fails only when the
+// page does not come up. Goals: the last step within 1 s, no task longer
+// than 200 ms.
 //
 //   script/web && node bench/play_page_bench.mjs [SITE] [RUNS]
 //
@@ -63,7 +64,7 @@ async function measure(browser, origin, hash) {
   page.on("pageerror", (error) => errors.push(error.message));
   await page.evaluateOnNewDocument(() => {
     window.longTasks = [];
-    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((entry) => entry.duration)))
+    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries()))
       .observe({ type: "longtask" });
   });
   await page.tracing.start({ categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
@@ -84,7 +85,9 @@ async function measure(browser, origin, hash) {
     loadedMs: performance.getEntriesByName("playground-loaded")[0].startTime,
     elements: document.getElementsByTagName("*").length,
     pictures: document.querySelectorAll(".picture svg").length,
-    observedLongest: Math.max(0, ...window.longTasks),
+    observedLongest: Math.max(0, ...window.longTasks
+      .filter((task) => task.startTime >= performance.getEntriesByName("playground-loaded")[0].startTime)
+      .map((task) => task.duration)),
   }));
   await page.close();
   if (errors.length > 0) throw new Error(`the page failed: ${errors.join("; ")}`);
@@ -103,8 +106,8 @@ const browser = await puppeteer.launch({
     "--disable-background-networking", "--disable-component-update", "--disable-sync"],
 });
 try {
-  console.log("| link | commands | module and Graphviz loaded (ms) | last step shown (ms) | its picture drawn (ms) | longest task (ms, trace) "
-    + "| longest task (ms, longtask entries) | elements in the page | pictures in the page |");
+  console.log("| link | commands | module loaded (ms) | last step shown (ms) | its picture drawn (ms) | longest task (ms, trace) "
+    + "| longest task after loading (ms, longtask entries) | elements in the page | pictures in the page |");
   console.log("|---|--:|--:|--:|--:|--:|--:|--:|--:|");
   for (const { name, commands, hash } of links) {
     const results = [];

@@ -1,12 +1,22 @@
 // The playground page. The structures, the parsing of each command and the
 // transcript all come from the C++ command layer compiled to WebAssembly
-// (dsplay.js); this script only shows its steps, renders their DOT pictures
-// with Graphviz compiled to WebAssembly (viz-global.js) and keeps the
-// address of the page in step with the session, so it can be shared:
+// (dsplay.js); this script only shows its steps, has their DOT pictures
+// rendered by Graphviz compiled to WebAssembly (viz-global.js, run by the
+// worker render_worker.js) and keeps the address of the page in step with
+// the session, so it can be shared:
 //
 //   play.html#linked-list/class/insert 3;insert 5;delete 3
 //   play.html#queue:8/class/enqueue 1        (a size: capacity or vertex count)
+//
+// A shared address may hold a thousand lines. The page stays responsive
+// while it replays them: the replay yields to the browser every few
+// milliseconds, only the last steps are kept in the page (earlier ones come
+// back on request), and a picture is rendered only when it is about to be
+// seen and dropped when it is far out of view.
 "use strict";
+
+const kKeptSteps = 40;  // steps in the page at once; earlier ones behind "Show earlier steps"
+const kSliceMs = 30;    // the longest stretch a replay runs before the browser gets a turn
 
 const page = {
   structure: document.getElementById("structure"),
@@ -14,6 +24,7 @@ const page = {
   size: document.getElementById("size"),
   sizeLabel: document.getElementById("size-label"),
   choose: document.getElementById("choose"),
+  earlier: document.getElementById("earlier"),
   steps: document.getElementById("steps"),
   commandLine: document.getElementById("command-line"),
   command: document.getElementById("command"),
@@ -24,10 +35,14 @@ const page = {
 };
 
 let play = null;  // the WebAssembly module's calls
-let viz = null;   // Graphviz
+let renderer = null;  // the worker that runs Graphviz
 let structures = [];
-let session = null;  // {name, form, size, commands: [typed lines]}
-const recall = [];  // the lines typed, for Up and Down
+let session = null;  // {name, form, size, commands: [typed lines, as typed]}
+let written = "";    // the address as the page last wrote it: any other is a new one to open
+let opening = 0;     // counts the addresses opened: a newer one stops an older replay
+let taken = [];      // every step of the session: {typed, step}
+let firstShown = 0;  // the index in taken of the first step in the page
+const recall = [];   // the lines typed, for Up and Down
 let recallAt = 0;
 
 const kindClass = {
@@ -36,7 +51,8 @@ const kindClass = {
 };
 
 function call(name, ...args) {
-  return JSON.parse(play.ccall(name, "string", args.map(() => "string"), args));
+  const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
+  return JSON.parse(play.ccall(name, "string", types, args));
 }
 
 function info(name) {
@@ -58,18 +74,106 @@ function fillForms() {
 
 // #name[:size]/form/command;command;... as the session stands.
 function address() {
-  const structure = session.size ? `${session.name}:${session.size}` : session.name;
+  const structure = session.size ? `${session.name}:${encodeURIComponent(session.size)}` : session.name;
   const commands = session.commands.map(encodeURIComponent).join(";");
   return `#${structure}/${session.form}/${commands}`;
+}
+
+function writeAddress() {
+  if (!session) return;
+  window.history.replaceState(null, "", address());
+  written = location.hash;
+}
+
+// A part of the address as it was meant: a `%` that starts no escape (as in
+// "search 100%") stands for itself, where decodeURIComponent would give up.
+function decodePart(text) {
+  try {
+    return decodeURIComponent(text);
+  } catch {
+    return text.replace(/(?:%[0-9A-Fa-f]{2})+/g, (escapes) => {
+      try {
+        return decodeURIComponent(escapes);
+      } catch {
+        return escapes;
+      }
+    });
+  }
 }
 
 function readAddress() {
   if (location.hash.length < 2) return null;
   const [structurePart, form = "", ...rest] = location.hash.slice(1).split("/");
-  const [name, size = ""] = decodeURIComponent(structurePart).split(":");
+  const [name, size = ""] = decodePart(structurePart).split(":");
   const commands = rest.join("/").split(";").filter((command) => command !== "")
-    .map(decodeURIComponent);
-  return { name, form: decodeURIComponent(form), size, commands };
+    .map(decodePart);
+  return { name, form: decodePart(form), size: size.trim(), commands };
+}
+
+// Pictures: a figure holds its step's DOT and is rendered when it comes near
+// the view, by Graphviz in a worker, one figure at a time; it is emptied
+// again when it leaves.
+const waiting = new Set();
+let rendering = null;  // the figure the worker is drawing
+let renders = 0;       // names each request, so that a late answer finds its figure
+const nearView = new IntersectionObserver((entries) => {
+  for (const { target, isIntersecting } of entries) {
+    target.near = isIntersecting;
+    if (isIntersecting) {
+      waiting.add(target);
+    } else {
+      waiting.delete(target);
+      emptyPicture(target);
+    }
+  }
+  renderNext();
+}, { rootMargin: "400px 0px" });
+
+// The figure a reader waits for first: the lowest one in view (the latest
+// step), else the one nearest the view.
+function nextToRender() {
+  let best = null;
+  let bestScore = Infinity;
+  for (const figure of waiting) {
+    const { top, bottom } = figure.getBoundingClientRect();
+    const score = bottom > 0 && top < window.innerHeight ? -top : Math.min(Math.abs(top), Math.abs(bottom)) + 1e6;
+    if (score < bestScore) [best, bestScore] = [figure, score];
+  }
+  return best;
+}
+
+function renderNext() {
+  if (rendering || waiting.size === 0) return;
+  rendering = nextToRender();
+  waiting.delete(rendering);
+  rendering.renderId = ++renders;
+  renderer.postMessage({ id: rendering.renderId, dot: rendering.dot });
+}
+
+function rendered({ data: { id, svg, error } }) {
+  const figure = rendering;
+  rendering = null;
+  // A figure that left the page or the view meanwhile stays empty.
+  if (figure?.renderId === id && figure.isConnected && figure.near && figure.dataset.state !== "drawn") {
+    if (error === undefined) {
+      const image = new DOMParser().parseFromString(svg, "image/svg+xml").documentElement;
+      image.setAttribute("aria-hidden", "true");
+      figure.replaceChildren(image);
+    } else {
+      figure.textContent = `(no picture: ${error})`;
+    }
+    figure.dataset.state = "drawn";
+    figure.style.height = "";
+  }
+  renderNext();
+}
+
+function emptyPicture(figure) {
+  if (figure.dataset.state !== "drawn") return;
+  // The figure keeps its height, so the steps around it do not move.
+  figure.style.height = `${figure.offsetHeight}px`;
+  figure.replaceChildren();
+  figure.dataset.state = "waiting";
 }
 
 function picture(dot, alt) {
@@ -77,19 +181,16 @@ function picture(dot, alt) {
   figure.className = "picture";
   figure.setAttribute("role", "img");
   figure.setAttribute("aria-label", alt);
-  try {
-    const svg = viz.renderSVGElement(dot);
-    svg.setAttribute("aria-hidden", "true");
-    figure.append(svg);
-  } catch (error) {
-    figure.textContent = `(no picture: ${error.message})`;
-  }
+  figure.dot = dot;
+  figure.dataset.state = "waiting";
+  nearView.observe(figure);
   return figure;
 }
 
-function showStep(typed, step) {
+function stepItem({ typed, step }, index) {
   const item = document.createElement("li");
   item.className = "step";
+  item.dataset.step = String(index);
   if (typed !== null) {
     const line = document.createElement("div");
     line.className = "typed";
@@ -108,10 +209,67 @@ function showStep(typed, step) {
     text.textContent = line.text;
     item.append(text);
   }
-  if (step.dot) item.append(picture(step.dot, step.alt));
+  if (step.dot) {
+    item.append(picture(step.dot, step.alt));
+  } else if (step.pictureSkipped) {
+    const note = document.createElement("p");
+    note.className = "no-picture";
+    note.textContent = `No picture: a replayed address keeps those of its last ${kKeptSteps} steps.`;
+    item.append(note);
+  }
+  return item;
+}
+
+function forget(item) {
+  for (const figure of item.querySelectorAll(".picture")) {
+    nearView.unobserve(figure);
+    waiting.delete(figure);
+  }
+  item.remove();
+}
+
+function showEarlierControl() {
+  page.earlier.hidden = firstShown === 0;
+  page.earlier.textContent = `Show earlier steps (${firstShown} more)`;
+}
+
+// Adds a step to the session and, unless a replay is under way, to the page,
+// whose oldest step leaves when it holds more than kKeptSteps.
+function addStep(typed, step, show = true) {
+  taken.push({ typed, step });
+  page.steps.dataset.total = String(taken.length);
+  if (!show) return;
+  const item = stepItem(taken.at(-1), taken.length - 1);
   page.steps.append(item);
+  while (page.steps.children.length > kKeptSteps) {
+    forget(page.steps.firstElementChild);
+    ++firstShown;
+  }
+  showEarlierControl();
   item.scrollIntoView({ block: "end" });
 }
+
+// The page shows the last kKeptSteps steps of the session.
+function showLastSteps() {
+  for (const item of [...page.steps.children]) forget(item);
+  firstShown = Math.max(0, taken.length - kKeptSteps);
+  page.steps.append(...taken.slice(firstShown).map((entry, i) => stepItem(entry, firstShown + i)));
+  page.steps.dataset.total = String(taken.length);
+  showEarlierControl();
+  page.steps.lastElementChild?.scrollIntoView({ block: "end" });
+}
+
+page.earlier.addEventListener("click", () => {
+  const from = Math.max(0, firstShown - kKeptSteps);
+  const items = taken.slice(from, firstShown).map((entry, i) => stepItem(entry, from + i));
+  const anchor = page.steps.firstElementChild;
+  const top = anchor?.getBoundingClientRect().top ?? 0;
+  page.steps.prepend(...items);
+  firstShown = from;
+  showEarlierControl();
+  // The steps that were in view stay where they were.
+  if (anchor) window.scrollBy(0, anchor.getBoundingClientRect().top - top);
+});
 
 function setRunning(running) {
   page.command.disabled = !running;
@@ -120,60 +278,123 @@ function setRunning(running) {
   if (running) page.command.focus();
 }
 
-function start(name, form, size, commands) {
+function endSession() {
   if (session) call("ds_play_finish");
-  page.steps.replaceChildren();
-  const step = call("ds_play_start", name, form, size);
-  if (step.error) {
-    session = null;
-    setRunning(false);
-    showStep(null, step);
-    page.status.textContent = step.error;
-    return;
-  }
-  session = { name, form, size, commands: [] };
-  page.structure.value = name;
-  fillForms();
-  page.form.value = form;
-  page.prompt.textContent = `${name}>`;
-  showStep(null, step);
-  setRunning(true);
-  page.status.textContent = "Type a command and press Enter; help lists them. Up and Down walk the history.";
-  for (const command of commands) run(command);
-  recall.push(...commands);
-  recallAt = recall.length;
+  page.steps.removeAttribute("aria-busy");
+  session = null;
+  taken = [];
+  showLastSteps();
+  setRunning(false);
 }
 
-function run(typed) {
-  const step = call("ds_play_run", typed);
-  showStep(typed, step);
-  if (!step.error && typed.trim() !== "") {
-    session.commands.push(typed);
-    window.history.replaceState(null, "", address());
+// Starts a session; false, with the reason shown as its only step, when it
+// cannot start.
+function start(name, asked, size) {
+  endSession();
+  let form = asked;
+  if (info(name)) {
+    page.structure.value = name;
+    fillForms();
+    if ([...page.form.options].some((option) => option.value === form)) page.form.value = form;
+    if (size !== "") page.size.value = size;
+    form ||= page.form.value;  // none asked: the class, where there is one
   }
+  const step = call("ds_play_start", name, form, size);
+  if (step.error) {
+    addStep(null, { error: `No session: ${step.error}.`, lines: [] });
+    page.status.textContent = "Choose a structure and press Start.";
+    return false;
+  }
+  session = { name, form, size, commands: [] };
+  page.prompt.textContent = `${name}>`;
+  addStep(null, step);
+  setRunning(true);
+  page.status.textContent = "Type a command and press Enter; help lists them. Up and Down walk the history.";
+  return true;
+}
+
+// Runs a typed line; true when it ended the session. Every line but a blank
+// one joins the address as typed, a failed one too, so that a shared
+// address shows the learner's mistakes as well.
+function run(typed, { picture = true, show = true } = {}) {
+  const step = call("ds_play_run", typed, picture ? 1 : 0);
+  if (!picture && !step.error && !step.ended) step.pictureSkipped = true;
+  addStep(typed, step, show);
+  if (typed.trim() !== "") session.commands.push(typed);
   if (step.ended) {
     setRunning(false);
     page.clear.disabled = false;
     page.status.textContent = "The session is over: Clear starts it again.";
   }
+  return step.ended;
+}
+
+const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+// Replays the lines of an address, a slice at a time. Only the last
+// kKeptSteps steps are given pictures; the page shows the steps when the
+// replay is done.
+async function replay(commands, opened) {
+  setRunning(false);
+  page.steps.setAttribute("aria-busy", "true");
+  page.status.textContent = `Replaying the address: ${commands.length} lines...`;
+  let sliceStart = performance.now();
+  for (let i = 0; i < commands.length; ++i) {
+    if (run(commands[i], { picture: i >= commands.length - kKeptSteps, show: false })) break;
+    if (performance.now() - sliceStart > kSliceMs) {
+      page.status.textContent = `Replaying the address: line ${i + 1} of ${commands.length}...`;
+      await nextTurn();
+      if (opened !== opening) return false;  // the steps are the newer session's now
+      sliceStart = performance.now();
+    }
+  }
+  page.steps.removeAttribute("aria-busy");
+  showLastSteps();
+  if (!taken.at(-1).step.ended) {
+    setRunning(true);
+    page.status.textContent = "Type a command and press Enter; help lists them. Up and Down walk the history.";
+  }
+  return true;
+}
+
+// Opens the session the address describes, or says why it cannot.
+async function openAddress() {
+  const opened = ++opening;
+  const asked = readAddress();
+  if (!asked) {
+    endSession();
+    written = location.hash;
+    if (page.structure.value) fillForms();
+    page.status.textContent = "Choose a structure and press Start.";
+    return;
+  }
+  written = location.hash;
+  if (!start(asked.name, asked.form, asked.size)) return;
+  if (!(await replay(asked.commands, opened))) return;
+  recall.push(...asked.commands);
+  recallAt = recall.length;
+  writeAddress();
 }
 
 page.choose.addEventListener("submit", (event) => {
   event.preventDefault();
+  ++opening;
   const name = page.structure.value;
-  start(name, page.form.value, page.sizeLabel.hidden ? "" : page.size.value, []);
-  window.history.replaceState(null, "", address());
+  start(name, page.form.value, page.sizeLabel.hidden ? "" : page.size.value.trim());
+  writeAddress();
 });
 
 page.structure.addEventListener("change", fillForms);
 
 page.commandLine.addEventListener("submit", (event) => {
   event.preventDefault();
+  if (!session || page.command.disabled) return;
   const typed = page.command.value;
   page.command.value = "";
   if (typed.trim() !== "") recall.push(typed);
   recallAt = recall.length;
   run(typed);
+  writeAddress();
 });
 
 page.command.addEventListener("keydown", (event) => {
@@ -188,28 +409,34 @@ page.command.addEventListener("keydown", (event) => {
 });
 
 page.clear.addEventListener("click", () => {
+  if (!session) return;
+  ++opening;
   const { name, form, size } = session;
-  start(name, form, size, []);
-  window.history.replaceState(null, "", address());
+  start(name, form, size);
+  writeAddress();
 });
 
+// A link followed in this tab, or Back and Forward: the new address's
+// session replaces this one. The page's own rewrites are not new addresses.
+window.addEventListener("hashchange", () => {
+  if (location.hash !== written) openAddress().catch(failed);
+});
+
+function failed(error) {
+  page.status.textContent = `The playground stopped: ${error.message}. Reload the page to start again.`;
+}
+
 async function main() {
-  [play, viz] = await Promise.all([createDsPlay(), Viz.instance()]);
+  renderer = new Worker("render_worker.js");
+  renderer.onmessage = rendered;
+  play = await createDsPlay();
   structures = call("ds_play_structures");
   for (const structure of structures) {
     page.structure.append(new Option(`${structure.name}: ${structure.shows}`, structure.name));
   }
-  const asked = readAddress();
-  if (asked && info(asked.name)) {
-    page.structure.value = asked.name;
-    fillForms();
-    const form = asked.form || page.form.value;
-    start(asked.name, form, asked.size, asked.commands);
-    window.history.replaceState(null, "", address());
-  } else {
-    fillForms();
-    page.status.textContent = "Choose a structure and press Start.";
-  }
+  fillForms();
+  performance.mark("playground-loaded");  // for bench/play_page_bench.mjs: the replay starts here
+  await openAddress();
 }
 
 main().catch((error) => {

@@ -5,12 +5,14 @@
 //
 //   ds_play_structures()          [{"name", "shows", "record", "class", "capacity", "vertices"}]
 //   ds_play_start(name, form, size)   a step: the declaration, or {"error"}
-//   ds_play_run(line)             a step: what the typed line did
+//   ds_play_run(line, picture)    a step: what the typed line did; its picture
+//                                 only when `picture` is not 0
 //   ds_play_finish()              a step: the structure torn down
 //
 // A step is {"error", "lines": [{"kind", "text"}], "ended", "dot", "alt"}:
 // the same transcript lines as the terminal's, and the structure's picture
-// as DOT with its text alternative.
+// as DOT with its text alternative. A page that replays a long session asks
+// only for the pictures it will show: each one grows with the structure.
 
 #include <emscripten/emscripten.h>
 
@@ -58,7 +60,7 @@ std::string_view KindName(ds::play::LineKind kind) {
   return "text";
 }
 
-std::string StepJson(const ds::play::Step& step) {
+std::string StepJson(const ds::play::Step& step, bool withPicture = true) {
   ds::web::JsonObject json;
   json.Field("error", step.Error);
   std::string lines = "[";
@@ -71,7 +73,7 @@ std::string StepJson(const ds::play::Step& step) {
   }
   json.Raw("lines", lines + "]");
   json.Field("ended", step.Ended);
-  if (session && !step.Ended && step.Error.empty()) {
+  if (withPicture && session && !step.Ended && step.Error.empty()) {
     const ds::draw::Picture picture = session->Picture();
     json.Field("dot", picture.Dot);
     json.Field("alt", picture.Alt);
@@ -137,9 +139,9 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_start(const char* name, const char* for
   return Answer(StepJson(session->Start()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ds_play_run(const char* line) {
+EMSCRIPTEN_KEEPALIVE const char* ds_play_run(const char* line, int picture) {
   if (!session || session->Ended()) return Answer(ErrorJson("no session: choose a structure"));
-  return Answer(StepJson(session->Run(line)));
+  return Answer(StepJson(session->Run(line), picture != 0));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ds_play_finish() {

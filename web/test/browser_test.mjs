@@ -46,9 +46,20 @@ async function open(hash = "", width = 1000) {
   page.on("pageerror", (error) => problems.push(error.message));
   page.on("requestfailed", (request) => problems.push(`failed: ${request.url()}`));
   await page.goto(`${origin}/play.html${hash}`, { waitUntil: "load" });
-  await page.waitForFunction(() => !document.getElementById("status").textContent.startsWith("Loading"));
   page.problems = problems;
+  await settled(page);
   return page;
+}
+
+// Waits until the page has loaded, replayed its address and drawn every
+// picture near the view.
+async function settled(page) {
+  await page.waitForFunction(() => !document.getElementById("status").textContent.startsWith("Loading")
+    && !document.getElementById("steps").hasAttribute("aria-busy"));
+  await page.waitForFunction(() => [...document.querySelectorAll(".picture")].every((figure) => {
+    const { top, bottom } = figure.getBoundingClientRect();
+    return figure.dataset.state === "drawn" || bottom < -300 || top > window.innerHeight + 300;
+  }));
 }
 
 // What the steps show: for each, its typed line, its text lines by class, its error, and
@@ -64,13 +75,19 @@ function steps(page) {
   })));
 }
 
+// How many steps the session has taken; the page holds only the last few.
+const taken = (page) => page.$eval("#steps", (list) => Number(list.dataset.total ?? 0));
+
 async function type(page, line) {
-  const count = (await steps(page)).length;
+  const count = await taken(page);
   await page.focus("#command");
   await page.keyboard.type(line);
   await page.keyboard.press("Enter");
-  await page.waitForFunction((n) => document.querySelectorAll("#steps > li").length > n, {}, count);
+  await page.waitForFunction((n) => Number(document.getElementById("steps").dataset.total) > n, {}, count);
+  await settled(page);
 }
+
+const hash = (page) => page.evaluate(() => decodeURIComponent(location.hash));
 
 // One command each structure takes, to play every structure in both forms.
 const firstCommand = {
@@ -94,8 +111,7 @@ test("a shared address replays its session, and typed commands extend it", async
   assert.deepEqual(last.code, ["list.Search(5);"]);
   assert.ok(last.text.includes("  -> true"), last.text.join("\n"));
   assert.ok(last.text.some((line) => /heap/i.test(line)), "the live heap is shown");
-  assert.match(decodeURIComponent(await page.evaluate(() => location.hash)),
-    /^#linked-list\/class\/insert 3;insert 5;delete 3;search 5$/);
+  assert.equal(await hash(page), "#linked-list/class/insert 3;insert 5;delete 3;search 5");
 
   // Up brings the last command back.
   await page.focus("#command");
@@ -138,7 +154,8 @@ test("every structure plays in both forms with pictures", async () => {
     for (const form of forms) {
       await page.select("#form", form);
       await page.click("#choose button[type=submit]");
-      await page.waitForFunction(() => document.querySelectorAll("#steps > li").length === 1);
+      await page.waitForFunction(() => document.getElementById("steps").dataset.total === "1");
+      await settled(page);
       await type(page, firstCommand[name]);
       const last = (await steps(page)).at(-1);
       assert.equal(last.error, null, `${name} ${form}: ${last.error}`);
@@ -169,5 +186,119 @@ test("the page is not blank and fits a phone's width", async () => {
     return seen.size;
   }, shot);
   assert.ok(colours > 8, `the screenshot has ${colours} colours`);
+  await page.close();
+});
+
+// Each address that cannot start its session, or holds a line that cannot
+// be decoded, and what the page must make of it.
+const malformed = [
+  { hash: "#linked-list/class/insert 5;search 100%;insert 7", error: /100%/,
+    typed: [null, "> insert 5", "> search 100%", "> insert 7"], kept: "search 100%" },
+  { hash: "#linked-list/classy/insert 5", error: /unknown form 'classy'/ },
+  { hash: "#queue:abc/class/enqueue 1", error: /size must be a whole number, not 'abc'/ },
+  { hash: "#graph:100000/class/addedge 1 2", error: /vertex count 100000 is out of range/, size: "100000" },
+  { hash: "#nosuch/class/insert 1", error: /unknown structure 'nosuch'/ },
+];
+
+test("a malformed address says what is wrong once, in words, and the page goes on", async () => {
+  for (const { hash: link, error, typed, kept, size } of malformed) {
+    const page = await open(link);
+    const shown = await steps(page);
+    const errors = shown.filter((step) => step.error !== null);
+    assert.equal(errors.length, 1, `${link}: ${JSON.stringify(shown)}`);
+    assert.match(errors[0].error, error, link);
+    const words = errors[0].error.replace(/[.]$/, "");
+    const text = await page.evaluate(() => document.body.innerText);
+    assert.equal(text.split(words).length - 1, 1, `${link}: the error shows once in\n${text}`);
+    assert.doesNotMatch(text, /URI malformed|Cannot read properties|undefined|null \(/, link);
+    assert.deepEqual(page.problems, [], link);
+    if (size) assert.equal(await page.$eval("#size", (input) => input.value), size, link);
+    if (typed) {
+      assert.deepEqual(shown.map((step) => step.typed), typed, link);
+      // The failed line stays in the address as it was typed.
+      assert.ok((await hash(page)).includes(kept), await hash(page));
+      await type(page, "search 7");
+      assert.ok((await hash(page)).endsWith(`;${kept};insert 7;search 7`), await hash(page));
+    } else {
+      // Nothing started, and Start still starts a session, once the size is mended.
+      assert.equal(await page.$eval("#command", (input) => input.disabled), true, link);
+      if (size) await page.$eval("#size", (input) => { input.value = "5"; });
+      await page.click("#choose button[type=submit]");
+      await page.waitForFunction(() => !document.getElementById("command").disabled);
+      assert.equal((await steps(page)).filter((step) => step.error !== null).length, 0, link);
+    }
+    await page.close();
+  }
+});
+
+test("the size field shows the address's size, and an address without a form gets one", async () => {
+  let page = await open("#graph:5/class/addedge 1 2");
+  assert.equal(await page.$eval("#size", (input) => input.value), "5");
+  assert.equal((await steps(page)).at(-1).error, null);
+  assert.equal(await hash(page), "#graph:5/class/addedge 1 2");
+  await page.close();
+  page = await open("#linked-queue");
+  assert.equal(await hash(page), "#linked-queue/class/");
+  await page.close();
+});
+
+test("a link followed in the same tab, and Back, replay their own sessions", async () => {
+  const page = await open("#linked-list/class/insert 3");
+  // A link in the page, as a teacher's second link would be followed.
+  await page.evaluate(() => {
+    const link = document.createElement("a");
+    link.href = "#linked-stack/record/push a;push b";
+    link.textContent = "the second exercise";
+    document.body.append(link);
+    link.click();
+  });
+  await page.waitForFunction(() => document.getElementById("prompt").textContent === "linked-stack>");
+  await settled(page);
+  let shown = await steps(page);
+  assert.deepEqual(shown.map((step) => step.typed), [null, "> push a", "> push b"]);
+  assert.deepEqual(shown.at(-1).code, ["Push(&stack, 'b');"]);
+  await type(page, "pop");
+  assert.equal(await hash(page), "#linked-stack/record/push a;push b;pop");
+
+  await page.goBack();
+  await page.waitForFunction(() => document.getElementById("prompt").textContent === "linked-list>");
+  await settled(page);
+  shown = await steps(page);
+  assert.deepEqual(shown.map((step) => step.typed), [null, "> insert 3"]);
+  assert.equal(await hash(page), "#linked-list/class/insert 3");
+
+  await page.goForward();
+  await page.waitForFunction(() => document.getElementById("prompt").textContent === "linked-stack>");
+  await settled(page);
+  assert.deepEqual((await steps(page)).map((step) => step.typed), [null, "> push a", "> push b", "> pop"]);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test("a link of 1,000 commands shows its last step, with pictures only near the view", async () => {
+  const commands = [];
+  for (let i = 0; i < 500; ++i) commands.push(`enqueue ${i}`, "dequeue");
+  const page = await open(`#linked-queue/class/${commands.join(";")}`);
+  assert.equal(await taken(page), 1001);
+  const shown = await steps(page);
+  assert.ok(shown.length <= 40, `${shown.length} steps in the page`);
+  assert.equal(shown.at(-1).typed, "> dequeue");
+  assert.ok(shown.at(-1).text.includes("  -> 499"), shown.at(-1).text.join("\n"));
+  assert.ok(shown.at(-1).nodes > 0, "the last step has its picture");
+  const pictures = await page.$$eval(".picture svg", (svgs) => svgs.map((svg) => {
+    const { top, bottom } = svg.parentElement.getBoundingClientRect();
+    return { top, bottom, height: window.innerHeight };
+  }));
+  assert.ok(pictures.length < shown.length, `${pictures.length} pictures for ${shown.length} steps`);
+  for (const { top, bottom, height } of pictures) {
+    assert.ok(bottom > -500 && top < height + 500, `a picture far out of view: ${top}..${bottom}`);
+  }
+  // Earlier steps come back on request, without the pictures a long replay does not keep.
+  await page.click("#earlier");
+  const more = await steps(page);
+  assert.equal(more.length, shown.length + 40);
+  assert.ok((await page.$$eval(".no-picture", (notes) => notes.length)) > 0);
+  assert.equal(await page.$eval("#command", (input) => input.disabled), false);
+  assert.deepEqual(page.problems, []);
   await page.close();
 });

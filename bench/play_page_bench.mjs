@@ -1,0 +1,124 @@
+// How the playground page takes a long shared address. For each link: the
+// time from navigation to the module loaded (where the replay starts), to
+// the last step shown and to that step's picture drawn; the longest task on
+// the page's main thread, from a Chromium performance trace (loading
+// included) and from the page's longtask entries after loading (the replay
+// and the pictures alone). A link of no command shows the page's own
+// loading; the linked list's 200 and 1000 inserts show what large pictures
+// cost. A measurement, not a test: it prints a table and fails only when the
+// page does not come up. Goals: the last step within 1 s, no task longer
+// than 200 ms.
+//
+//   script/web && node bench/play_page_bench.mjs [SITE] [RUNS]
+//
+// SITE is build/web/site by default; each link is opened RUNS times (3), in
+// a fresh page, and the median of each figure printed.
+import { createRequire } from "node:module";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { serve } from "../web/serve.mjs";
+
+// The browser's driver is the one web/ pins for its tests.
+const require = createRequire(new URL("../web/package.json", import.meta.url));
+const puppeteer = require("puppeteer-core");
+
+const site = resolve(process.argv[2] ?? "build/web/site");
+const runs = Number(process.argv[3] ?? 3);
+const chromium = process.env.DS_CHROMIUM ?? "/usr/bin/chromium";
+
+function link(structure, commands) {
+  return `#${structure}/${commands.map(encodeURIComponent).join(";")}`;
+}
+
+const queueSteps = [];
+for (let i = 0; i < 500; ++i) queueSteps.push(`enqueue ${i}`, "dequeue");
+const inserts = (n) => Array.from({ length: n }, (_, i) => `insert ${i}`);
+
+const links = [
+  { name: "linked-queue, no command (the page's own loading)", commands: 0, hash: "#linked-queue/class/" },
+  { name: "linked-queue, 500 x (enqueue; dequeue)", commands: 1000, hash: link("linked-queue/class", queueSteps) },
+  { name: "linked-list, 1000 inserts", commands: 1000, hash: link("linked-list/class", inserts(1000)) },
+  { name: "linked-list, 200 inserts", commands: 200, hash: link("linked-list/class", inserts(200)) },
+];
+
+// The longest RunTask on any renderer's main thread, in ms.
+function longestTask(trace) {
+  const { traceEvents } = JSON.parse(trace);
+  const mainThreads = new Set(traceEvents
+    .filter((event) => event.ph === "M" && event.name === "thread_name" && event.args?.name === "CrRendererMain")
+    .map((event) => `${event.pid}:${event.tid}`));
+  let longest = 0;
+  for (const event of traceEvents) {
+    if (event.name === "RunTask" && event.ph === "X" && mainThreads.has(`${event.pid}:${event.tid}`)) {
+      longest = Math.max(longest, event.dur / 1000);
+    }
+  }
+  return longest;
+}
+
+async function measure(browser, origin, hash) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1000, height: 900 });
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.evaluateOnNewDocument(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries()))
+      .observe({ type: "longtask" });
+  });
+  await page.tracing.start({ categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
+  await page.goto(`${origin}/play.html${hash}`);
+  const shown = await page.waitForFunction(() => {
+    const steps = document.getElementById("steps");
+    return steps.dataset.total > 0 && !steps.hasAttribute("aria-busy") && performance.now();
+  }, { polling: "raf", timeout: 600000 });
+  const lastStepMs = await shown.jsonValue();
+  const drawn = await page.waitForFunction(() => {
+    const figure = document.querySelector("#steps > li:last-child .picture");
+    return figure?.dataset.state === "drawn" && performance.now();
+  }, { polling: "raf", timeout: 600000 });
+  const pictureMs = await drawn.jsonValue();
+  await new Promise((settle) => setTimeout(settle, 500));  // whatever the page still does
+  const trace = await page.tracing.stop();
+  const figures = await page.evaluate(() => ({
+    loadedMs: performance.getEntriesByName("playground-loaded")[0].startTime,
+    elements: document.getElementsByTagName("*").length,
+    pictures: document.querySelectorAll(".picture svg").length,
+    observedLongest: Math.max(0, ...window.longTasks
+      .filter((task) => task.startTime >= performance.getEntriesByName("playground-loaded")[0].startTime)
+      .map((task) => task.duration)),
+  }));
+  await page.close();
+  if (errors.length > 0) throw new Error(`the page failed: ${errors.join("; ")}`);
+  return { lastStepMs, pictureMs, longestMs: longestTask(new TextDecoder().decode(trace)), ...figures };
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const server = await serve(site);
+const origin = `http://127.0.0.1:${server.address().port}`;
+const profile = mkdtempSync(join(tmpdir(), "dsdemo-chromium-"));
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  userDataDir: profile,
+  args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+});
+try {
+  console.log("| link | commands | module loaded (ms) | last step shown (ms) | its picture drawn (ms) | longest task (ms, trace) "
+    + "| longest task after loading (ms, longtask entries) | elements in the page | pictures in the page |");
+  console.log("|---|--:|--:|--:|--:|--:|--:|--:|--:|");
+  for (const { name, commands, hash } of links) {
+    const results = [];
+    for (let run = 0; run < runs; ++run) results.push(await measure(browser, origin, hash));
+    const of = (key) => median(results.map((result) => result[key]));
+    console.log(`| ${name} | ${commands} | ${of("loadedMs").toFixed(0)} | ${of("lastStepMs").toFixed(0)} | ${of("pictureMs").toFixed(0)} `
+      + `| ${of("longestMs").toFixed(0)} | ${of("observedLongest").toFixed(0)} | ${of("elements")} `
+      + `| ${of("pictures")} |`);
+  }
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}

@@ -1,0 +1,80 @@
+// Fuzzes the playground's command layer as a learner meets it: any bytes
+// typed as a session, through the same calls every front end makes.
+//
+//   byte 0      the structure and its form, one of every pair there is
+//   byte 1      the options: bit 0 draws after every step, bit 1 draws in
+//               ASCII, bits 2-3 the capacity, bits 4-5 the vertex count,
+//               bits 6-7 the tree's height limit
+//   the rest    the typed lines, split at each newline
+//
+// Every line is run and the structure's picture taken after it, until the
+// session ends (a quit) or the lines do; then the session is finished. A
+// crash, a sanitizer report or a leak is a finding.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "play/session.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size);
+
+namespace {
+
+// Every structure in every form it comes in, the record first.
+std::vector<std::pair<std::string_view, ds::play::Form>> StructuresAndForms() {
+  std::vector<std::pair<std::string_view, ds::play::Form>> pairs;
+  for (const auto& info : ds::play::Structures()) {
+    if (info.HasRecord) pairs.emplace_back(info.Name, ds::play::Form::kRecord);
+    if (info.HasClass) pairs.emplace_back(info.Name, ds::play::Form::kClass);
+  }
+  return pairs;
+}
+
+// Sizes small enough that a session of a few kilobytes fills and empties
+// them, the edges included: a capacity of 1, a graph of no vertex.
+constexpr std::array<std::optional<int>, 4> kCapacities{std::nullopt, 1, 2, 3};
+constexpr std::array<int, 4> kVertexCounts{5, 0, 1, 12};
+constexpr std::array<int, 4> kTreeHeights{8, 1, 2, 4};
+
+std::optional<ds::play::Options> OptionsFrom(std::uint8_t chosen, std::uint8_t bits) {
+  static const auto pairs = StructuresAndForms();
+  const auto& [name, form] = pairs[chosen % pairs.size()];
+  const ds::play::StructureInfo& info = *ds::play::FindStructure(name);
+  ds::play::Options options;
+  options.Structure = std::string(name);
+  options.ChosenForm = form;
+  options.Draw = (bits & 1U) != 0;
+  options.Charset = (bits & 2U) != 0 ? ds::draw::Charset::kAscii : ds::draw::Charset::kUnicode;
+  if (info.TakesCapacity && form == ds::play::Form::kClass) {
+    options.Capacity = kCapacities[(bits >> 2U) & 3U];
+  }
+  if (info.TakesVertexCount) options.VertexCount = kVertexCounts[(bits >> 4U) & 3U];
+  options.TreeHeight = kTreeHeights[(bits >> 6U) & 3U];
+  if (!ds::play::CheckOptions(options).empty()) return std::nullopt;
+  return options;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  if (size < 2) return 0;
+  std::optional<ds::play::Options> options = OptionsFrom(bytes[0], bytes[1]);
+  if (!options) return 0;
+  ds::play::Session session(std::move(*options));
+  session.Start();
+  static_cast<void>(session.Picture());
+  std::string_view typed(reinterpret_cast<const char*>(bytes + 2), size - 2);
+  while (!typed.empty() && !session.Ended()) {
+    const std::size_t end = typed.find('\n');
+    session.Run(typed.substr(0, end));
+    if (!session.Ended()) static_cast<void>(session.Picture());
+    typed.remove_prefix(end == std::string_view::npos ? typed.size() : end + 1);
+  }
+  if (!session.Ended()) session.Finish();
+  return 0;
+}

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -63,6 +65,7 @@ struct Front {
   const Settings& Chosen;
   play::Session& Played;
   pages::PlayPage* Page;
+  std::istream* Script;  // the script file, opened before the session started
 };
 
 void Keep(std::string_view typed, const play::Step& step, const Front& front) {
@@ -136,6 +139,10 @@ int PlayScript(std::istream& input, const std::string& name, const Front& front)
           Keep(typed, step, front);
         }
       });
+  if (error && error->Unreadable) {
+    std::cerr << "dstour play: cannot read " << name << ": " << error->Message << std::endl;
+    return kUsageError;
+  }
   if (error) {
     std::cerr << name << ':' << error->Line << ": " << error->Message << std::endl;
     return kScriptError;
@@ -152,9 +159,8 @@ int PlayFrom(const Front& front) {
               << "): help lists its commands; quit or end of input ends.\n";
   }
   Show("", session.Start(), front);
-  if (!settings.Script.empty()) {
-    std::ifstream script(settings.Script);
-    return PlayScript(script, settings.Script, front);
+  if (front.Script != nullptr) {
+    return PlayScript(*front.Script, settings.Script, front);
   }
   if (settings.Interactive) {
     return PlayInteractively(front);
@@ -166,6 +172,15 @@ int PlayFrom(const Front& front) {
 // that cannot be written is said in one line, before the session starts
 // when the file cannot be opened.
 int Play(Settings& settings) {
+  std::ifstream script;
+  if (!settings.Script.empty()) {
+    script.open(settings.Script);
+    if (!script) {
+      std::cerr << "dstour play: cannot read " << settings.Script << ": " << std::strerror(errno)
+                << '\n';
+      return kUsageError;
+    }
+  }
   try {
     std::ofstream pageFile;
     if (!settings.Page.empty()) {
@@ -176,7 +191,8 @@ int Play(Settings& settings) {
     if (pageFile.is_open()) {
       page.emplace(pageFile, session);
     }
-    const int status = PlayFrom({settings, session, page ? &*page : nullptr});
+    const int status = PlayFrom(
+        {settings, session, page ? &*page : nullptr, script.is_open() ? &script : nullptr});
     if (page) {
       page->Finish(session);
       pages::Close(pageFile, settings.Page);

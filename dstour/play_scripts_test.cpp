@@ -3,9 +3,11 @@
 // lines and bad arguments give one clear line; long and tall runs go through.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -236,6 +238,40 @@ TEST(PlayScriptErrorTest, NamesStandardInputWhenTheScriptComesFromIt) {
   EXPECT_EQ(result.Err,
             "<stdin>:1: push takes one character, as in: push a or push \"\\0\"; got 2 bytes\n");
   EXPECT_EQ(result.ExitStatus, 1);
+}
+
+// A script that cannot be read is an error with the system's reason, as a
+// missing one is, never an empty session: a file that opens but fails to
+// read, standard input redirected from a directory, and a file without read
+// permission (read by nobody when the tests run as root, who reads anything).
+TEST(PlayScriptErrorTest, AScriptThatCannotBeReadIsAnErrorWithItsReason) {
+  const std::string locked = WriteScript("locked.play", "insert 5\n");
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  // Anyone may pass through the scratch directory to find the file.
+  std::filesystem::permissions(std::filesystem::path(locked).parent_path(),
+                               std::filesystem::perms::others_exec,
+                               std::filesystem::perm_options::add);
+  // Root reads anything: then the locked file is read as nobody, where
+  // nobody may run dstour.
+  const std::string as =
+      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{DSTOUR_PATH, "play", "linked-list", "--script", "/proc/self/mem"},
+       "dstour play: cannot read /proc/self/mem: Input/output error\n"},
+      {{"/bin/sh", "-c", std::string(DSTOUR_PATH) + " play linked-list < /"},
+       "dstour play: cannot read <stdin>: Is a directory\n"},
+  };
+  if (RunProcess({"/bin/sh", "-c", as + "test -x " + DSTOUR_PATH}).ExitStatus == 0) {
+    cases.push_back({{"/bin/sh", "-c", as + DSTOUR_PATH + " play linked-list --script " + locked},
+                     "dstour play: cannot read " + locked + ": Permission denied\n"});
+  } else {
+    std::cout << "nobody may not run " << DSTOUR_PATH << ": the locked script is not tried\n";
+  }
+  for (const auto& [arguments, err] : cases) {
+    const auto result = RunProcess(arguments);
+    EXPECT_EQ(result.Err, err) << arguments.back();
+    EXPECT_EQ(result.ExitStatus, 2) << arguments.back();
+  }
 }
 
 TEST(PlayScriptErrorTest, APageFromStandardInputIsThePageFromTheScript) {

@@ -1,14 +1,28 @@
 #include "play/script.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
 #include <system_error>
 
 namespace ds::play {
+namespace {
+
+// Whether reading stopped on an error rather than at the end. std::cin
+// reads through C's stdin, which keeps its error to itself.
+bool ReadFailed(std::istream& script) {
+  return script.bad() || (&script == &std::cin && std::ferror(stdin) != 0);
+}
+
+}  // namespace
 
 std::optional<ScriptError> RunScript(Session& session, std::istream& script,
                                      const StepShown& show) {
   std::string line;
-  for (long number = 1; std::getline(script, line); ++number) {
+  long number = 1;
+  for (; std::getline(script, line); ++number) {
     const Step step = session.Run(line);
     show(line, step);
     if (!step.Error.empty()) {
@@ -19,7 +33,12 @@ std::optional<ScriptError> RunScript(Session& session, std::istream& script,
       return std::nullopt;
     }
   }
+  // Taken at once: finishing the session writes, and writing may set errno.
+  const int readError = ReadFailed(script) ? (errno != 0 ? errno : EIO) : 0;
   show("", session.Finish());
+  if (readError != 0) {
+    return ScriptError{number, std::strerror(readError), true};
+  }
   return std::nullopt;
 }
 

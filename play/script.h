@@ -16,11 +16,12 @@
 
 namespace ds::play {
 
-// The line that stopped a script: its number from 1 and why it could not be
-// run.
+// What stopped a script: the line that could not be run, its number from 1
+// and why; or reading that failed (Unreadable), with the system's reason.
 struct ScriptError {
   long Line = 0;
   std::string Message;
+  bool Unreadable = false;
 };
 
 // What a front end does with each step: the line typed, or "" for the step
@@ -29,9 +30,10 @@ using StepShown = std::function<void(std::string_view typed, const Step& step)>;
 
 // Runs the lines of `script` on a started `session`, each step handed to
 // `show`, up to quit, the end of the script or the first line that cannot be
-// run (its step, with Error set, is handed on too); then, unless quit ended
-// it, finishes the session and hands on that step. Gives the line that
-// stopped the script, if one did.
+// run (its step, with Error set, is handed on too) or a failure to read it;
+// then, unless quit ended it, finishes the session and hands on that step.
+// Gives what stopped the script, if anything did: a script that cannot be
+// read never passes for an empty one.
 std::optional<ScriptError> RunScript(Session& session, std::istream& script, const StepShown& show);
 
 // A whole number given to a front end, such as a capacity or a vertex

@@ -41,6 +41,9 @@ int Play(ds::play::Options options, const std::string& scriptName) {
       ds::play::RunScript(session, script, [](std::string_view, const ds::play::Step& step) {
         if (step.Error.empty()) std::cout << Text(step);
       });
+  if (error && error->Unreadable) {
+    return Usage("cannot read " + scriptName + ": " + error->Message);
+  }
   if (error) {
     std::cerr << scriptName << ':' << error->Line << ": " << error->Message << std::endl;
     return kScriptError;

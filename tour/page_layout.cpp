@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "tour/print_style.h"
+
 namespace ds::tour {
 namespace {
 
@@ -107,7 +109,8 @@ std::string Html(std::string_view text) {
 void WriteHead(std::ostream& out, std::string_view title) {
   out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      << "<title>" << Html(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
+      << "<title>" << Html(title) << "</title>\n<style>" << kStyle << kPrintStyle
+      << "</style>\n</head>\n<body>\n";
 }
 
 PageWriter::PageWriter(std::ostream& out, const PageHeader& header) : out_(out) {
@@ -118,7 +121,8 @@ PageWriter::PageWriter(std::ostream& out, const PageHeader& header) : out_(out) 
   }
   out_ << "<h1>" << Html(header.Heading) << "</h1>\n<p>" << Html(header.Summary)
        << "</p>\n<p class=\"heap\">" << Html(header.Guide)
-       << " Keys <kbd>j</kbd> and <kbd>k</kbd> move from step to step.</p>\n</header>\n<main>\n"
+       << " <span class=\"keys\">Keys <kbd>j</kbd> and <kbd>k</kbd> move from step to "
+          "step.</span></p>\n</header>\n<main>\n"
           "<ol class=\"steps\">\n";
 }
 

@@ -49,8 +49,9 @@ constexpr const char* kSudo =
 constexpr const char* kDsdemo = "#!/usr/bin/bash\necho 'dsdemo ran'\n";
 
 // What script/run dstour starts once dstour is built: it shows its arguments
-// and ends with a status of its own.
-constexpr const char* kDstour = "#!/usr/bin/bash\necho \"dstour ran: $*\"\nexit 3\n";
+// and the folder it runs in, and ends with a status of its own.
+constexpr const char* kDstour =
+    "#!/usr/bin/bash\necho \"dstour ran: $*\"\necho \"in $PWD\"\nexit 3\n";
 
 constexpr const char* kCannotInstall =
     "script/bootstrap: missing Debian packages; installing them needs root or sudo. As root, "
@@ -266,8 +267,10 @@ TEST(SetUpScriptsTest, RunDstourBuildsDstourAloneAndHandsItTheArgumentsAndItsSta
   const ProcessResult result = sandbox.Run(
       "run", {"dstour", "play", "linked-list", "--script", "a b.play"}, "libedit-dev libgtest-dev");
   // Standard output is the program's alone: installing and building talk on
-  // standard error.
-  EXPECT_EQ(result.Out, "dstour ran: play linked-list --script a b.play\n");
+  // standard error. It runs where script/run was started, so that relative
+  // file names mean what they meant there.
+  EXPECT_EQ(result.Out, "dstour ran: play linked-list --script a b.play\nin " +
+                            fs::current_path().string() + "\n");
   EXPECT_EQ(result.Err, "Installing: libedit-dev\n");
   EXPECT_EQ(result.ExitStatus, 3);
   EXPECT_EQ(sandbox.Calls(),

@@ -13,7 +13,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <numeric>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -190,11 +189,14 @@ TEST_F(BrowserTest, AScreenshotOfAPageIsNotBlank) {
 
 // The step numbers that label the steps ("Step N") in a printed sheet's text.
 std::vector<int> StepLabels(const std::string& sheet) {
-  static const std::regex label("Step ([0-9]+)");
+  const std::string label = "Step ";
   std::vector<int> numbers;
-  for (auto match = std::sregex_iterator(sheet.begin(), sheet.end(), label);
-       match != std::sregex_iterator(); ++match) {
-    numbers.push_back(std::stoi((*match)[1].str()));
+  for (std::size_t at = sheet.find(label); at != std::string::npos; at = sheet.find(label, at)) {
+    at += label.size();
+    const std::size_t digits = sheet.find_first_not_of("0123456789", at);
+    if (digits != at) {
+      numbers.push_back(std::stoi(sheet.substr(at, digits - at)));
+    }
   }
   return numbers;
 }

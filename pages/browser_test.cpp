@@ -1,7 +1,8 @@
 // The pages as a person sees them: Debian's Chromium, headless, opens each
-// page that dstour writes. Its DOM must hold every step with its pictures,
-// and a screenshot must show something. Without Chromium the test is skipped
-// and says so; it never installs anything.
+// page that dstour writes. Its DOM must hold every step with its pictures, a
+// screenshot must show something, and a page printed to PDF must keep each
+// step whole. Without Chromium (or poppler's pdftotext, for the print) the
+// test is skipped and says so; it never installs anything.
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,13 +30,13 @@ namespace {
 using testing::RunProcess;
 using testing::TemporaryDirectory;
 
-// Chromium from the PATH, or an empty path.
-std::filesystem::path FindChromium() {
+// The first of the programs `names` found on the PATH, or an empty path.
+std::filesystem::path FindOnPath(std::initializer_list<const char*> names) {
   const char* path = std::getenv("PATH");
   std::istringstream directories(path != nullptr ? path : "/usr/bin:/bin");
   std::string directory;
   while (std::getline(directories, directory, ':')) {
-    for (const char* name : {"chromium", "chromium-browser"}) {
+    for (const char* name : names) {
       const std::filesystem::path candidate = std::filesystem::path(directory) / name;
       if (std::filesystem::exists(candidate)) {
         return candidate;
@@ -62,7 +65,7 @@ std::string Html(const std::string& text) {
 class BrowserTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    chromium_ = FindChromium();
+    chromium_ = FindOnPath({"chromium", "chromium-browser"});
     if (chromium_.empty()) {
       GTEST_SKIP() << "chromium is not installed: the pages were not looked at in a browser "
                       "(script/bootstrap test installs it)";
@@ -182,6 +185,60 @@ TEST_F(BrowserTest, AScreenshotOfAPageIsNotBlank) {
   // Text, boxes and arrows: a few percent of the pixels and many shades.
   EXPECT_GT(unlikeBackground, pixels.size() / 50);
   EXPECT_GT(colours.size(), 20U);
+}
+
+// The step numbers that label the steps ("Step N") in a printed sheet's text.
+std::vector<int> StepLabels(const std::string& sheet) {
+  const std::string label = "Step ";
+  std::vector<int> numbers;
+  for (std::size_t at = sheet.find(label); at != std::string::npos; at = sheet.find(label, at)) {
+    at += label.size();
+    const std::size_t digits = sheet.find_first_not_of("0123456789", at);
+    if (digits != at) {
+      numbers.push_back(std::stoi(sheet.substr(at, digits - at)));
+    }
+  }
+  return numbers;
+}
+
+// The linked list's page printed to PDF, as a teacher prints a handout, and
+// read back by pdftotext, sheet by sheet: each step is kept whole on one
+// sheet, so no picture is ever cut between two. A step starts with its label
+// and ends with its live heap, so every sheet holds as many of the one as of
+// the other, and the labels run through every step in order.
+TEST_F(BrowserTest, APrintedPageKeepsEachStepWithItsPicturesWholeOnOneSheet) {
+  const std::filesystem::path pdftotext = FindOnPath({"pdftotext"});
+  if (pdftotext.empty()) {
+    GTEST_SKIP() << "pdftotext is not installed: the printed page was not read "
+                    "(script/bootstrap test installs poppler-utils)";
+  }
+  const std::filesystem::path page = scratch_.Path() / "linked-list.html";
+  ASSERT_EQ(RunProcess({DSTOUR_PATH, "linked-list", "--html", page.string()},
+                       testing::SanitizerEnvironment())
+                .ExitStatus,
+            0);
+  const std::filesystem::path pdf = scratch_.Path() / "linked-list.pdf";
+  const auto printed = Chromium(
+      {"--no-pdf-header-footer", "--print-to-pdf=" + pdf.string(), "file://" + page.string()});
+  ASSERT_EQ(printed.ExitStatus, 0) << printed.Err;
+  const auto text = RunProcess({pdftotext.string(), pdf.string(), "-"});
+  ASSERT_EQ(text.ExitStatus, 0) << text.Err;
+
+  std::vector<int> labels;
+  std::size_t sheets = 0;
+  std::istringstream pages(text.Out);  // a form feed ends each sheet
+  for (std::string sheet; std::getline(pages, sheet, '\f');) {
+    ++sheets;
+    const std::vector<int> onSheet = StepLabels(sheet);
+    EXPECT_EQ(Occurrences(sheet, "Live heap: "), onSheet.size()) << "sheet " << sheets << ":\n"
+                                                                 << sheet;
+    labels.insert(labels.end(), onSheet.begin(), onSheet.end());
+  }
+  std::vector<int> everyStep(Occurrences(testing::FileText(page), "<li class=\"step\""));
+  std::iota(everyStep.begin(), everyStep.end(), 1);
+  EXPECT_EQ(labels, everyStep);
+  // Pictures fit the paper's width, so a sheet holds a step or more.
+  EXPECT_LE(sheets, everyStep.size());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "pages/print_style.h"
 #include "text/heap_words.h"
 #include "text/markup.h"
 
@@ -82,7 +83,7 @@ void WriteBlock(std::ostream& out, const Block& block) {
 void WriteHead(std::ostream& out, std::string_view title) {
   out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      << "<title>" << text::EscapeMarkup(title) << "</title>\n<style>" << kStyle
+      << "<title>" << text::EscapeMarkup(title) << "</title>\n<style>" << kStyle << kPrintStyle
       << "</style>\n</head>\n<body>\n";
 }
 
@@ -95,7 +96,8 @@ PageWriter::PageWriter(std::ostream& out, const PageHeader& header) : out_(out) 
   out_ << "<h1>" << text::EscapeMarkup(header.Heading) << "</h1>\n<p>"
        << text::EscapeMarkup(header.Summary) << "</p>\n<p class=\"heap\">"
        << text::EscapeMarkup(header.Guide)
-       << " Keys <kbd>j</kbd> and <kbd>k</kbd> move from step to step.</p>\n</header>\n<main>\n"
+       << " <span class=\"keys\">Keys <kbd>j</kbd> and <kbd>k</kbd> move from step to "
+          "step.</span></p>\n</header>\n<main>\n"
           "<ol class=\"steps\">\n";
 }
 

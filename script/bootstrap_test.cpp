@@ -48,6 +48,11 @@ constexpr const char* kSudo =
 // What script/run starts once dsdemo is built.
 constexpr const char* kDsdemo = "#!/usr/bin/bash\necho 'dsdemo ran'\n";
 
+// What script/run dstour starts once dstour is built: it shows its arguments
+// and the folder it runs in, and ends with a status of its own.
+constexpr const char* kDstour =
+    "#!/usr/bin/bash\necho \"dstour ran: $*\"\necho \"in $PWD\"\nexit 3\n";
+
 constexpr const char* kCannotInstall =
     "script/bootstrap: missing Debian packages; installing them needs root or sudo. As root, "
     "run:\n"
@@ -74,6 +79,7 @@ class Sandbox {
     WriteProgram("bin/apt-get", kLoggingStandIn);
     WriteProgram("bin/cmake", kLoggingStandIn);
     WriteProgram("build/run/app/dsdemo", kDsdemo);
+    WriteProgram("build/release/dstour/dstour", kDstour);
     // The few real tools the scripts use besides the stand-ins.
     for (const char* tool : {"bash", "dirname", "env", "grep", "true"}) {
       fs::create_symlink(fs::path("/usr/bin") / tool, root_ / "bin" / tool);
@@ -92,6 +98,12 @@ class Sandbox {
   // separated by spaces) reported as not installed.
   ProcessResult Run(const std::string& script, const std::string& purpose,
                     const std::string& missing, User user = User::kUnprivileged) const {
+    return Run(script, purpose.empty() ? std::vector<std::string>{} : std::vector{purpose}, missing,
+               user);
+  }
+
+  ProcessResult Run(const std::string& script, const std::vector<std::string>& arguments,
+                    const std::string& missing, User user = User::kUnprivileged) const {
     std::vector<std::string> command;
     if (user == User::kUnprivileged && geteuid() == 0) {
       const passwd* nobody = getpwnam("nobody");
@@ -103,9 +115,7 @@ class Sandbox {
     }
     command.emplace_back("/usr/bin/bash");
     command.push_back((root_ / "script" / script).string());
-    if (!purpose.empty()) {
-      command.push_back(purpose);
-    }
+    command.insert(command.end(), arguments.begin(), arguments.end());
     return RunProcess(command, {"PATH=" + (root_ / "bin").string(), "MISSING=" + missing,
                                 "LOG=" + Log().string()});
   }
@@ -138,7 +148,8 @@ TEST(BootstrapTest, DoesNothingWhenNothingItNeedsIsMissing) {
   // A package that another purpose needs may be missing.
   for (const Case& c :
        {Case{"run", ""}, Case{"run", "libgtest-dev librapidcheck-dev valgrind"},
-        Case{"test", "valgrind clang-tidy"}, Case{"bench", "chromium"}, Case{"ci", ""}}) {
+        Case{"dstour", "libgtest-dev chromium lintian"}, Case{"test", "valgrind clang-tidy"},
+        Case{"bench", "chromium"}, Case{"package", "libgtest-dev emscripten"}, Case{"ci", ""}}) {
     SCOPED_TRACE(std::string(c.purpose) + ", missing: " + c.missing);
     Sandbox sandbox;
     const ProcessResult result = sandbox.Run("bootstrap", c.purpose, c.missing);
@@ -156,7 +167,8 @@ TEST(BootstrapTest, WithoutRootOrSudoPrintsTheLineToRunAndExitsWithOne) {
     const char* packagesToInstall;
   };
   for (const Case& c :
-       {Case{"run", "g++", "g++"},
+       {Case{"run", "g++", "g++"}, Case{"dstour", "libedit-dev libgtest-dev", "libedit-dev"},
+        Case{"package", "lintian dpkg-dev", "dpkg-dev lintian"},
         // Listed in the purpose's order, whatever order dpkg would give.
         Case{"test", "tmux valgrind librapidcheck-dev", "librapidcheck-dev tmux"},
         Case{"web", "chromium emscripten", "emscripten chromium"},
@@ -209,7 +221,8 @@ TEST(BootstrapTest, RejectsAnUnknownPurpose) {
   EXPECT_EQ(result.Out, "");
   EXPECT_EQ(
       result.Err,
-      "script/bootstrap: unknown purpose 'everything'; valid choices: run, test, bench, web, ci\n");
+      "script/bootstrap: unknown purpose 'everything'; valid choices: run, dstour, test, bench, "
+      "web, package, ci\n");
   EXPECT_EQ(result.ExitStatus, 2);
   EXPECT_EQ(sandbox.Calls(), "");
 }
@@ -219,10 +232,15 @@ TEST(SetUpScriptsTest, StopBeforeBuildingWhenPackagesCannotBeInstalled) {
     const char* script;
     const char* missing;
   };
-  for (const Case& c : {Case{"run", "ninja-build"}, Case{"test", "librapidcheck-dev"}}) {
+  for (const Case& c : {Case{"run", "ninja-build"}, Case{"run dstour", "libcli11-dev"},
+                        Case{"test", "librapidcheck-dev"}}) {
     SCOPED_TRACE(c.script);
     Sandbox sandbox;
-    const ProcessResult result = sandbox.Run(c.script, "", c.missing);
+    const std::string script(c.script);
+    const ProcessResult result =
+        script == "run dstour"
+            ? sandbox.Run("run", std::vector<std::string>{"dstour", "--list"}, c.missing)
+            : sandbox.Run(script, "", c.missing);
     EXPECT_EQ(result.Out, "");
     EXPECT_EQ(result.Err, std::string(kCannotInstall) + c.missing + "\n");
     EXPECT_EQ(result.ExitStatus, 1);
@@ -240,6 +258,39 @@ TEST(SetUpScriptsTest, RunBuildsDsdemoAloneAndRunsIt) {
   EXPECT_EQ(sandbox.Calls(),
             "cmake --preset run\n"
             "cmake --build build/run --target dsdemo\n");
+}
+
+TEST(SetUpScriptsTest, RunDstourBuildsDstourAloneAndHandsItTheArgumentsAndItsStatus) {
+  Sandbox sandbox;
+  sandbox.AddSudo();
+  // Only what dstour needs is installed; the tests' packages are left out.
+  const ProcessResult result = sandbox.Run(
+      "run", {"dstour", "play", "linked-list", "--script", "a b.play"}, "libedit-dev libgtest-dev");
+  // Standard output is the program's alone: installing and building talk on
+  // standard error. It runs where script/run was started, so that relative
+  // file names mean what they meant there.
+  EXPECT_EQ(result.Out, "dstour ran: play linked-list --script a b.play\nin " +
+                            fs::current_path().string() + "\n");
+  EXPECT_EQ(result.Err, "Installing: libedit-dev\n");
+  EXPECT_EQ(result.ExitStatus, 3);
+  EXPECT_EQ(sandbox.Calls(),
+            "sudo -n true\n"
+            "sudo -n env DEBIAN_FRONTEND=noninteractive apt-get update -q\n"
+            "apt-get update -q\n"
+            "sudo -n env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "
+            "--no-install-recommends libedit-dev\n"
+            "apt-get install -y -q --no-install-recommends libedit-dev\n"
+            "cmake --preset release\n"
+            "cmake --build build/release --target dstour\n");
+}
+
+TEST(SetUpScriptsTest, RunRejectsAProgramItDoesNotKnow) {
+  Sandbox sandbox;
+  const ProcessResult result = sandbox.Run("run", std::vector<std::string>{"dstuor"}, "");
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(result.Err, "script/run: unknown program 'dstuor'; valid choices: dsdemo, dstour\n");
+  EXPECT_EQ(result.ExitStatus, 2);
+  EXPECT_EQ(sandbox.Calls(), "");
 }
 
 TEST(SetUpScriptsTest, TestRunsTheTestWorkflow) {

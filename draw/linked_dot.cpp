@@ -78,8 +78,12 @@ std::string Count(const std::vector<const NodeType*>& nodes, ValueText valueText
   return text;
 }
 
+// The nodes of a doubly linked list in its own order, along Next from
+// `start` (round the ring back to Nil for the sentinel list), then any node
+// that only a Prev link reaches: so captions and layout read as the list
+// does, and a broken Prev link still shows where it points.
 Reached<Node> BothWays(const Node* start) {
-  return Reached<Node>({start}, [](const Node& node) {
+  return Reached<Node>(ReachedAlongNext(start).Nodes(), [](const Node& node) {
     return std::vector<const Node*>{node.Next, node.Prev};
   });
 }

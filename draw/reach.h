@@ -30,7 +30,11 @@ template <typename Node>
 class Reached {
  public:
   template <typename Links>
-  Reached(std::initializer_list<const Node*> starts, Links links) {
+  Reached(std::initializer_list<const Node*> starts, Links links)
+      : Reached(std::vector<const Node*>(starts), links) {}
+
+  template <typename Links>
+  Reached(const std::vector<const Node*>& starts, Links links) {
     std::deque<const Node*> waiting(starts.begin(), starts.end());
     while (!waiting.empty()) {
       const Node* node = waiting.front();

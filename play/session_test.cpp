@@ -303,5 +303,53 @@ TEST(SessionTest, EveryStructureGivesItsPicture) {
   }
 }
 
+// The words under each picture follow the structure's own order, after
+// calls that would show any other order: deletes in the middle, a wrap, the
+// ring of the sentinel list.
+TEST(SessionTest, EveryCaptionFollowsTheStructuresOwnOrder) {
+  const std::vector<std::string> list = {"insert 1", "insert 2", "insert 3", "insert 4",
+                                         "delete 3", "reset",    "advance"};
+  const std::vector<std::string> queue = {"enqueue 1", "enqueue 2", "enqueue 3", "dequeue",
+                                          "enqueue 4"};
+  const std::vector<std::string> stack = {"push a", "push b", "push c", "pop"};
+  const struct {
+    std::string Structure;
+    std::vector<std::string> Lines;
+    std::string Caption;
+  } cases[] = {
+      {"cursor-list",
+       {"insert 1", "insert 2", "insert 3", "delete 2", "insert 4", "reset", "advance"},
+       "list 4, 3, 1 in slots 1, 2, 0; free chain: 3, 4; Current on slot 2"},
+      {"queue", queue, "5 slots, 3 values from Head: 2 3 4; Head at slot 1, Tail at slot 4"},
+      {"stack", stack, "100 slots, 2 from the bottom: 'a' 'b'; Top 2"},
+      {"linked-list", list, "3 nodes: 4, 2, 1; Current on 2"},
+      {"sentinel-list", list, "Nil and 3 nodes: 4, 2, 1; Current on 2"},
+      {"linked-queue", queue, "3 nodes: 2, 3, 4; Head on 2, Tail on 4"},
+      {"linked-stack", stack, "2 nodes: 'b', 'a' from Top"},
+      {"search-tree",
+       {"insert m", "insert c", "insert x", "insert a", "insert e", "delete c"},
+       "4 nodes, level by level: \"m\" | \"a\" \"x\" | \"e\"; \"e\" right of \"a\" alone"},
+      {"graph",
+       {"addedge 3 1", "addedge 2 3"},
+       "3 vertices, 2 edges: 1-3, 2-3; row and column 0 unused"},
+  };
+  for (const auto& [structure, lines, caption] : cases) {
+    const StructureInfo& info = *FindStructure(structure);
+    for (const Form form : {Form::kRecord, Form::kClass}) {
+      if (!(form == Form::kRecord ? info.HasRecord : info.HasClass)) continue;
+      Options options;
+      options.Structure = structure;
+      options.ChosenForm = form;
+      if (info.TakesVertexCount) options.VertexCount = 3;
+      Session session(options);
+      session.Start();
+      for (const auto& line : lines) {
+        ASSERT_EQ(session.Run(line).Error, "") << structure << ": " << line;
+      }
+      EXPECT_EQ(session.Picture().Alt, caption) << structure;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ds::play

@@ -29,12 +29,14 @@ void Link(DotWriter& dot, const Reached<NodeType>& nodes, const std::string& fro
 
 // A labelled pointer held beside the links: onto its node, to null, or
 // dangling when it designates no node reached.
+// `freed`: the node it designated was freed, whatever node has its address
+// now.
 template <typename NodeType>
 void Pointer(DotWriter& dot, const Reached<NodeType>& nodes, const char* label,
-             const NodeType* target) {
+             const NodeType* target, bool freed = false) {
   if (target == nullptr) {
     dot.Pointer(label, dot.Null());
-  } else if (nodes.Holds(target)) {
+  } else if (!freed && nodes.Holds(target)) {
     dot.Pointer(label, nodes.Name(target));
   } else {
     dot.DanglingPointer(label);
@@ -45,11 +47,11 @@ void Pointer(DotWriter& dot, const Reached<NodeType>& nodes, const char* label,
 // not the only one of its kind among the valued nodes, "null" or "dangling".
 template <typename NodeType, typename ValueText>
 std::string Whereabouts(const Reached<NodeType>& nodes, const std::vector<const NodeType*>& valued,
-                        const NodeType* target, ValueText valueText) {
+                        const NodeType* target, ValueText valueText, bool freed = false) {
   if (target == nullptr) {
     return "null";
   }
-  if (!nodes.Holds(target)) {
+  if (freed || !nodes.Holds(target)) {
     return "dangling";
   }
   int alike = 0;
@@ -102,7 +104,7 @@ void DoublyLinkedArrows(DotWriter& dot, const Reached<Node>& nodes, const Node* 
   Link(dot, nodes, name + ":prev:w", node->Prev, "color=\"#888888\" constraint=false");
 }
 
-Picture DrawList(const Node* head, const Node* current) {
+Picture DrawList(const Node* head, const Node* current, bool currentFreed) {
   const Reached<Node> nodes = BothWays(head);
   DotWriter dot("digraph", "rankdir=LR");
   for (const Node* node : nodes.Nodes()) {
@@ -112,9 +114,9 @@ Picture DrawList(const Node* head, const Node* current) {
     DoublyLinkedArrows(dot, nodes, node);
   }
   Pointer(dot, nodes, "Head", head);
-  Pointer(dot, nodes, "Current", current);
+  Pointer(dot, nodes, "Current", current, currentFreed);
   return {dot.Text(), Count(nodes.Nodes(), IntText) + "; Current " +
-                          Whereabouts(nodes, nodes.Nodes(), current, IntText)};
+                          Whereabouts(nodes, nodes.Nodes(), current, IntText, currentFreed)};
 }
 
 // Value | Next boxes along Next from `first`, with Head-like pointers added by
@@ -153,11 +155,21 @@ Picture DrawStack(const StackNode* top) {
 
 }  // namespace
 
-Picture Draw(const LinkedListRec& list) { return DrawList(list.Head, list.Current); }
+Picture Draw(const LinkedListRec& list) { return Draw(list, false); }
 
-Picture Draw(const LinkedList& list) { return DrawList(list.Head, list.Current); }
+Picture Draw(const LinkedList& list) { return Draw(list, false); }
 
-Picture Draw(const SentinelList& list) {
+Picture Draw(const SentinelList& list) { return Draw(list, false); }
+
+Picture Draw(const LinkedListRec& list, bool currentFreed) {
+  return DrawList(list.Head, list.Current, currentFreed);
+}
+
+Picture Draw(const LinkedList& list, bool currentFreed) {
+  return DrawList(list.Head, list.Current, currentFreed);
+}
+
+Picture Draw(const SentinelList& list, bool currentFreed) {
   const Reached<Node> nodes = BothWays(list.Nil);
   DotWriter dot("digraph", "rankdir=LR");
   std::vector<const Node*> values;
@@ -175,10 +187,10 @@ Picture Draw(const SentinelList& list) {
     DoublyLinkedArrows(dot, nodes, node);
   }
   Pointer(dot, nodes, "Nil", list.Nil);
-  Pointer(dot, nodes, "Current", list.Current);
+  Pointer(dot, nodes, "Current", list.Current, currentFreed);
   const std::string current = list.Current == list.Nil
                                   ? std::string("on Nil")
-                                  : Whereabouts(nodes, values, list.Current, IntText);
+                                  : Whereabouts(nodes, values, list.Current, IntText, currentFreed);
   return {dot.Text(), "Nil and " + Count(values, IntText) + "; Current " + current};
 }
 

@@ -23,6 +23,13 @@ Picture Draw(const LinkedList& list);
 // only); Current.
 Picture Draw(const SentinelList& list);
 
+// The same, told that the node Current designated has been freed
+// (`currentFreed`): Current dangles then, even when a new node has since been
+// given the freed node's address.
+Picture Draw(const LinkedListRec& list, bool currentFreed);
+Picture Draw(const LinkedList& list, bool currentFreed);
+Picture Draw(const SentinelList& list, bool currentFreed);
+
 // Nodes from Head, each box Value | Next; Head and Tail.
 Picture Draw(const LinkedQueueRec& queue);
 Picture Draw(const LinkedQueue& queue);

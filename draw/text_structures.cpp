@@ -20,11 +20,12 @@ constexpr int kMostSlotsDrawn = 24;
 // A pointer among the reached nodes: the box it designates, or null, or
 // dangling.
 template <typename NodeType>
-Marker PointerMarker(const char* name, const Reached<NodeType>& reached, const NodeType* pointer) {
+Marker PointerMarker(const char* name, const Reached<NodeType>& reached, const NodeType* pointer,
+                     bool freed = false) {
   if (pointer == nullptr) {
     return {name, -1, "null"};
   }
-  if (!reached.Holds(pointer)) {
+  if (freed || !reached.Holds(pointer)) {
     return {name, -1, kDangling};
   }
   return {name, static_cast<int>(reached.Number(pointer)) - 1, ""};
@@ -82,7 +83,7 @@ Drawing DrawStack(const char* data, int size, int top, Charset charset) {
 }
 
 template <typename List>
-Drawing DrawLinkedList(const List& list, Charset charset) {
+Drawing DrawLinkedList(const List& list, Charset charset, bool currentFreed) {
   const auto reached = ReachedAlongNext<Node>(list.Head);
   Chain chain;
   chain.BothWays = true;
@@ -92,7 +93,7 @@ Drawing DrawLinkedList(const List& list, Charset charset) {
     chain.Boxes.push_back(std::to_string(node->Value));
   }
   chain.Markers = {PointerMarker("Head", reached, list.Head),
-                   PointerMarker("Current", reached, list.Current)};
+                   PointerMarker("Current", reached, list.Current, currentFreed)};
   return DrawChain(chain, charset);
 }
 
@@ -172,13 +173,15 @@ Drawing DrawText(const ArrayStack& stack, Charset charset) {
   return DrawStack(stack.Data, stack.Size, stack.Top, charset);
 }
 
-Drawing DrawText(const LinkedListRec& list, Charset charset) {
-  return DrawLinkedList(list, charset);
+Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed) {
+  return DrawLinkedList(list, charset, currentFreed);
 }
 
-Drawing DrawText(const LinkedList& list, Charset charset) { return DrawLinkedList(list, charset); }
+Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed) {
+  return DrawLinkedList(list, charset, currentFreed);
+}
 
-Drawing DrawText(const SentinelList& list, Charset charset) {
+Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed) {
   // Round the ring from Nil, Nil first.
   const auto reached = ReachedAlongNext<Node>(list.Nil);
   Chain chain;
@@ -189,7 +192,7 @@ Drawing DrawText(const SentinelList& list, Charset charset) {
   for (std::size_t i = 1; i < reached.Nodes().size(); ++i) {
     chain.Boxes.push_back(std::to_string(reached.Nodes()[i]->Value));
   }
-  chain.Markers = {PointerMarker("Current", reached, list.Current)};
+  chain.Markers = {PointerMarker("Current", reached, list.Current, currentFreed)};
   return DrawChain(chain, charset);
 }
 

@@ -32,9 +32,10 @@ Drawing DrawText(const StaticQueue& queue, Charset charset);
 Drawing DrawText(const ArrayQueue& queue, Charset charset);
 Drawing DrawText(const StaticStack& stack, Charset charset);
 Drawing DrawText(const ArrayStack& stack, Charset charset);
-Drawing DrawText(const LinkedListRec& list, Charset charset);
-Drawing DrawText(const LinkedList& list, Charset charset);
-Drawing DrawText(const SentinelList& list, Charset charset);
+// `currentFreed`: the node Current designated was freed (see linked_dot.h).
+Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed = false);
+Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed = false);
+Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed = false);
 Drawing DrawText(const LinkedQueueRec& queue, Charset charset);
 Drawing DrawText(const LinkedQueue& queue, Charset charset);
 Drawing DrawText(const LinkedStackRec& stack, Charset charset);

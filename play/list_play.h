@@ -75,9 +75,9 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   }
 
   draw::Drawing Draw(draw::Charset charset) const override {
-    return draw::DrawText(*list_, charset);
+    return draw::DrawText(*list_, charset, currentFreed_);
   }
-  draw::Picture Picture() const override { return draw::Draw(*list_); }
+  draw::Picture Picture() const override { return draw::Draw(*list_, currentFreed_); }
 
   void Finish(Narrator& narrator) override {
     if constexpr (Record<List>) {

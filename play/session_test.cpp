@@ -215,6 +215,8 @@ TEST(SessionTest, ACursorWhoseNodeWasFreedDanglesEvenWhenItsAddressIsReused) {
     for (const char* line : {"insert 1", "reset", "delete 1", "insert 2"}) {
       session.Run(line);
     }
+    // The picture tells it too, drawn and in words.
+    EXPECT_TRUE(session.Picture().Alt.ends_with("; Current dangling")) << session.Picture().Alt;
     for (const char* operation : {"Read", "Advance"}) {
       const std::string step = Text(session.Run(operation));
       EXPECT_TRUE(step.starts_with("// Current dangles: ")) << structure << ": " << step;
@@ -225,6 +227,7 @@ TEST(SessionTest, ACursorWhoseNodeWasFreedDanglesEvenWhenItsAddressIsReused) {
     }
     // Reset sets Current again, to the very address, and this time it holds.
     session.Run("reset");
+    EXPECT_TRUE(session.Picture().Alt.ends_with("; Current on 2")) << session.Picture().Alt;
     const std::string read = Text(session.Run("read"));
     EXPECT_TRUE(read.ends_with("  -> 2\n")) << structure << ": " << read;
   }

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "play/playground.h"
 
 namespace ds::play {
 namespace {
@@ -350,6 +354,23 @@ TEST(SessionTest, EveryCaptionFollowsTheStructuresOwnOrder) {
         ASSERT_EQ(session.Run(line).Error, "") << structure << ": " << line;
       }
       EXPECT_EQ(session.Picture().Alt, caption) << structure;
+    }
+  }
+}
+
+// A row is found by its name: two rows of one name, or a row named like a
+// command every session knows, would leave one of them never run.
+TEST(SessionTest, EveryCommandOfAStructureHasANameOfItsOwn) {
+  for (const StructureInfo& info : Structures()) {
+    for (const Form form : {Form::kRecord, Form::kClass}) {
+      if (!(form == Form::kRecord ? info.HasRecord : info.HasClass)) continue;
+      Sizes sizes;
+      sizes.VertexCount = 1;
+      sizes.TreeHeight = 1;
+      std::set<std::string_view> names = {"draw", "help", "quit"};
+      for (const Command& command : info.Make(form, sizes)->Commands()) {
+        EXPECT_TRUE(names.insert(command.Name).second) << info.Name << ": " << command.Name;
+      }
     }
   }
 }

@@ -75,9 +75,12 @@ inline std::string Source(const std::string& value) { return text::StringLiteral
 // a lambda that calls it on a record or on a class. Made by DS_CALL.
 template <typename Invoke>
 struct Call {
+  constexpr Call(std::string_view name, Invoke calls, std::string_view leading = {})
+      : Name(name), Calls(calls), Leading(leading) {}
+
   std::string_view Name;
   Invoke Calls;
-  std::string_view Leading = {};  // an argument written before the typed ones
+  std::string_view Leading;  // an argument written before the typed ones
 };
 
 // DS_CALL(Insert): the structure's Insert, called as Insert(&list, ...) on a

@@ -17,16 +17,16 @@ namespace ds::play {
 DS_PLAYABLE_STRUCTURES(DS_DECLARE)
 #undef DS_DECLARE
 
-namespace {
+// Made at the first call, from the descriptions each file defines.
+std::span<const StructureInfo> Structures() {
 #define DS_LIST(info) info,
-const std::array kStructures{DS_PLAYABLE_STRUCTURES(DS_LIST)};
+  static const std::array kStructures{DS_PLAYABLE_STRUCTURES(DS_LIST)};
 #undef DS_LIST
-}  // namespace
-
-std::span<const StructureInfo> Structures() { return kStructures; }
+  return kStructures;
+}
 
 const StructureInfo* FindStructure(std::string_view name) {
-  for (const auto& info : kStructures) {
+  for (const auto& info : Structures()) {
     if (info.Name == name) {
       return &info;
     }

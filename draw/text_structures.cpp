@@ -221,7 +221,8 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
   } else {
     TreeShape shape;
     for (const TreeNode* node : reached) {
-      shape.Vertices.push_back({text::Visible(node->Key), PositionAmong(reached, node->Left),
+      shape.Vertices.push_back({text::ShortVisible(node->Key, GlyphsOf(charset).Ellipsis),
+                                PositionAmong(reached, node->Left),
                                 PositionAmong(reached, node->Right)});
     }
     shape.Root = 0;
@@ -236,7 +237,8 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
             " entries, not followed: the tree changed after the walk started";
   } else {
     for (int i = 0; i < stack.Top; ++i) {
-      walk += (i == 0 ? " " : ", ") + text::Visible(stack.Data[i]->Key);
+      walk += (i == 0 ? " " : ", ") +
+              text::ShortVisible(stack.Data[i]->Key, GlyphsOf(charset).Ellipsis);
     }
   }
   drawing.push_back(walk);

@@ -77,5 +77,26 @@ TEST(DotTest, AWalkCutShortByATallTreeSaysSo) {
   EXPECT_NE(picture.Dot.find("stack: overflowed, walk cut short"), std::string::npos);
 }
 
+// A list too long to draw shows its first 200 nodes; links and pointers to
+// the rest end on one box that counts them.
+TEST(DotTest, ALongListIsDrawnByItsFirstNodes) {
+  LinkedList list;
+  for (int value = 0; value < 250; ++value) {
+    list.Insert(value);
+  }
+  list.Current = list.Head;
+  while (list.Current->Next != nullptr) {
+    list.Current = list.Current->Next;
+  }
+  const Picture picture = Draw(list);
+  EXPECT_NE(picture.Dot.find("  n200 [shape=plaintext"), std::string::npos);
+  EXPECT_EQ(picture.Dot.find("n201"), std::string::npos);
+  EXPECT_NE(picture.Dot.find("  more [shape=plaintext label=\"… 50 more\""), std::string::npos);
+  EXPECT_NE(picture.Dot.find("  n200:next:e -> more;"), std::string::npos);
+  EXPECT_NE(picture.Dot.find("  pCurrent -> more ["), std::string::npos);
+  EXPECT_TRUE(picture.Alt.starts_with("250 nodes: 249, 248, ")) << picture.Alt.substr(0, 40);
+  EXPECT_TRUE(picture.Alt.ends_with(", 50 and 50 more; Current on 0")) << picture.Alt;
+}
+
 }  // namespace
 }  // namespace ds::draw

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ struct HostileCase {
   std::vector<std::string> InPage;       // in the page, each
   std::size_t MostPageBytes = 1U << 20;  // the page's size at most
 };
+
+// A row is named by its name in test output, not dumped byte by byte.
+void PrintTo(const HostileCase& row, std::ostream* out) { *out << row.Name; }
 
 class HostileScriptTest : public ::testing::TestWithParam<HostileCase> {};
 

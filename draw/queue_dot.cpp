@@ -77,7 +77,7 @@ Picture DrawRing(const Ring& ring) {
   for (int slot = 0; slot < ring.Size; ++slot) {
     if (!drawn[static_cast<std::size_t>(slot)]) {
       const int first = slot;
-      while (slot + 1 < ring.Size && !drawn[static_cast<std::size_t>(slot + 1)]) {
+      while (slot + 1 < ring.Size && !drawn[static_cast<std::size_t>(slot) + 1]) {
         ++slot;
       }
       indexes += "<td border=\"0\"></td>";

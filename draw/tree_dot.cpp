@@ -56,7 +56,7 @@ std::string ChildEnd(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn
   if (drawn.Holds(child)) {
     return nodes.Name(child);
   }
-  const std::string name = "cut" + nodes.Name(child);
+  std::string name = "cut" + nodes.Name(child);
   dot.Node(name, "shape=plaintext label=\"…\" fontcolor=\"#777777\"");
   return name;
 }

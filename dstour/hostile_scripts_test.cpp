@@ -84,6 +84,25 @@ constexpr bool kAddressSanitizer = true;
 constexpr bool kAddressSanitizer = false;
 #endif
 
+// Limits the memory of the run of `command`: its address space, or under
+// AddressSanitizer, which reserves terabytes of address space for its shadow,
+// its resident memory, which the sanitizer watches itself and ends the run
+// beyond.
+void LimitMemory(long kilobytes, std::string& command, std::vector<std::string>& environment) {
+  if (!kAddressSanitizer) {
+    command = "ulimit -v " + std::to_string(kilobytes) + " && " + command;
+    return;
+  }
+  const std::string limit = "hard_rss_limit_mb=" + std::to_string(kilobytes / 1024);
+  for (std::string& entry : environment) {
+    if (entry.starts_with("ASAN_OPTIONS=")) {
+      entry += ":" + limit;
+      return;
+    }
+  }
+  environment.push_back("ASAN_OPTIONS=" + limit);
+}
+
 struct HostileCase {
   const char* Name = "";
   std::vector<std::string> Play;  // after "dstour play"
@@ -102,10 +121,6 @@ class HostileScriptTest : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileScriptTest, RunsToItsTeardownWithAWholePage) {
   const HostileCase& c = GetParam();
-  if (c.MostKilobytes && kAddressSanitizer) {
-    GTEST_SKIP() << "AddressSanitizer reserves terabytes of shadow memory: no address-space "
-                    "limit can hold under it";
-  }
   const std::string script = Scratch(std::string(c.Name) + ".play");
   std::ofstream(script, std::ios::binary) << c.Script;
   const std::string page = Scratch(std::string(c.Name) + ".html");
@@ -115,10 +130,11 @@ TEST_P(HostileScriptTest, RunsToItsTeardownWithAWholePage) {
     command += " " + argument;
   }
   command += " --script " + script + (c.Page ? " --html " + page : "");
+  std::vector<std::string> environment = testing::SanitizerEnvironment();
   if (c.MostKilobytes) {
-    command = "ulimit -v " + std::to_string(*c.MostKilobytes) + " && " + command;
+    LimitMemory(*c.MostKilobytes, command, environment);
   }
-  const auto result = RunProcess({"/bin/sh", "-c", command}, testing::SanitizerEnvironment());
+  const auto result = RunProcess({"/bin/sh", "-c", command}, environment);
 
   ASSERT_EQ(result.ExitStatus, 0) << result.Err;
   EXPECT_EQ(result.Err, "");

@@ -57,6 +57,13 @@ std::vector<DotCase> DotCases() {
          graph.AddEdge(3, 1);
          return Draw(graph);
        }},
+      {"graph-too-large-to-draw",
+       [] {
+         Graph graph(40);
+         graph.AddEdge(7, 3);
+         graph.AddEdge(7, 40);
+         return Draw(graph);
+       }},
       {"array-three-cells",
        [] {
          const int cells[] = {3, 5, 7};
@@ -192,6 +199,21 @@ std::vector<DotCase> DotCases() {
       {"search-tree-keys-with-markup",
        [] {
          return TreeOf({"b<a>", "", "\"&\""});
+       }},
+      {"search-tree-keys-of-any-bytes",
+       [] {
+         // A NUL, a control byte, malformed UTF-8 and a key cut at 24 bytes.
+         return TreeOf({"m", "\x01", "\xff\xfe", "x2345678901234567890123456789"});
+       }},
+      {"search-tree-too-large-to-draw",
+       [] {
+         // 70 keys in ascending order make a chain: its 64 levels nearest the
+         // root are drawn.
+         SearchTree tree;
+         for (int i = 10; i < 80; ++i) {
+           tree.Insert(tree.Root, std::to_string(i));
+         }
+         return Draw(tree);
        }},
       {"tree-iterator-mid-walk",
        [] {

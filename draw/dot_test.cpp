@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "containers/array/array_stack.h"
+#include "containers/array/circular_queue.h"
 #include "containers/linked/linked_list.h"
 #include "draw/dot_cases.h"
 #include "draw/linked_dot.h"
+#include "draw/queue_dot.h"
+#include "draw/stack_dot.h"
 #include "draw/tree_dot.h"
 #include "tree/search_tree.h"
 #include "tree/tree_iterator.h"
@@ -75,6 +79,63 @@ TEST(DotTest, AWalkCutShortByATallTreeSaysSo) {
   EXPECT_NE(picture.Alt.find("the walk was cut short: the stack overflowed"), std::string::npos)
       << picture.Alt;
   EXPECT_NE(picture.Dot.find("stack: overflowed, walk cut short"), std::string::npos);
+}
+
+// A list too long to draw shows its first 200 nodes; links and pointers to
+// the rest end on one box that counts them.
+TEST(DotTest, ALongListIsDrawnByItsFirstNodes) {
+  LinkedList list;
+  for (int value = 0; value < 250; ++value) {
+    list.Insert(value);
+  }
+  list.Current = list.Head;
+  while (list.Current->Next != nullptr) {
+    list.Current = list.Current->Next;
+  }
+  const Picture picture = Draw(list);
+  EXPECT_NE(picture.Dot.find("  n200 [shape=plaintext"), std::string::npos);
+  EXPECT_EQ(picture.Dot.find("n201"), std::string::npos);
+  EXPECT_NE(picture.Dot.find("  more [shape=plaintext label=\"… 50 more\""), std::string::npos);
+  EXPECT_NE(picture.Dot.find("  n200:next:e -> more;"), std::string::npos);
+  EXPECT_NE(picture.Dot.find("  pCurrent -> more ["), std::string::npos);
+  EXPECT_TRUE(picture.Alt.starts_with("250 nodes: 249, 248, ")) << picture.Alt.substr(0, 40);
+  EXPECT_TRUE(picture.Alt.ends_with(", 50 and 50 more; Current on 0")) << picture.Alt;
+}
+
+// A ring of thousands of slots shows its ends, the slots about Head and Tail
+// and the values between them; each run of slots left out is one cell.
+TEST(DotTest, ALargeRingIsDrawnAboutItsIndices) {
+  ArrayQueue queue(5000);
+  for (int value = 0; value < 4000; ++value) {
+    queue.Enqueue(value);
+  }
+  for (int value = 0; value < 3000; ++value) {
+    queue.Dequeue();
+  }
+  const Picture picture = Draw(queue);
+  for (const char* part : {"port=\"s0\"", "port=\"s3000\"", "port=\"s4001\"", "port=\"s4999\"",
+                           ">… 2997<", ">… 820<", ">… 996<"}) {
+    EXPECT_NE(picture.Dot.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(picture.Dot.find("port=\"s2000\""), std::string::npos);
+  EXPECT_LT(picture.Dot.size(), 20000U);
+  EXPECT_NE(picture.Alt.find(" 3199 and 800 more; Head at slot 3000, Tail at slot 4000"),
+            std::string::npos)
+      << picture.Alt.substr(picture.Alt.size() - 80);
+}
+
+TEST(DotTest, ATallStackIsDrawnByItsBottomAndItsTop) {
+  ArrayStack stack(1000);
+  for (int i = 0; i < 900; ++i) {
+    stack.Push(static_cast<char>('a' + i % 26));
+  }
+  const Picture picture = Draw(stack);
+  for (const char* part :
+       {"port=\"s19\"", ">… 703<", "port=\"s723\"", "port=\"s902\"", "pTop -> slots:s900:n"}) {
+    EXPECT_NE(picture.Dot.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(picture.Dot.find("port=\"s20\""), std::string::npos);
+  EXPECT_NE(picture.Alt.find(" 't' … 700 more 's' "), std::string::npos) << picture.Alt;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "draw/linked_dot.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,42 @@
 namespace ds::draw {
 namespace {
 
+// A longer chain is drawn by its first nodes from Head (Nil, Top) up to this
+// many: where every operation starts its walk. The rest is one "… N more"
+// box, which links and pointers to the nodes left out end on.
+constexpr std::size_t kMostNodesDrawn = 200;
+
+// The nodes drawn of those reached: the first ones along the links.
+template <typename NodeType>
+class Drawn {
+ public:
+  explicit Drawn(const Reached<NodeType>& nodes)
+      : nodes_(nodes), count_(std::min(nodes.Nodes().size(), kMostNodesDrawn)) {}
+
+  bool Holds(const NodeType* node) const {
+    return nodes_.Holds(node) && nodes_.Number(node) <= count_;
+  }
+  std::size_t Left() const { return nodes_.Nodes().size() - count_; }
+  std::span<const NodeType* const> Nodes() const { return {nodes_.Nodes().data(), count_}; }
+
+  // The name of a node's box: its own, or the box of the nodes left out.
+  std::string Name(const NodeType* node) const {
+    return Holds(node) ? nodes_.Name(node) : std::string("more");
+  }
+
+  // The box of the nodes left out, when some are.
+  void DrawRest(DotWriter& dot) const {
+    if (Left() > 0) {
+      dot.Node("more", "shape=plaintext label=\"… " + std::to_string(Left()) +
+                           " more\" fontcolor=\"#777777\"");
+    }
+  }
+
+ private:
+  const Reached<NodeType>& nodes_;
+  std::size_t count_;
+};
+
 constexpr const char* kBox =
     "shape=plaintext label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
     "cellpadding=\"4\"><tr>";
@@ -22,8 +61,8 @@ std::string LinkCell(const char* port, const char* field) {
 
 // An arrow from a link field to the node it designates, or to null.
 template <typename NodeType>
-void Link(DotWriter& dot, const Reached<NodeType>& nodes, const std::string& from,
-          const NodeType* to, const char* attributes) {
+void Link(DotWriter& dot, const Drawn<NodeType>& nodes, const std::string& from, const NodeType* to,
+          const char* attributes) {
   dot.Edge(from, to == nullptr ? dot.Null() : nodes.Name(to), attributes);
 }
 
@@ -32,12 +71,12 @@ void Link(DotWriter& dot, const Reached<NodeType>& nodes, const std::string& fro
 // `freed`: the node it designated was freed, whatever node has its address
 // now.
 template <typename NodeType>
-void Pointer(DotWriter& dot, const Reached<NodeType>& nodes, const char* label,
-             const NodeType* target, bool freed = false) {
+void Pointer(DotWriter& dot, const Reached<NodeType>& nodes, const Drawn<NodeType>& drawn,
+             const char* label, const NodeType* target, bool freed = false) {
   if (target == nullptr) {
     dot.Pointer(label, dot.Null());
   } else if (!freed && nodes.Holds(target)) {
-    dot.Pointer(label, nodes.Name(target));
+    dot.Pointer(label, drawn.Name(target));
   } else {
     dot.DanglingPointer(label);
   }
@@ -67,15 +106,23 @@ std::string Whereabouts(const Reached<NodeType>& nodes, const std::vector<const 
 
 std::string IntText(int value) { return std::to_string(value); }
 
-// "3 nodes: 5, 2, 1" over the given nodes.
+// "3 nodes: 5, 2, 1" over the given nodes, the values of the drawn ones
+// only: "250 nodes: 5, 2, ... and 50 more".
 template <typename NodeType, typename ValueText>
-std::string Count(const std::vector<const NodeType*>& nodes, ValueText valueText) {
+std::string Count(const std::vector<const NodeType*>& nodes, const Drawn<NodeType>& drawn,
+                  ValueText valueText) {
   if (nodes.empty()) {
     return "no nodes";
   }
   std::string text = std::to_string(nodes.size()) + (nodes.size() == 1 ? " node: " : " nodes: ");
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    text += (i == 0 ? "" : ", ") + valueText(nodes[i]->Value);
+  std::size_t written = 0;
+  for (const NodeType* node : nodes) {
+    if (drawn.Holds(node)) {
+      text += (written++ == 0 ? "" : ", ") + valueText(node->Value);
+    }
+  }
+  if (written < nodes.size()) {
+    text += " and " + std::to_string(nodes.size() - written) + " more";
   }
   return text;
 }
@@ -91,14 +138,14 @@ Reached<Node> BothWays(const Node* start) {
 }
 
 // A doubly linked node: Prev | Value | Next, with an arrow for each link.
-void DoublyLinkedNode(DotWriter& dot, const Reached<Node>& nodes, const Node* node) {
+void DoublyLinkedNode(DotWriter& dot, const Drawn<Node>& nodes, const Node* node) {
   const std::string name = nodes.Name(node);
   dot.Node(name, std::string(kBox) + LinkCell("prev", "Prev") + "<td>" +
                      std::to_string(node->Value) + "</td>" + LinkCell("next", "Next") +
                      "</tr></table>>");
 }
 
-void DoublyLinkedArrows(DotWriter& dot, const Reached<Node>& nodes, const Node* node) {
+void DoublyLinkedArrows(DotWriter& dot, const Drawn<Node>& nodes, const Node* node) {
   const std::string name = nodes.Name(node);
   Link(dot, nodes, name + ":next:e", node->Next, "");
   Link(dot, nodes, name + ":prev:w", node->Prev, "color=\"#888888\" constraint=false");
@@ -106,51 +153,56 @@ void DoublyLinkedArrows(DotWriter& dot, const Reached<Node>& nodes, const Node* 
 
 Picture DrawList(const Node* head, const Node* current, bool currentFreed) {
   const Reached<Node> nodes = BothWays(head);
+  const Drawn<Node> drawn(nodes);
   DotWriter dot("digraph", "rankdir=LR");
-  for (const Node* node : nodes.Nodes()) {
-    DoublyLinkedNode(dot, nodes, node);
+  for (const Node* node : drawn.Nodes()) {
+    DoublyLinkedNode(dot, drawn, node);
   }
-  for (const Node* node : nodes.Nodes()) {
-    DoublyLinkedArrows(dot, nodes, node);
+  drawn.DrawRest(dot);
+  for (const Node* node : drawn.Nodes()) {
+    DoublyLinkedArrows(dot, drawn, node);
   }
-  Pointer(dot, nodes, "Head", head);
-  Pointer(dot, nodes, "Current", current, currentFreed);
-  return {dot.Text(), Count(nodes.Nodes(), IntText) + "; Current " +
+  Pointer(dot, nodes, drawn, "Head", head);
+  Pointer(dot, nodes, drawn, "Current", current, currentFreed);
+  return {dot.Text(), Count(nodes.Nodes(), drawn, IntText) + "; Current " +
                           Whereabouts(nodes, nodes.Nodes(), current, IntText, currentFreed)};
 }
 
 // Value | Next boxes along Next from `first`, with Head-like pointers added by
 // the caller.
 template <typename NodeType, typename ValueText>
-Reached<NodeType> DrawSinglyLinked(DotWriter& dot, const NodeType* first, ValueText valueText) {
-  Reached<NodeType> nodes = ReachedAlongNext(first);
-  for (const NodeType* node : nodes.Nodes()) {
-    dot.Node(nodes.Name(node), std::string(kBox) + "<td>" +
+void DrawSinglyLinked(DotWriter& dot, const Drawn<NodeType>& drawn, ValueText valueText) {
+  for (const NodeType* node : drawn.Nodes()) {
+    dot.Node(drawn.Name(node), std::string(kBox) + "<td>" +
                                    text::EscapeMarkup(valueText(node->Value)) + "</td>" +
                                    LinkCell("next", "Next") + "</tr></table>>");
   }
-  for (const NodeType* node : nodes.Nodes()) {
-    Link(dot, nodes, nodes.Name(node) + ":next:e", node->Next, "");
+  drawn.DrawRest(dot);
+  for (const NodeType* node : drawn.Nodes()) {
+    Link(dot, drawn, drawn.Name(node) + ":next:e", node->Next, "");
   }
-  return nodes;
 }
 
 Picture DrawQueue(const QueueNode* head, const QueueNode* tail) {
   DotWriter dot("digraph", "rankdir=LR");
-  const Reached<QueueNode> nodes = DrawSinglyLinked(dot, head, IntText);
-  Pointer(dot, nodes, "Head", head);
-  Pointer(dot, nodes, "Tail", tail);
-  return {dot.Text(), Count(nodes.Nodes(), IntText) + "; Head " +
+  const Reached<QueueNode> nodes = ReachedAlongNext(head);
+  const Drawn<QueueNode> drawn(nodes);
+  DrawSinglyLinked(dot, drawn, IntText);
+  Pointer(dot, nodes, drawn, "Head", head);
+  Pointer(dot, nodes, drawn, "Tail", tail);
+  return {dot.Text(), Count(nodes.Nodes(), drawn, IntText) + "; Head " +
                           Whereabouts(nodes, nodes.Nodes(), head, IntText) + ", Tail " +
                           Whereabouts(nodes, nodes.Nodes(), tail, IntText)};
 }
 
 Picture DrawStack(const StackNode* top) {
   DotWriter dot("digraph", "rankdir=LR");
-  const Reached<StackNode> nodes = DrawSinglyLinked(dot, top, text::CharLiteral);
-  Pointer(dot, nodes, "Top", top);
+  const Reached<StackNode> nodes = ReachedAlongNext(top);
+  const Drawn<StackNode> drawn(nodes);
+  DrawSinglyLinked(dot, drawn, text::CharLiteral);
+  Pointer(dot, nodes, drawn, "Top", top);
   return {dot.Text(),
-          Count(nodes.Nodes(), text::CharLiteral) + (top == nullptr ? "" : " from Top")};
+          Count(nodes.Nodes(), drawn, text::CharLiteral) + (top == nullptr ? "" : " from Top")};
 }
 
 }  // namespace
@@ -171,27 +223,33 @@ Picture Draw(const LinkedList& list, bool currentFreed) {
 
 Picture Draw(const SentinelList& list, bool currentFreed) {
   const Reached<Node> nodes = BothWays(list.Nil);
+  const Drawn<Node> drawn(nodes);
   DotWriter dot("digraph", "rankdir=LR");
   std::vector<const Node*> values;
   for (const Node* node : nodes.Nodes()) {
-    if (node == list.Nil) {
-      dot.Node(nodes.Name(node), std::string(kBox) + LinkCell("prev", "Prev") +
-                                     "<td bgcolor=\"#dddddd\">Nil</td>" + LinkCell("next", "Next") +
-                                     "</tr></table>>");
-    } else {
-      DoublyLinkedNode(dot, nodes, node);
+    if (node != list.Nil) {
       values.push_back(node);
     }
   }
-  for (const Node* node : nodes.Nodes()) {
-    DoublyLinkedArrows(dot, nodes, node);
+  for (const Node* node : drawn.Nodes()) {
+    if (node == list.Nil) {
+      dot.Node(drawn.Name(node), std::string(kBox) + LinkCell("prev", "Prev") +
+                                     "<td bgcolor=\"#dddddd\">Nil</td>" + LinkCell("next", "Next") +
+                                     "</tr></table>>");
+    } else {
+      DoublyLinkedNode(dot, drawn, node);
+    }
   }
-  Pointer(dot, nodes, "Nil", list.Nil);
-  Pointer(dot, nodes, "Current", list.Current, currentFreed);
+  drawn.DrawRest(dot);
+  for (const Node* node : drawn.Nodes()) {
+    DoublyLinkedArrows(dot, drawn, node);
+  }
+  Pointer(dot, nodes, drawn, "Nil", list.Nil);
+  Pointer(dot, nodes, drawn, "Current", list.Current, currentFreed);
   const std::string current = list.Current == list.Nil
                                   ? std::string("on Nil")
                                   : Whereabouts(nodes, values, list.Current, IntText, currentFreed);
-  return {dot.Text(), "Nil and " + Count(values, IntText) + "; Current " + current};
+  return {dot.Text(), "Nil and " + Count(values, drawn, IntText) + "; Current " + current};
 }
 
 Picture Draw(const LinkedQueueRec& queue) { return DrawQueue(queue.Head, queue.Tail); }

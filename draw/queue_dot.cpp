@@ -1,5 +1,7 @@
 #include "draw/queue_dot.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,37 @@ std::vector<int> Occupied(const Ring& ring) {
   return slots;
 }
 
+// A ring of more slots than this (a class's capacity goes up to 100000) is
+// drawn by the slots a learner follows: the first and the last (where it
+// wraps), a few either side of Head and of Tail, and the values from Head up
+// to kMostSlotsDrawn in all; each run of slots left out is one cell that
+// counts them.
+constexpr int kMostSlotsDrawn = 200;
+constexpr int kAroundIndex = 2;
+
+std::vector<bool> SlotsDrawn(const Ring& ring, const std::vector<int>& occupied) {
+  std::vector<bool> drawn(static_cast<std::size_t>(ring.Size), ring.Size <= kMostSlotsDrawn);
+  if (ring.Size <= kMostSlotsDrawn) {
+    return drawn;
+  }
+  const auto draw = [&](int slot) {
+    if (IsSlot(ring, slot)) {
+      drawn[static_cast<std::size_t>(slot)] = true;
+    }
+  };
+  draw(0);
+  draw(ring.Size - 1);
+  for (int near = -kAroundIndex; near <= kAroundIndex; ++near) {
+    draw(ring.Head + near);
+    draw(ring.Tail + near);
+  }
+  const std::size_t values = kMostSlotsDrawn - 2 - 4 * (2 * kAroundIndex + 1);
+  for (std::size_t i = 0; i < occupied.size() && i < values; ++i) {
+    draw(occupied[i]);
+  }
+  return drawn;
+}
+
 Picture DrawRing(const Ring& ring) {
   const std::vector<int> occupied = Occupied(ring);
   std::vector<bool> holds(static_cast<std::size_t>(ring.Size), false);
@@ -38,9 +71,20 @@ Picture DrawRing(const Ring& ring) {
   }
   const bool full = occupied.size() + 1 == static_cast<std::size_t>(ring.Size);
 
+  const std::vector<bool> drawn = SlotsDrawn(ring, occupied);
   std::string indexes;
   std::string cells;
   for (int slot = 0; slot < ring.Size; ++slot) {
+    if (!drawn[static_cast<std::size_t>(slot)]) {
+      const int first = slot;
+      while (slot + 1 < ring.Size && !drawn[static_cast<std::size_t>(slot) + 1]) {
+        ++slot;
+      }
+      indexes += "<td border=\"0\"></td>";
+      cells += "<td border=\"0\"><font color=\"#777777\">… " + std::to_string(slot - first + 1) +
+               "</font></td>";
+      continue;
+    }
     const std::string port = " port=\"s" + std::to_string(slot) + "\"";
     const std::string value = std::to_string(ring.Data[slot]);
     indexes += "<td border=\"0\"><font color=\"#777777\">" + std::to_string(slot) + "</font></td>";
@@ -80,8 +124,12 @@ Picture DrawRing(const Ring& ring) {
   } else {
     alt += std::to_string(occupied.size()) + (occupied.size() == 1 ? " value" : " values") +
            " from Head:";
-    for (const int slot : occupied) {
-      alt += " " + std::to_string(ring.Data[slot]);
+    const std::size_t listed = std::min<std::size_t>(occupied.size(), kMostSlotsDrawn);
+    for (std::size_t i = 0; i < listed; ++i) {
+      alt += " " + std::to_string(ring.Data[occupied[i]]);
+    }
+    if (listed < occupied.size()) {
+      alt += " and " + std::to_string(occupied.size() - listed) + " more";
     }
   }
   alt +=

@@ -12,12 +12,25 @@ namespace {
 
 // Slots shown past Top at least, so that the array's emptiness shows too.
 constexpr int kShownPastTop = 3;
+// A stack of more slots shown than this is drawn by its bottom slots and
+// those nearest Top, where pushes and pops happen; the slots between are
+// one cell that counts them.
+constexpr int kMostSlotsDrawn = 200;
+constexpr int kBottomSlotsDrawn = 20;
 
 Picture DrawStack(const char* data, int size, int top) {
   const int shown = std::clamp(std::max(top, 0) + kShownPastTop, 0, size);
   std::string indexes;
   std::string cells;
   for (int slot = 0; slot < shown; ++slot) {
+    if (shown > kMostSlotsDrawn && slot == kBottomSlotsDrawn) {
+      const int skipped = shown - kMostSlotsDrawn;
+      indexes += "<td border=\"0\"></td>";
+      cells +=
+          "<td border=\"0\"><font color=\"#777777\">… " + std::to_string(skipped) + "</font></td>";
+      slot += skipped - 1;
+      continue;
+    }
     const std::string port = " port=\"s" + std::to_string(slot) + "\"";
     const std::string value = text::EscapeMarkup(text::CharLiteral(data[slot]));
     indexes += "<td border=\"0\"><font color=\"#777777\">" + std::to_string(slot) + "</font></td>";
@@ -56,6 +69,12 @@ Picture DrawStack(const char* data, int size, int top) {
   } else {
     alt += std::to_string(top) + " from the bottom:";
     for (int slot = 0; slot < top && slot < size; ++slot) {
+      if (top > kMostSlotsDrawn && slot == kBottomSlotsDrawn) {
+        const int skipped = top - kMostSlotsDrawn;
+        alt += " … " + std::to_string(skipped) + " more";
+        slot += skipped - 1;
+        continue;
+      }
       alt += " " + text::CharLiteral(data[slot]);
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "draw/reach.h"
 #include "draw/text_reach.h"
@@ -16,6 +17,27 @@ namespace {
 constexpr const char* kDangling = "a freed node (dangling)";
 // Arrays longer than this show their first slots and those the indices name.
 constexpr int kMostSlotsDrawn = 24;
+
+// A chain longer than this is drawn by its first boxes, from where every walk
+// starts, and one word for the rest: "… 50 more"; a pointer to a node left
+// out says so on its own line.
+constexpr std::size_t kMostBoxesDrawn = 200;
+
+Drawing DrawCut(Chain chain, Charset charset) {
+  if (chain.Boxes.size() > kMostBoxesDrawn) {
+    const std::size_t left = chain.Boxes.size() - kMostBoxesDrawn;
+    chain.Boxes.resize(kMostBoxesDrawn);
+    chain.AfterLast = std::string(GlyphsOf(charset).Ellipsis) + " " + std::to_string(left) +
+                      " more" + (chain.AfterLast == "null" ? "" : ", then " + chain.AfterLast);
+    chain.AfterLastBothWays = false;
+    for (Marker& marker : chain.Markers) {
+      if (marker.Target >= static_cast<int>(kMostBoxesDrawn)) {
+        marker = {marker.Name, -1, "a node not drawn"};
+      }
+    }
+  }
+  return DrawChain(chain, charset);
+}
 
 // A pointer among the reached nodes: the box it designates, or null, or
 // dangling.
@@ -94,7 +116,7 @@ Drawing DrawLinkedList(const List& list, Charset charset, bool currentFreed) {
   }
   chain.Markers = {PointerMarker("Head", reached, list.Head),
                    PointerMarker("Current", reached, list.Current, currentFreed)};
-  return DrawChain(chain, charset);
+  return DrawCut(std::move(chain), charset);
 }
 
 template <typename Queue>
@@ -107,7 +129,7 @@ Drawing DrawLinkedQueue(const Queue& queue, Charset charset) {
   }
   chain.Markers = {PointerMarker("Head", reached, queue.Head),
                    PointerMarker("Tail", reached, queue.Tail)};
-  return DrawChain(chain, charset);
+  return DrawCut(std::move(chain), charset);
 }
 
 template <typename Stack>
@@ -119,7 +141,7 @@ Drawing DrawLinkedStack(const Stack& stack, Charset charset) {
     chain.Boxes.push_back(text::CharLiteral(node->Value));
   }
   chain.Markers = {PointerMarker("Top", reached, stack.Top)};
-  return DrawChain(chain, charset);
+  return DrawCut(std::move(chain), charset);
 }
 
 // The slots of a cursor-list chain from `first`, written "2 → 0 → 1", up to
@@ -193,7 +215,7 @@ Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed) {
     chain.Boxes.push_back(std::to_string(reached.Nodes()[i]->Value));
   }
   chain.Markers = {PointerMarker("Current", reached, list.Current, currentFreed)};
-  return DrawChain(chain, charset);
+  return DrawCut(std::move(chain), charset);
 }
 
 Drawing DrawText(const LinkedQueueRec& queue, Charset charset) {
@@ -224,7 +246,8 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
   } else {
     TreeShape shape;
     for (const TreeNode* node : reached) {
-      shape.Vertices.push_back({text::Visible(node->Key), PositionAmong(reached, node->Left),
+      shape.Vertices.push_back({text::ShortVisible(node->Key, GlyphsOf(charset).Ellipsis),
+                                PositionAmong(reached, node->Left),
                                 PositionAmong(reached, node->Right)});
     }
     shape.Root = 0;
@@ -239,7 +262,8 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
             " entries, not followed: the tree changed after the walk started";
   } else {
     for (int i = 0; i < stack.Top; ++i) {
-      walk += (i == 0 ? " " : ", ") + text::Visible(stack.Data[i]->Key);
+      walk += (i == 0 ? " " : ", ") +
+              text::ShortVisible(stack.Data[i]->Key, GlyphsOf(charset).Ellipsis);
     }
   }
   drawing.push_back(walk);

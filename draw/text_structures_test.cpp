@@ -87,6 +87,31 @@ TEST(TextStructuresTest, LargeTreesAndGraphsAreSummedUp) {
             "(27 vertices: too many to draw; print lists the edges)\n");
 }
 
+TEST(TextStructuresTest, ALongChainIsCutAfterItsFirstBoxes) {
+  SentinelList list;
+  for (int value = 0; value < 250; ++value) {
+    list.Insert(value);
+  }
+  list.Reset();
+  while (list.Current->Next != list.Nil) {
+    list.Current = list.Current->Next;
+  }
+  const Drawing drawing = DrawText(list, Charset::kAscii);
+  ASSERT_EQ(drawing.size(), 4U);
+  EXPECT_TRUE(drawing[1].ends_with("| 52 |<-->| 51 |--> ... 51 more, then Nil")) << drawing[1];
+  EXPECT_EQ(drawing[3], "Current --> a node not drawn");
+}
+
+TEST(TextStructuresTest, LongKeysAreCutWithTheirLength) {
+  SearchTree tree;
+  tree.Insert(tree.Root, std::string(1 << 20, 'k'));
+  TreeIterator iterator(&tree);
+  iterator.Reset();
+  const std::string cut = std::string(24, 'k') + "... (1048576 bytes)";
+  EXPECT_EQ(Joined(DrawText(tree, iterator, true, Charset::kAscii)),
+            cut + "\niterator stack, bottom to top: " + cut + "\n");
+}
+
 TEST(TextStructuresTest, AnIteratorStackIsFollowedOnlyWhileTheTreeIsUnchanged) {
   SearchTree tree;
   for (const char* key : {"m", "c", "x"}) {

@@ -4,6 +4,7 @@
 
 #include "pages/print_style.h"
 #include "text/heap_words.h"
+#include "text/literal.h"
 #include "text/markup.h"
 
 namespace ds::pages {
@@ -55,7 +56,9 @@ constexpr std::string_view kScript = R"(
 )";
 
 void WriteBlock(std::ostream& out, const Block& block) {
-  const std::string escaped = text::EscapeMarkup(block.Text);
+  // Whatever bytes the text holds (a key typed with a NUL, malformed UTF-8),
+  // the page stays valid UTF-8 with no control byte but line breaks and tabs.
+  const std::string escaped = text::EscapeMarkup(text::VisibleLines(block.Text));
   switch (block.Kind) {
     case BlockKind::kTyped:
       out << "<pre class=\"typed\">" << escaped << "</pre>\n";
@@ -118,7 +121,9 @@ void PageWriter::Step(const PageStep& step) {
   if (step.Heap) {
     out_ << "<p class=\"heap\">Live heap: " << text::HeapWords(*step.Heap) << "</p>\n";
   }
-  out_ << "</li>\n";
+  // Each step reaches the file as it is written: a page cut short by a
+  // failure still shows every step before it.
+  out_ << "</li>\n" << std::flush;
 }
 
 void PageWriter::Finish(std::string_view closing, std::string_view what, HeapFigure end) {
@@ -133,14 +138,27 @@ void PageWriter::Finish(std::string_view closing, std::string_view what, HeapFig
 }
 
 std::string PageWriter::Svg(const draw::Picture& picture) {
-  auto found = rendered_.find(picture.Dot);
-  if (found == rendered_.end()) {
-    found = rendered_.emplace(picture.Dot, renderer_.Render(picture.Dot)).first;
+  if (picture.Dot != lastDot_) {
+    try {
+      lastSvg_ = renderer_.Render(picture.Dot);
+    } catch (const std::runtime_error& failure) {
+      lastDot_.clear();
+      lastSvg_.clear();
+      return Placeholder(failure.what());
+    }
+    lastDot_ = picture.Dot;
   }
-  const std::string_view element = draw::SvgElement(found->second);
+  const std::string_view element = draw::SvgElement(lastSvg_);
   // The words stand for the picture for whoever cannot see it.
   return "<svg role=\"img\" aria-label=\"" + text::EscapeMarkup(picture.Alt) + "\"" +
          std::string(element.substr(4));
+}
+
+// A picture Graphviz could not render: said where it would be, with its
+// reason, and the page goes on; the caption still tells what it shows.
+std::string PageWriter::Placeholder(std::string_view reason) {
+  return "<pre class=\"errors\">This picture could not be drawn: " +
+         text::EscapeMarkup(text::Visible(reason)) + "</pre>\n";
 }
 
 std::ofstream OpenForWriting(const std::filesystem::path& file) {

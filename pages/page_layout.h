@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,7 +18,8 @@
 // one self-contained HTML file, its style and every picture (SVG) inline, a
 // list of steps readable in order with no script, and a small script that
 // moves from step to step with the keyboard. A page is written as its steps
-// come, so a long session is never held whole.
+// come, each step reaching the file before the next is made, and no earlier
+// picture is kept: a long session is never held whole.
 
 namespace ds::pages {
 
@@ -67,13 +67,15 @@ class PageWriter {
   void Finish(std::string_view closing, std::string_view what, HeapFigure end);
 
  private:
-  // Each distinct drawing is rendered once: a step that changes nothing is
-  // drawn as the one before it.
+  // A step that changes nothing is drawn as the one before it, without
+  // rendering it again; no earlier picture is kept.
   std::string Svg(const draw::Picture& picture);
+  static std::string Placeholder(std::string_view reason);
 
   std::ostream& out_;
   draw::SvgRenderer renderer_;
-  std::map<std::string, std::string> rendered_;
+  std::string lastDot_;
+  std::string lastSvg_;
   std::size_t steps_ = 0;
 };
 

@@ -10,6 +10,7 @@
 
 #include "play/lexer.h"
 #include "play/playground.h"
+#include "text/literal.h"
 
 namespace ds::play {
 namespace {
@@ -61,6 +62,33 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     }
   }
   return row[b.size()];
+}
+
+// "; nearest: insert" for a word that may be a mistyped command: the
+// commands at the least edit distance from it. A word much longer than
+// every command is a mistake of another kind, and is not compared letter by
+// letter.
+std::string Nearest(const std::string& word, const std::vector<Command>& known) {
+  constexpr std::size_t kMostTypos = 3;
+  std::size_t longest = 0;
+  for (const Command& candidate : known) {
+    longest = std::max(longest, candidate.Name.size());
+  }
+  if (word.size() > longest + kMostTypos) {
+    return "";
+  }
+  std::vector<std::size_t> distances;
+  for (const Command& candidate : known) {
+    distances.push_back(EditDistance(word, candidate.Name));
+  }
+  const std::size_t nearest = *std::min_element(distances.begin(), distances.end());
+  std::string names;
+  for (std::size_t i = 0; i < known.size(); ++i) {
+    if (distances[i] == nearest) {
+      names += (names.empty() ? "" : ", ") + std::string(known[i].Name);
+    }
+  }
+  return "; nearest: " + names;
 }
 
 std::string_view Syntax(Takes takes) {
@@ -226,13 +254,25 @@ Session::~Session() {
 
 Form Session::ChosenForm() const { return FormOf(options_); }
 
+// The drawing of the structure as it is now; a drawing that needs more
+// memory than there is leaves a note, and the session goes on.
+void Session::AddDrawing() {
+  try {
+    for (auto& line : playground_->Draw(options_.Charset)) {
+      narrator_.Add(LineKind::kDrawing, std::move(line));
+    }
+  } catch (const std::bad_alloc&) {
+    narrator_.Note(
+        "std::bad_alloc: the drawing needs more memory than there is; the structure "
+        "is unchanged");
+  }
+}
+
 Step Session::Start() {
   playground_->Start(narrator_);
   Step step;
   if (options_.Draw) {
-    for (auto& line : playground_->Draw(options_.Charset)) {
-      narrator_.Add(LineKind::kDrawing, std::move(line));
-    }
+    AddDrawing();
   }
   narrator_.HeapLine();
   step.Lines = narrator_.TakeLines();
@@ -256,18 +296,8 @@ Step Session::Run(std::string_view line) {
   const auto typed = std::find_if(known.begin(), known.end(),
                                   [&](const Command& candidate) { return candidate.Name == name; });
   if (typed == known.end()) {
-    std::size_t nearest = SIZE_MAX;
-    for (const Command& candidate : known) {
-      nearest = std::min(nearest, EditDistance(name, candidate.Name));
-    }
-    std::string names;
-    for (const Command& candidate : known) {
-      if (EditDistance(name, candidate.Name) == nearest) {
-        names += (names.empty() ? "" : ", ") + std::string(candidate.Name);
-      }
-    }
-    return ErrorStep("unknown command '" + split.Words[0].Text + "'; nearest: " + names +
-                     " (help lists them all)");
+    return ErrorStep("unknown command '" + text::ShortVisible(split.Words[0].Text, "...") + "'" +
+                     Nearest(name, known) + " (help lists them all)");
   }
   Arguments arguments;
   if (std::string problem = ParseArguments(*typed, split.Words, arguments); !problem.empty()) {
@@ -294,9 +324,7 @@ Step Session::Run(std::string_view line) {
     }
   }
   if (options_.Draw || name == "draw") {
-    for (auto& drawn : playground_->Draw(options_.Charset)) {
-      narrator_.Add(LineKind::kDrawing, std::move(drawn));
-    }
+    AddDrawing();
   }
   if (name != "draw") {
     narrator_.HeapLine();

@@ -102,6 +102,7 @@ class Session {
 
  private:
   Step Finished(Step step);
+  void AddDrawing();
 
   Options options_;
   Narrator narrator_;

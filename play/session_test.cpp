@@ -86,6 +86,26 @@ TEST(SessionTest, InputErrorsAreOneLineEach) {
   }
 }
 
+// A bad line is quoted back short and with its control bytes escaped, so
+// that it can neither flood nor drive the terminal; a word far longer than
+// any command is not compared with each.
+TEST(SessionTest, ABadLineIsQuotedBackShortAndEscaped) {
+  const struct {
+    std::string Line;
+    std::string Gives;
+  } cases[] = {
+      {"x\x1b[2J",
+       "error: unknown command 'x\\033[2J'; nearest: count, reset, isend, read, clear, draw, "
+       "help, quit (help lists them all)"},
+      {std::string(1 << 20, 'a'),
+       "error: unknown command 'aaaaaaaaaaaaaaaaaaaaaaaa... (1048576 bytes)' (help lists them "
+       "all)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LastStep("linked-list", {c.Line}), c.Gives);
+  }
+}
+
 TEST(SessionTest, EmptyAndCommentLinesAndVeryLongLinesAreFine) {
   EXPECT_EQ(LastStep("linked-list", {""}), "");
   EXPECT_EQ(LastStep("linked-list", {"   \t  "}), "");

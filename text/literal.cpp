@@ -12,6 +12,45 @@ bool IsControl(char value) {
   return code < 0x20 || code == 0x7F;
 }
 
+bool IsContinuation(unsigned char code) { return (code & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 character of more than one byte that
+// starts at `at`, or 0 when the bytes there are not one (a stray
+// continuation byte, a cut sequence, an overlong form, a surrogate, a code
+// point past U+10FFFF).
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // the range the second byte must lie in
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    low = lead == 0xE0 ? 0xA0 : 0x80;
+    high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;
+  } else {
+    return 0;
+  }
+  if (text.size() - at < length) {
+    return 0;
+  }
+  const auto second = static_cast<unsigned char>(text[at + 1]);
+  if (second < low || second > high) {
+    return 0;
+  }
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!IsContinuation(static_cast<unsigned char>(text[at + i]))) {
+      return 0;
+    }
+  }
+  return length;
+}
+
 std::string Octal(unsigned char code) {
   return {'\\', static_cast<char>('0' + (code >> 6)), static_cast<char>('0' + ((code >> 3) & 7)),
           static_cast<char>('0' + (code & 7))};
@@ -27,6 +66,53 @@ void AppendControl(std::string& text, char byte) {
     text += Octal(static_cast<unsigned char>(byte));
   }
 }
+
+// Appends `text` with every control byte for which `escaped` holds and every
+// byte of malformed UTF-8 escaped; in a literal (`quoted`), '"' and '\\'
+// take a backslash too.
+template <typename Escaped>
+void AppendEscaped(std::string& out, std::string_view text, Escaped escaped, bool quoted) {
+  for (std::size_t at = 0; at < text.size();) {
+    const char byte = text[at];
+    if (static_cast<unsigned char>(byte) >= 0x80) {
+      const std::size_t length = Utf8Length(text, at);
+      if (length == 0) {
+        out += Octal(static_cast<unsigned char>(byte));
+        ++at;
+      } else {
+        out.append(text.substr(at, length));
+        at += length;
+      }
+      continue;
+    }
+    if (quoted && (byte == '"' || byte == '\\')) {
+      out += '\\';
+      out += byte;
+    } else if (IsControl(byte) && escaped(byte)) {
+      AppendControl(out, byte);
+    } else {
+      out += byte;
+    }
+    ++at;
+  }
+}
+
+bool Always(char /*byte*/) { return true; }
+
+// The first kMostBytesDrawn bytes of `value`, one to three fewer when the
+// cut would fall inside a UTF-8 character.
+std::string_view Start(std::string_view value) {
+  std::size_t cut = kMostBytesDrawn;
+  for (int back = 0; back < 3 && IsContinuation(static_cast<unsigned char>(value[cut])); ++back) {
+    --cut;
+  }
+  if (IsContinuation(static_cast<unsigned char>(value[cut]))) {
+    cut = kMostBytesDrawn;  // no character boundary near: malformed, escaped byte by byte
+  }
+  return value.substr(0, cut);
+}
+
+std::string Length(std::size_t bytes) { return " (" + std::to_string(bytes) + " bytes)"; }
 
 }  // namespace
 
@@ -53,29 +139,39 @@ std::string CharLiteral(char value) {
 
 std::string StringLiteral(std::string_view value) {
   std::string literal = "\"";
-  for (const char byte : value) {
-    if (byte == '"' || byte == '\\') {
-      literal += '\\';
-      literal += byte;
-    } else if (IsControl(byte)) {
-      AppendControl(literal, byte);
-    } else {
-      literal += byte;
-    }
-  }
+  AppendEscaped(literal, value, Always, true);
   return literal + "\"";
 }
 
 std::string Visible(std::string_view text) {
   std::string visible;
-  for (const char byte : text) {
-    if (IsControl(byte)) {
-      AppendControl(visible, byte);
-    } else {
-      visible += byte;
-    }
-  }
+  AppendEscaped(visible, text, Always, false);
   return visible;
+}
+
+std::string VisibleLines(std::string_view text) {
+  std::string visible;
+  AppendEscaped(
+      visible, text, [](char byte) { return byte != '\n' && byte != '\t'; }, false);
+  return visible;
+}
+
+std::string ShortLiteral(std::string_view value, std::string_view ellipsis) {
+  if (value.size() <= kMostBytesDrawn) {
+    return StringLiteral(value);
+  }
+  std::string literal = "\"";
+  AppendEscaped(literal, Start(value), Always, true);
+  return literal.append(ellipsis).append("\"") + Length(value.size());
+}
+
+std::string ShortVisible(std::string_view value, std::string_view ellipsis) {
+  if (value.size() <= kMostBytesDrawn) {
+    return Visible(value);
+  }
+  std::string visible;
+  AppendEscaped(visible, Start(value), Always, false);
+  return visible.append(ellipsis) + Length(value.size());
 }
 
 }  // namespace ds::text

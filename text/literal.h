@@ -1,12 +1,15 @@
 #ifndef DS_TEXT_LITERAL_H_
 #define DS_TEXT_LITERAL_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // Values written as C++ source, so that every line of code shown, every
 // picture and every terminal drawing writes a value the same way: 'a', '\0',
-// '\x01', "hello world", "tab\there".
+// '\x01', "hello world", "tab\there". Whatever bytes a value holds, what is
+// written is valid UTF-8 with no control byte: a byte that is not part of a
+// well-formed UTF-8 character is escaped like a control byte.
 
 namespace ds::text {
 
@@ -14,15 +17,32 @@ namespace ds::text {
 // escapes, any other byte (control or not ASCII) as \xHH.
 std::string CharLiteral(char value);
 
-// A string literal: printable ASCII and UTF-8 bytes as themselves, \n \t \"
-// \\ as escapes, other control bytes as three-digit octal escapes \ooo,
-// which no following character can extend.
+// A string literal: printable ASCII and well-formed UTF-8 characters as
+// themselves, \n \t \" \\ as escapes, other control bytes and bytes of
+// malformed UTF-8 as three-digit octal escapes \ooo, which no following
+// character can extend.
 std::string StringLiteral(std::string_view value);
 
-// Text as a terminal shows it, unquoted: the control bytes escaped as in a
-// string literal (\n, \t, \ooo); every other byte, UTF-8 sequences included,
-// kept.
+// Text as a terminal shows it, unquoted: the control bytes and malformed
+// UTF-8 escaped as in a string literal (\n, \t, \ooo); every other byte kept.
 std::string Visible(std::string_view text);
+
+// The same, for text laid out in lines (a page's block of output): line
+// breaks and tabs kept as they are.
+std::string VisibleLines(std::string_view text);
+
+// The most bytes of a value that a drawing writes: a longer value is cut
+// after as many (never inside a UTF-8 character) and its length follows, so
+// that a picture stays small whatever a key holds.
+inline constexpr std::size_t kMostBytesDrawn = 24;
+
+// A string literal for a drawing: StringLiteral(value) when the value is
+// short, otherwise its start, `ellipsis` and its length in bytes:
+// "aaaaaaaaaaaaaaaaaaaaaaaa…" (1048576 bytes).
+std::string ShortLiteral(std::string_view value, std::string_view ellipsis = "…");
+
+// The same unquoted, as Visible writes it: aaaaaaaaaaaaaaaaaaaaaaaa… (1048576 bytes).
+std::string ShortVisible(std::string_view value, std::string_view ellipsis = "…");
 
 }  // namespace ds::text
 

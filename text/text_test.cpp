@@ -41,6 +41,40 @@ TEST(LiteralTest, VisibleTextEscapesControlBytesAndKeepsQuotesAndUtf8) {
   EXPECT_EQ(Visible("žluť"), "žluť");
 }
 
+TEST(LiteralTest, MalformedUtf8IsEscapedByteByByte) {
+  const struct {
+    std::string value;
+    const char* literal;
+  } cases[] = {
+      {"\xff", "\"\\377\""},                             // never a UTF-8 byte
+      {"\x80z", "\"\\200z\""},                           // a stray continuation byte
+      {"a\xc3", "\"a\\303\""},                           // a character cut short
+      {"\xc0\xaf", "\"\\300\\257\""},                    // an overlong '/'
+      {"\xed\xa0\x80", "\"\\355\\240\\200\""},           // a surrogate
+      {"\xf4\x90\x80\x80", "\"\\364\\220\\200\\200\""},  // past U+10FFFF
+      {"\xf0\x9f\x99\x82", "\"\xf0\x9f\x99\x82\""},      // U+1F642, well formed
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StringLiteral(c.value), c.literal) << c.literal;
+  }
+  EXPECT_EQ(Visible("\xff\n"), "\\377\\n");
+  EXPECT_EQ(VisibleLines("a\tb\n\x01\xff"), "a\tb\n\\001\\377");
+}
+
+TEST(LiteralTest, LongValuesAreCutWithTheirLength) {
+  const std::string million(1 << 20, 'a');
+  EXPECT_EQ(ShortLiteral(million),
+            "\"" + std::string(kMostBytesDrawn, 'a') + "…\" (1048576 bytes)");
+  EXPECT_EQ(ShortVisible(million, "..."),
+            std::string(kMostBytesDrawn, 'a') + "... (1048576 bytes)");
+  const std::string exact(kMostBytesDrawn, 'b');
+  EXPECT_EQ(ShortLiteral(exact), StringLiteral(exact));
+  // The cut never splits a character: 23 bytes, then a 2-byte ž across the cut.
+  const std::string accented = std::string(kMostBytesDrawn - 1, 'c') + "žžž";
+  EXPECT_EQ(ShortVisible(accented), std::string(kMostBytesDrawn - 1, 'c') + "… (29 bytes)");
+  EXPECT_EQ(ShortLiteral(std::string(30, '\0')).substr(0, 9), "\"\\000\\000");
+}
+
 TEST(MarkupTest, EscapesTheCharactersMarkupGivesAMeaning) {
   EXPECT_EQ(EscapeMarkup("a<b> & \"c\" 'd' ž"), "a&lt;b&gt; &amp; &quot;c&quot; 'd' ž");
 }

@@ -253,7 +253,9 @@ Step Session::Run(std::string_view line) {
   const std::string name = Lower(split.Words[0].Text);
   std::vector<Command> known = playground_->Commands();
   known.insert(known.end(), kGeneralCommands.begin(), kGeneralCommands.end());
-  const auto typed = std::ranges::find(known, name, &Command::Name);
+  // std::find_if rather than a ranges algorithm: Emscripten's libc++ has none.
+  const auto typed = std::find_if(known.begin(), known.end(),
+                                  [&](const Command& command) { return command.Name == name; });
   if (typed == known.end()) {
     std::size_t nearest = SIZE_MAX;
     for (const Command& candidate : known) {

@@ -124,7 +124,7 @@ std::string Joined(const std::vector<std::string>& words, std::string_view betwe
 }
 
 bool Names(const std::vector<std::string_view>& names, std::string_view name) {
-  return std::ranges::find(names, name) != names.end();
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 std::string Choices(const std::vector<std::string_view>& names) {

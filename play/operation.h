@@ -80,6 +80,11 @@ struct Call {
   std::string_view Leading = {};  // an argument written before the typed ones
 };
 
+// Spelled out for compilers without deduction for aggregates (Emscripten's
+// clang among them).
+template <typename Invoke>
+Call(std::string_view, Invoke, std::string_view = {}) -> Call<Invoke>;
+
 // DS_CALL(Insert): the structure's Insert, called as Insert(&list, ...) on a
 // record and as list.Insert(...) on a class.
 #define DS_CALL(Function)                                                              \

@@ -21,7 +21,7 @@ std::string Lower(std::string_view text) {
 
 // One value as the comparison sees it.
 std::string Normal(std::string_view word) {
-  const std::string lower = Lower(word);
+  std::string lower = Lower(word);
   if (lower == "null" || lower == "nullptr") {
     return "null";
   }

@@ -117,10 +117,12 @@ TEST(DstourTest, NarratesTheTable) {
 TEST(DstourTest, HelpPrintsUsage) {
   const auto result = RunProcess({DSTOUR_PATH, "--help"});
   EXPECT_EQ(result.Out.rfind("Usage: dstour [NAME | --list | --help]\n", 0), 0U);
-  // The playground is reached through dstour too.
+  // The playground and the exercises are reached through dstour too.
   EXPECT_NE(result.Out.find(
                 "\n       dstour play STRUCTURE [--script FILE] [--html FILE] ...  (dstour play "
-                "--help)\n"),
+                "--help)\n"
+                "       dstour quiz FILE [--answers ANSWERS... | --key | --check HANDIN]  (dstour "
+                "quiz --help)\n"),
             std::string::npos)
       << result.Out;
   EXPECT_EQ(result.Err, "");

@@ -16,7 +16,9 @@ constexpr const char* kUsage =
     "Usage: dstour [NAME | --list | --help]\n"
     "       dstour NAME --html FILE\n"
     "       dstour --site DIR\n"
-    "       dstour play STRUCTURE [--script FILE] [--html FILE] ...  (dstour play --help)\n";
+    "       dstour play STRUCTURE [--script FILE] [--html FILE] ...  (dstour play --help)\n"
+    "       dstour quiz FILE [--answers ANSWERS... | --key | --check HANDIN]  (dstour quiz "
+    "--help)\n";
 
 class UsageFormatter : public CLI::Formatter {
  public:

@@ -8,6 +8,8 @@
 //   dstour play STRUCTURE ...  the playground: type operations, watch the
 //                              structure change, and with --html FILE keep
 //                              the session as a page (dstour play --help)
+//   dstour quiz FILE ...       an exercise: predict, then see; grade answer
+//                              files and hand-ins (dstour quiz --help)
 //
 // A wrong name or option is one line on standard error and exit status 2; a
 // failure to write the output, one line on standard error and exit status 1.
@@ -20,11 +22,15 @@
 #include "common/live_heap.h"
 #include "dstour/front.h"
 #include "dstour/play_command.h"
+#include "dstour/quiz_command.h"
 
 // NOLINTNEXTLINE(bugprone-exception-escape): what nothing catches ends the program.
 int main(int argc, char* argv[]) {
   if (argc > 1 && std::string_view(argv[1]) == "play") {
     return ds::FinishOutput("dstour", ds::dstour::RunPlay(argc - 1, argv + 1));
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "quiz") {
+    return ds::FinishOutput("dstour", ds::dstour::RunQuiz(argc - 1, argv + 1));
   }
   CLI::App app("Runs one data-structure demonstration and prints what each step did.", "dstour");
   ds::dstour::UseUsage(app);

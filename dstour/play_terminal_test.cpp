@@ -104,5 +104,48 @@ TEST(PlayTerminalTest, DrawsTheListAfterEachLineAndPromptsWithItsName) {
       << terminal.Screen();
 }
 
+// An exercise at the terminal: a right answer, then a wrong one, which
+// shows the true answer and the picture of the queue.
+TEST(PlayTerminalTest, QuizSaysRightOrWrongAndShowsThePictureAfterAWrongAnswer) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const Terminal terminal;
+  const auto started =
+      terminal.Tmux({"new-session", "-d", "-s", "play", "-x", "100", "-y", "50",
+                     std::string(DSTOUR_PATH) + " quiz " + EXERCISES + "/circular-queue.quiz"});
+  ASSERT_EQ(started.ExitStatus, 0) << started.Err;
+  terminal.Tmux({"set-option", "-t", "play", "remain-on-exit", "on"});
+  EXPECT_NE(terminal.WaitFor("answer>").find("IsFull(&queue);\n"
+                                             "? What does it give back?\n"
+                                             "answer>"),
+            std::string::npos)
+      << terminal.Screen();
+
+  terminal.Type("true");
+  terminal.Press("Enter");
+  EXPECT_NE(terminal.WaitFor("? Where does Tail stand?").find("answer> true\nright\n  -> true\n"),
+            std::string::npos)
+      << terminal.Screen();
+  terminal.Type("5");
+  terminal.Press("Enter");
+  const std::string screen = terminal.WaitFor("Dequeue(&queue);");
+  EXPECT_NE(screen.find("? Where does Tail stand? (a value, a key, a slot, null or dangling)\n"
+                        "answer> 5\n"
+                        "wrong: the answer is 4\n"
+                        "  0   1   2   3   4\n"
+                        "┌───┬───┬───┬───┬───┐\n"
+                        "│ 1 │ 2 │ 3 │ 4 │ 0 │\n"
+                        "└───┴───┴───┴───┴───┘\n"
+                        "  ▲               ▲\n"
+                        " Head            Tail\n"
+                        "Dequeue(&queue);\n"),
+            std::string::npos)
+      << screen;
+  terminal.Press("C-d");
+  EXPECT_NE(terminal.WaitFor("score: 1/9").find("score: 1/9"), std::string::npos)
+      << terminal.Screen();
+}
+
 }  // namespace
 }  // namespace ds

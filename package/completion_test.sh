@@ -23,7 +23,7 @@ offers() {
 }
 
 offers "graph arrays tables cursor-list queue stack linked-list sentinel-list linked-queue \
-linked-stack search-tree tree-iterator play" dstour ""
+linked-stack search-tree tree-iterator play quiz" dstour ""
 offers "linked-list linked-queue linked-stack" dstour l
 offers "play" dstour pl
 offers "--help --list --html --site" dstour -

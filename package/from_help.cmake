@@ -153,6 +153,7 @@ set(COMMANDS play)
 if(usage MATCHES "dstour quiz")
   list(APPEND COMMANDS quiz)
 endif()
+list(JOIN COMMANDS " " COMMANDS)
 
 # The long options in the lines after "Options:".
 function(long_options result help)

@@ -48,13 +48,17 @@ void WritePage(std::ostream& out, const tour::Demonstration& demonstration, cons
   page.Finish(recording.Closing, "the run", recording.End);
 }
 
-void WriteIndex(std::ostream& out, bool linkPlayground) {
+void WriteIndex(std::ostream& out, bool linkPlayground, bool linkExercises) {
   WriteHead(out, "dstour: every demonstration");
   out << "<header>\n<h1>Every demonstration</h1>\n<p>Each page runs one demonstration step by "
          "step and draws its structures after every step.</p>\n</header>\n<main>\n";
   if (linkPlayground) {
     out << "<p><a href=\"play.html\">The playground</a>: type operations on any structure "
            "and watch it change, in this page's browser.</p>\n";
+  }
+  if (linkExercises) {
+    out << "<p><a href=\"quiz.html\">Exercises</a>: predict what an operation will do, "
+           "then see it, graded in this page's browser.</p>\n";
   }
   out << "<ul>\n";
   for (const tour::Demonstration& demonstration : tour::Demonstrations()) {
@@ -77,8 +81,10 @@ void WriteSite(const std::filesystem::path& directory, const HeapSource& gauge) 
   std::filesystem::create_directories(directory, error);
   const std::filesystem::path index = directory / "index.html";
   std::ofstream out = OpenForWriting(index);
-  // A site built for the web holds the playground page already.
-  WriteIndex(out, std::filesystem::exists(directory / "play.html"));
+  // A site built for the web holds the playground's and the exercises'
+  // pages already.
+  WriteIndex(out, std::filesystem::exists(directory / "play.html"),
+             std::filesystem::exists(directory / "quiz.html"));
   Close(out, index);
   for (const tour::Demonstration& demonstration : tour::Demonstrations()) {
     const std::filesystem::path page = directory / (std::string(demonstration.Name) + ".html");

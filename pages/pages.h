@@ -23,8 +23,9 @@ void WritePage(std::ostream& out, const tour::Demonstration& demonstration, cons
                bool linkIndex);
 
 // The index: every demonstration, what it shows, and a link to NAME.html;
-// with `linkPlayground`, a link to play.html beside it too.
-void WriteIndex(std::ostream& out, bool linkPlayground = false);
+// with `linkPlayground`, a link to play.html beside it too, and with
+// `linkExercises` one to quiz.html.
+void WriteIndex(std::ostream& out, bool linkPlayground = false, bool linkExercises = false);
 
 // Writes `directory`/index.html and `directory`/NAME.html for every
 // demonstration, creating the directory if needed. The index links the

@@ -82,15 +82,19 @@ TEST(PagesTest, TheSiteIsAnIndexAndAPagePerDemonstration) {
     EXPECT_NE(page.find("<a href=\"index.html\">"), std::string::npos) << name;
   }
   EXPECT_EQ(index.find("play.html"), std::string::npos);
+  EXPECT_EQ(index.find("quiz.html"), std::string::npos);
 }
 
-// A site built for the web holds the playground page, and its index links it.
-TEST(PagesTest, TheIndexLinksAPlaygroundPageThatIsThere) {
+// A site built for the web holds the playground's and the exercises' pages,
+// and its index links them.
+TEST(PagesTest, TheIndexLinksThePlaygroundAndExercisePagesThatAreThere) {
   const TemporaryDirectory directory;
   std::ofstream(directory.Path() / "play.html") << "<!doctype html>\n";
+  std::ofstream(directory.Path() / "quiz.html") << "<!doctype html>\n";
   ASSERT_EQ(RunDstour({"--site", directory.Path().string()}).ExitStatus, 0);
-  EXPECT_NE(FileText(directory.Path() / "index.html").find("<a href=\"play.html\">"),
-            std::string::npos);
+  const std::string index = FileText(directory.Path() / "index.html");
+  EXPECT_NE(index.find("<a href=\"play.html\">"), std::string::npos);
+  EXPECT_NE(index.find("<a href=\"quiz.html\">"), std::string::npos);
 }
 
 TEST(PagesTest, WrongRequestsAreOneLineOnStandardError) {

@@ -8,6 +8,7 @@
 #include "draw/text_structures.h"
 #include "draw/walks.h"
 #include "play/operation.h"
+#include "play/pointers.h"
 
 namespace ds::play {
 namespace {
@@ -60,6 +61,34 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
   void Finish(Narrator& narrator) override {
     narrator.Code("}  // the end of list's scope: the record holds no heap");
     list_.Unmake(narrator);
+  }
+
+  std::vector<std::string_view> PointerNames() const override {
+    return {"Head", "Free", "Current"};
+  }
+  std::vector<std::string_view> LinkNames() const override { return {"Next", "Prev"}; }
+
+  // A slot's links are read only from a slot of the array; -1 ends a chain.
+  Where Follow(std::string_view pointer, std::span<const std::string> links) const override {
+    int slot = pointer == "Head" ? list_->Head : pointer == "Free" ? list_->Free : list_->Current;
+    std::string path(pointer);
+    for (const std::string& link : links) {
+      if (slot < 0 || slot >= kCursorListCapacity) {
+        return {"", path + " is " + std::to_string(slot) + ", not a slot: " + path + "->" + link +
+                        " would read outside the array"};
+      }
+      slot = link == "Next" ? list_->Data[slot].Next : list_->Data[slot].Prev;
+      path += "->" + link;
+    }
+    return {AnswerWord(slot), ""};
+  }
+
+  std::vector<std::string> Contents() const override {
+    std::vector<std::string> values;
+    for (const int slot : draw::CursorChain(*list_, list_->Head)) {
+      values.push_back(AnswerWord(list_->Data[slot].Value));
+    }
+    return values;
   }
 
  private:

@@ -41,6 +41,19 @@ class GraphPlay : public TablePlayground<GraphPlay> {
     graph_.Unmake(narrator);
   }
 
+  // Every edge as "A-B", lower vertex first, in the order Print writes them.
+  std::vector<std::string> Contents() const override {
+    std::vector<std::string> edges;
+    for (int a = 1; a <= graph_->VertexCount; ++a) {
+      for (int b = a + 1; b <= graph_->VertexCount; ++b) {
+        if (graph_->Matrix[a][b] == 1) {
+          edges.push_back(std::to_string(a) + "-" + std::to_string(b));
+        }
+      }
+    }
+    return edges;
+  }
+
  private:
   void ExplainVertices(const Arguments& arguments, Narrator& narrator, Proceed call) {
     for (const int vertex : {arguments.Value, arguments.Second}) {

@@ -6,7 +6,9 @@
 #include "containers/linked/linked_queue.h"
 #include "draw/linked_dot.h"
 #include "draw/text_structures.h"
+#include "draw/walks.h"
 #include "play/operation.h"
+#include "play/pointers.h"
 
 namespace ds::play {
 namespace {
@@ -56,6 +58,25 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
     queue_.Unmake(narrator);
   }
 
+  std::vector<std::string_view> PointerNames() const override { return {"Head", "Tail"}; }
+  std::vector<std::string_view> LinkNames() const override { return {"Next"}; }
+
+  Where Follow(std::string_view pointer, std::span<const std::string> links) const override {
+    return FollowNodes(
+        Reached(), pointer, pointer == "Head" ? queue_->Head : queue_->Tail, false, links,
+        [](const QueueNode& node, const std::string&) { return node.Next; },
+        [](const QueueNode& node) { return AnswerWord(node.Value); });
+  }
+
+  std::vector<std::string> Contents() const override {
+    std::vector<std::string> values;
+    const auto reached = Reached();
+    for (const QueueNode* node : reached.Nodes()) {
+      values.push_back(AnswerWord(node->Value));
+    }
+    return values;
+  }
+
  private:
   void ExplainEmpty(const Arguments&, Narrator& narrator, Proceed call) {
     if (queue_->Head == nullptr) {
@@ -73,6 +94,10 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
           "Tail still holds the address of the node just freed; Enqueue on an empty "
           "queue sets Head and never follows it");
     }
+  }
+
+  draw::Reached<QueueNode> Reached() const {
+    return draw::ReachedAlongNext<QueueNode>(queue_->Head);
   }
 
   Held<Queue> queue_;

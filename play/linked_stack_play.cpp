@@ -6,7 +6,9 @@
 #include "containers/linked/linked_stack.h"
 #include "draw/linked_dot.h"
 #include "draw/text_structures.h"
+#include "draw/walks.h"
 #include "play/operation.h"
+#include "play/pointers.h"
 
 namespace ds::play {
 namespace {
@@ -55,6 +57,25 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
     stack_.Unmake(narrator);
   }
 
+  std::vector<std::string_view> PointerNames() const override { return {"Top"}; }
+  std::vector<std::string_view> LinkNames() const override { return {"Next"}; }
+
+  Where Follow(std::string_view pointer, std::span<const std::string> links) const override {
+    return FollowNodes(
+        Reached(), pointer, stack_->Top, false, links,
+        [](const StackNode& node, const std::string&) { return node.Next; },
+        [](const StackNode& node) { return AnswerWord(node.Value); });
+  }
+
+  std::vector<std::string> Contents() const override {
+    std::vector<std::string> characters;
+    const auto reached = Reached();
+    for (const StackNode* node : reached.Nodes()) {
+      characters.push_back(AnswerWord(node->Value));
+    }
+    return characters;
+  }
+
  private:
   void ExplainEmpty(const Arguments&, Narrator& narrator, Proceed call) {
     if (stack_->Top == nullptr) {
@@ -62,6 +83,10 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
                     " is outside its contract; this stack gives '\\0' and changes nothing");
     }
     call();
+  }
+
+  draw::Reached<StackNode> Reached() const {
+    return draw::ReachedAlongNext<StackNode>(stack_->Top);
   }
 
   Held<Stack> stack_;

@@ -13,6 +13,7 @@
 #include "draw/text_structures.h"
 #include "draw/walks.h"
 #include "play/operation.h"
+#include "play/pointers.h"
 
 // The playground of a list with a cursor, one table for the three lists that
 // share it: LinkedListRec and LinkedList (linked_list_play.cpp), and
@@ -89,6 +90,38 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
                         : "}  // the end of list's scope: ~LinkedList() frees every node");
     }
     list_.Unmake(narrator);
+  }
+
+  std::vector<std::string_view> PointerNames() const override {
+    return {kIsSentinelList ? "Nil" : "Head", "Current"};
+  }
+  std::vector<std::string_view> LinkNames() const override { return {"Next", "Prev"}; }
+
+  Where Follow(std::string_view pointer, std::span<const std::string> links) const override {
+    const bool current = pointer == "Current";
+    const Node* start = nullptr;
+    if constexpr (kIsSentinelList) {
+      start = current ? list_->Current : list_->Nil;
+    } else {
+      start = current ? list_->Current : list_->Head;
+    }
+    return FollowNodes(
+        Reached(), pointer, start, current && currentFreed_, links,
+        [](const Node& node, const std::string& link) {
+          return link == "Next" ? node.Next : node.Prev;
+        },
+        [&](const Node& node) { return &node == Nil() ? "Nil" : AnswerWord(node.Value); });
+  }
+
+  std::vector<std::string> Contents() const override {
+    std::vector<std::string> values;
+    const auto reached = Reached();
+    for (const Node* node : reached.Nodes()) {
+      if (node != Nil()) {
+        values.push_back(AnswerWord(node->Value));
+      }
+    }
+    return values;
   }
 
  private:

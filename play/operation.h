@@ -72,7 +72,8 @@ inline std::string Source(char value) { return text::CharLiteral(value); }
 inline std::string Source(const std::string& value) { return text::StringLiteral(value); }
 
 // The structure's own function called `Name`, in either form; `Invoke` is
-// a lambda that calls it on a record or on a class. Made by DS_CALL.
+// a lambda that calls it on a record or on a class. Made by DS_CALL. (A
+// constructor, not an aggregate, so that clang 14 deduces `Invoke`.)
 template <typename Invoke>
 struct Call {
   constexpr Call(std::string_view name, Invoke calls, std::string_view leading = {})

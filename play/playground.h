@@ -49,6 +49,13 @@ struct Sizes {
   int TreeHeight = 0;           // the most levels an insert may make
 };
 
+// Where a pointer stands, as a learner answers it: a value, a key, a slot
+// number, "null", "Nil" or "dangling"; or why it cannot be read.
+struct Where {
+  std::string Value;
+  std::string Problem;
+};
+
 class Playground {
  public:
   virtual ~Playground() = default;
@@ -70,6 +77,16 @@ class Playground {
 
   // What the help says of this structure beyond its commands, if anything.
   virtual std::string HelpNote() const { return ""; }
+
+  // What an exercise may ask of the structure's state (play/pointers.h):
+  // its named pointers and indices, the links of its nodes, where a pointer
+  // followed along links stands, and what it holds in its own order.
+  virtual std::vector<std::string_view> PointerNames() const { return {}; }
+  virtual std::vector<std::string_view> LinkNames() const { return {}; }
+  virtual Where Follow(std::string_view pointer, std::span<const std::string> /*links*/) const {
+    return {"", std::string(pointer) + " is no pointer of this structure"};
+  }
+  virtual std::vector<std::string> Contents() const = 0;
 };
 
 // What a session needs to know of a structure before playing it.

@@ -8,6 +8,7 @@
 #include "draw/queue_dot.h"
 #include "draw/text_structures.h"
 #include "play/operation.h"
+#include "play/pointers.h"
 
 namespace ds::play {
 namespace {
@@ -57,6 +58,27 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
     narrator.Code(Record<Queue> ? "}  // the end of queue's scope: the record holds no heap"
                                 : "}  // the end of queue's scope: ~ArrayQueue() frees Data");
     queue_.Unmake(narrator);
+  }
+
+  std::vector<std::string_view> PointerNames() const override { return {"Head", "Tail"}; }
+
+  Where Follow(std::string_view pointer, std::span<const std::string>) const override {
+    return {AnswerWord(pointer == "Head" ? queue_->Head : queue_->Tail), ""};
+  }
+
+  // From Head round to Tail: the values in the order Dequeue gives them.
+  std::vector<std::string> Contents() const override {
+    int size = kStaticQueueCapacity;
+    if constexpr (!Record<Queue>) {
+      size = queue_->Size;
+    }
+    std::vector<std::string> values;
+    for (int slot = queue_->Head;
+         slot != queue_->Tail && slot >= 0 && slot < size && static_cast<int>(values.size()) < size;
+         slot = (slot + 1) % size) {
+      values.push_back(AnswerWord(queue_->Data[slot]));
+    }
+    return values;
   }
 
  private:

@@ -3,9 +3,11 @@
 #include <span>
 #include <string>
 
+#include "draw/reach.h"
 #include "draw/text_structures.h"
 #include "draw/tree_dot.h"
 #include "play/operation.h"
+#include "play/pointers.h"
 #include "tree/search_tree.h"
 #include "tree/tree_iterator.h"
 
@@ -84,6 +86,29 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
     narrator.Code("}  // the end of the scope: ~SearchTree() frees every node");
     iterator_.Unmake(narrator);
     tree_.Unmake(narrator);
+  }
+
+  std::vector<std::string_view> PointerNames() const override { return {"Root"}; }
+  std::vector<std::string_view> LinkNames() const override { return {"Left", "Right"}; }
+
+  Where Follow(std::string_view pointer, std::span<const std::string> links) const override {
+    return FollowNodes(
+        Reached(), pointer, tree_->Root, false, links,
+        [](const TreeNode& node, const std::string& link) {
+          return link == "Left" ? node.Left : node.Right;
+        },
+        [](const TreeNode& node) { return AnswerWord(node.Key); });
+  }
+
+  // Level by level from Root, each level left to right, as the pictures
+  // number the nodes.
+  std::vector<std::string> Contents() const override {
+    std::vector<std::string> keys;
+    const auto reached = Reached();
+    for (const TreeNode* node : reached.Nodes()) {
+      keys.push_back(AnswerWord(node->Key));
+    }
+    return keys;
   }
 
   std::string HelpNote() const override {
@@ -190,6 +215,12 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
                     std::to_string(NodeStack::kCapacity) +
                     " entries: the walk was cut short, and Overflowed is true");
     }
+  }
+
+  draw::Reached<TreeNode> Reached() const {
+    return {{tree_->Root}, [](const TreeNode& node) {
+              return std::vector<const TreeNode*>{node.Left, node.Right};
+            }};
   }
 
   int heightLimit_;

@@ -91,6 +91,10 @@ class Session {
   // the session has not ended.
   draw::Picture Picture() const;
 
+  // The structure's playground, for reading its state (Follow, Contents);
+  // only while the session has not ended.
+  const Playground& Played() const { return *playground_; }
+
   // The heap the structure holds, as the last heap line gave it.
   HeapFigure Held() const { return narrator_.Held(); }
 

@@ -1,5 +1,6 @@
 // The array stack: StaticStack, a record, and ArrayStack, a class.
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 #include "draw/stack_dot.h"
 #include "draw/text_structures.h"
 #include "play/operation.h"
+#include "play/pointers.h"
 
 namespace ds::play {
 namespace {
@@ -56,6 +58,25 @@ class StackPlay : public TablePlayground<StackPlay<Stack>> {
     narrator.Code(Record<Stack> ? "}  // the end of stack's scope: the record holds no heap"
                                 : "}  // the end of stack's scope: ~ArrayStack() frees Data");
     stack_.Unmake(narrator);
+  }
+
+  std::vector<std::string_view> PointerNames() const override { return {"Top"}; }
+
+  Where Follow(std::string_view, std::span<const std::string>) const override {
+    return {AnswerWord(stack_->Top), ""};
+  }
+
+  // From the top down: the characters in the order Pop gives them.
+  std::vector<std::string> Contents() const override {
+    int size = kStaticStackCapacity;
+    if constexpr (!Record<Stack>) {
+      size = stack_->Size;
+    }
+    std::vector<std::string> characters;
+    for (int slot = std::min(stack_->Top, size) - 1; slot >= 0; --slot) {
+      characters.push_back(AnswerWord(stack_->Data[slot]));
+    }
+    return characters;
   }
 
  private:

@@ -26,6 +26,7 @@
 #include "play/script.h"
 #include "play/session.h"
 #include "web/json.h"
+#include "web/step_json.h"
 #include "web/web_limits.h"
 
 namespace {
@@ -38,40 +39,10 @@ const char* Answer(std::string text) {
   return answer.c_str();
 }
 
-std::string_view KindName(ds::play::LineKind kind) {
-  switch (kind) {
-    case ds::play::LineKind::kCode:
-      return "code";
-    case ds::play::LineKind::kReturned:
-      return "returned";
-    case ds::play::LineKind::kPrinted:
-      return "printed";
-    case ds::play::LineKind::kPrintedOnError:
-      return "printedOnError";
-    case ds::play::LineKind::kNote:
-      return "note";
-    case ds::play::LineKind::kDrawing:
-      return "drawing";
-    case ds::play::LineKind::kHeap:
-      return "heap";
-    case ds::play::LineKind::kHelp:
-      return "help";
-  }
-  return "text";
-}
-
 std::string StepJson(const ds::play::Step& step, bool withPicture = true) {
   ds::web::JsonObject json;
   json.Field("error", step.Error);
-  std::string lines = "[";
-  for (const auto& line : step.Lines) {
-    if (lines.size() > 1) lines += ',';
-    ds::web::JsonObject item;
-    item.Field("kind", KindName(line.Kind));
-    item.Field("text", line.Text);
-    lines += item.Text();
-  }
-  json.Raw("lines", lines + "]");
+  json.Raw("lines", ds::web::LinesJson(step.Lines));
   json.Field("ended", step.Ended);
   if (withPicture && session && !step.Ended && step.Error.empty()) {
     const ds::draw::Picture picture = session->Picture();

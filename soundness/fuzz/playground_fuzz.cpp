@@ -7,13 +7,15 @@
 //               bits 6-7 the tree's height limit
 //   the rest    the typed lines, split at each newline
 //
-// Every line is run and the structure's picture taken after it, until the
-// session ends (a quit) or the lines do; then the session is finished. A
+// Every line is run and the structure's picture taken after it, and every
+// pointer an exercise may ask about read, alone and along each link, with
+// the contents, until the session ends (a quit) or the lines do; then the session is finished. A
 // crash, a sanitizer report or a leak is a finding.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +61,21 @@ std::optional<ds::play::Options> OptionsFrom(std::uint8_t chosen, std::uint8_t b
   return options;
 }
 
+// Reads what an exercise may ask: each pointer where it stands and one and
+// two links on, and the contents. None of it may read freed memory.
+void ReadPointers(const ds::play::Session& session) {
+  const ds::play::Playground& played = session.Played();
+  for (const auto pointer : played.PointerNames()) {
+    static_cast<void>(played.Follow(pointer, {}));
+    for (const auto link : played.LinkNames()) {
+      const std::vector<std::string> links(2, std::string(link));
+      static_cast<void>(played.Follow(pointer, std::span(links).first(1)));
+      static_cast<void>(played.Follow(pointer, links));
+    }
+  }
+  static_cast<void>(played.Contents());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -72,7 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   while (!typed.empty() && !session.Ended()) {
     const std::size_t end = typed.find('\n');
     session.Run(typed.substr(0, end));
-    if (!session.Ended()) static_cast<void>(session.Picture());
+    if (!session.Ended()) {
+      static_cast<void>(session.Picture());
+      ReadPointers(session);
+    }
     typed.remove_prefix(end == std::string_view::npos ? typed.size() : end + 1);
   }
   if (!session.Ended()) session.Finish();

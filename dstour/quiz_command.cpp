@@ -1,0 +1,257 @@
+#include "dstour/quiz_command.h"
+
+#include <editline/readline.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/live_heap.h"
+#include "dstour/deep_stack.h"
+#include "play/session.h"
+#include "quiz/answers.h"
+#include "quiz/exercise.h"
+#include "quiz/walk.h"
+
+namespace ds::dstour {
+namespace {
+
+constexpr int kBroken = 1;
+constexpr int kUsageError = 2;
+
+struct Settings {
+  std::string Exercise;
+  std::vector<std::string> Answers;
+  std::string HandIn;
+  bool Key = false;
+  bool Interactive = false;
+  play::Options Front;
+};
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    return std::nullopt;
+  }
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+int Broken(const std::string& file, const quiz::Problem& problem) {
+  std::cout << std::flush;
+  std::cerr << file << ':' << problem.Line << ": " << problem.Message << std::endl;
+  return kBroken;
+}
+
+int Unreadable(const std::string& file) {
+  std::cerr << "dstour quiz: cannot read " << file << '\n';
+  return kBroken;
+}
+
+void Show(const std::vector<play::Line>& lines) {
+  for (const auto& line : lines) {
+    std::cout << line.Text << '\n';
+  }
+}
+
+// An answer typed at the terminal, or the next line of standard input; none
+// at the end of input.
+std::optional<std::string> ReadAnswer(bool interactive) {
+  if (interactive) {
+    char* typed = readline("answer> ");
+    if (typed == nullptr) {
+      return std::nullopt;
+    }
+    std::string line(typed);
+    std::free(typed);  // NOLINT(cppcoreguidelines-no-malloc): readline mallocs the line
+    return line;
+  }
+  std::string line;
+  if (!std::getline(std::cin, line)) {
+    return std::nullopt;
+  }
+  return line;
+}
+
+bool HasDrawing(const std::vector<play::Line>& lines) {
+  for (const auto& line : lines) {
+    if (line.Kind == play::LineKind::kDrawing) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The exercise put to the learner; the score and the hand-in at the end.
+int Ask(const quiz::Exercise& exercise, const Settings& settings) {
+  quiz::Walk walk(exercise, settings.Front);
+  if (settings.Interactive) {
+    std::cout << "dstour quiz " << exercise.Name
+              << ": predict, then see. Answer each question on its line; end of input "
+                 "leaves the rest unanswered.\n";
+  }
+  Show(walk.Start());
+  bool answering = true;
+  for (quiz::Shown shown = walk.Next(); shown.Asking; shown = walk.Next()) {
+    Show(shown.Lines);
+    std::cout << "? " << shown.Prompt << std::endl;
+    std::optional<std::string> answer = answering ? ReadAnswer(settings.Interactive) : std::nullopt;
+    answering = answer.has_value();
+    if (!settings.Interactive && answer) {
+      std::cout << "answer> " << *answer << '\n';
+    }
+    const quiz::Verdict verdict = walk.Answer(answer.value_or(""));
+    if (verdict.Right) {
+      std::cout << "right\n";
+      Show(verdict.Lines);
+    } else {
+      std::cout << "wrong: the answer is " << (verdict.Truth.empty() ? "nothing" : verdict.Truth)
+                << '\n';
+      Show(verdict.Lines);
+      if (!HasDrawing(verdict.Lines)) {
+        Show(verdict.Drawing);
+      }
+    }
+  }
+  // The last Next ended the session; what it showed was the teardown.
+  const quiz::Graded graded = walk.Result();
+  std::cout << "score: " << quiz::ScoreText(graded)
+            << "\n\nThe hand-in, to copy for your teacher:\n"
+            << quiz::HandIn(exercise, graded);
+  return 0;
+}
+
+int GradeFiles(const quiz::Exercise& exercise, const std::vector<std::string>& files) {
+  int status = 0;
+  for (const auto& file : files) {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) {
+      status = Unreadable(file);
+      continue;
+    }
+    const quiz::ReadAnswers read = quiz::ParseAnswers(exercise, *text);
+    if (read.Broken) {
+      status = Broken(file, *read.Broken);
+      continue;
+    }
+    const quiz::Graded graded = quiz::Grade(exercise, read.Answers);
+    std::cout << file << ": " << quiz::ScoreText(graded) << '\n';
+    for (const auto& mistake : quiz::Mistakes(exercise, graded)) {
+      std::cout << "  " << mistake << '\n';
+    }
+  }
+  return status;
+}
+
+int Check(const quiz::Exercise& exercise, const std::string& file) {
+  std::optional<std::string> text;
+  if (file == "-") {
+    text = std::string(std::istreambuf_iterator<char>(std::cin), {});
+  } else {
+    text = ReadFile(file);
+  }
+  if (!text) {
+    return Unreadable(file);
+  }
+  const quiz::CheckedHandIn checked = quiz::CheckHandIn(exercise, *text);
+  if (checked.Broken) {
+    return Broken(file, *checked.Broken);
+  }
+  std::cout << file << ": " << exercise.Name << ", score " << quiz::ScoreText(checked.Result)
+            << " (the hand-in matches its answers)\n";
+  for (const auto& mistake : quiz::Mistakes(exercise, checked.Result)) {
+    std::cout << "  " << mistake << '\n';
+  }
+  return 0;
+}
+
+int Serve(const Settings& settings) {
+  const std::optional<std::string> text = ReadFile(settings.Exercise);
+  if (!text) {
+    return Unreadable(settings.Exercise);
+  }
+  const quiz::Loaded loaded = quiz::Load(settings.Exercise, *text, settings.Front);
+  if (loaded.Broken) {
+    return Broken(settings.Exercise, *loaded.Broken);
+  }
+  const quiz::Exercise& exercise = loaded.Parsed;
+  if (settings.Key) {
+    std::cout << quiz::KeyText(exercise);
+    return 0;
+  }
+  if (!settings.HandIn.empty()) {
+    return Check(exercise, settings.HandIn);
+  }
+  if (!settings.Answers.empty()) {
+    return GradeFiles(exercise, settings.Answers);
+  }
+  return Ask(exercise, settings);
+}
+
+}  // namespace
+
+int RunQuiz(int argc, char** argv) {
+  CLI::App app{"An exercise: predict what each operation does, then see it.", "dstour quiz"};
+  Settings settings;
+  bool draw = false;
+  bool ascii = false;
+  app.add_option("FILE", settings.Exercise, "the exercise")->required()->check(CLI::ExistingFile);
+  auto* answers = app.add_option("--answers", settings.Answers,
+                                 "grade answer files, one answer a line, and print each score")
+                      ->option_text("ANSWERS...")
+                      ->expected(1, -1);
+  auto* key = app.add_flag("--key", settings.Key, "print the answer key, one answer a line");
+  auto* check =
+      app.add_option("--check", settings.HandIn, "verify a hand-in (- for standard input)")
+          ->option_text("HANDIN");
+  answers->excludes(key)->excludes(check);
+  key->excludes(check);
+  app.add_flag("--draw", draw, "draw the structure after every operation (on a terminal: always)");
+  app.add_flag("--ascii", ascii, "draw with plain ASCII instead of box-drawing characters");
+  app.footer(
+      "An exercise is a playground script with questions in it:\n"
+      "  play queue --form record      the structure, as dstour play takes it\n"
+      "  enqueue 1                     a playground line\n"
+      "  ? dequeue                     what a call gives back, or prints\n"
+      "  ? Head   ? Head->Next         where a pointer stands\n"
+      "  ? Tail after enqueue 2        the same, after a call\n"
+      "  ? chain Free                  a pointer followed along its first link\n"
+      "  ? contents after dequeue      what the structure holds, in its own order\n"
+      "  # a comment                   the teacher's text");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "dstour quiz: " << error.what() << "; see dstour quiz --help\n";
+    return kUsageError;
+  }
+  settings.Interactive = isatty(STDIN_FILENO) != 0;
+  settings.Front.Draw = draw || isatty(STDOUT_FILENO) != 0;
+  settings.Front.Charset = ascii ? draw::Charset::kAscii : draw::Charset::kUnicode;
+  settings.Front.Heap = &LiveHeap;
+  const int status = RunOnDeepStack(play::kSessionStackBytes, [&] {
+    try {
+      return Serve(settings);
+    } catch (const std::exception& failure) {
+      std::cout << std::flush;
+      std::cerr << "dstour quiz: " << failure.what() << '\n';
+      return kBroken;
+    }
+  });
+  if (status < 0) {
+    std::cerr << "dstour quiz: cannot start a thread with a stack deep enough for the tree\n";
+    return kBroken;
+  }
+  return status;
+}
+
+}  // namespace ds::dstour

@@ -1,0 +1,110 @@
+// dstour quiz as a teacher runs it: answer files graded, the key, hand-ins
+// checked, and the exit status of every kind of failure.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "testing/process.h"
+#include "testing/temporary_directory.h"
+
+namespace ds {
+namespace {
+
+using testing::RunProcess;
+
+const std::string kQueue = std::string(EXERCISES) + "/circular-queue.quiz";
+
+class QuizCommandTest : public ::testing::Test {
+ protected:
+  std::string Write(const std::string& name, const std::string& text) const {
+    const std::string path = (directory_.Path() / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  static testing::ProcessResult Quiz(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {DSTOUR_PATH, "quiz"});
+    return RunProcess(arguments, testing::SanitizerEnvironment());
+  }
+
+  // dstour quiz with `answers` on its standard input.
+  testing::ProcessResult QuizWithInput(const std::string& exercise,
+                                       const std::string& answers) const {
+    const std::string input = Write("input.txt", answers);
+    return RunProcess(
+        {"/bin/sh", "-c", std::string(DSTOUR_PATH) + " quiz " + exercise + " < " + input},
+        testing::SanitizerEnvironment());
+  }
+
+ private:
+  testing::TemporaryDirectory directory_;
+};
+
+TEST_F(QuizCommandTest, GradesAnswerFilesAndShowsEachWrongAnswerWithTheTrueOne) {
+  const std::string key = Quiz({kQueue, "--key"}).Out;
+  const std::string full = Write("full.txt", key);
+  const std::string slips = Write("slips.txt", "TRUE\n5\n1\n2\n0\n1\nfalse\n3,4,5,6\n");
+  const auto result = Quiz({kQueue, "--answers", full, slips});
+  EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+  EXPECT_EQ(result.Out, full + ": 9/9\n" + slips +
+                            ": 6/9\n"
+                            "  line 9: ? Tail: answered 5; the answer is 4\n"
+                            "  line 16: ? isfull: answered false; the answer is true\n"
+                            "  line 18: ? Head after dequeue: answered nothing; the answer is 3\n");
+  EXPECT_EQ(result.Err, "");
+}
+
+TEST_F(QuizCommandTest, ChecksTheHandInOfARunAndRejectsAnAlteredOne) {
+  const auto run = QuizWithInput(kQueue, "true\n5\n");
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_NE(run.Out.find("answer> 5\nwrong: the answer is 4\n"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("score: 1/9\n"), std::string::npos);
+  const std::string handIn = run.Out.substr(run.Out.find("dstour quiz hand-in\n"));
+  const auto checked = Quiz({kQueue, "--check", Write("hand-in.txt", handIn)});
+  EXPECT_EQ(checked.ExitStatus, 0) << checked.Err;
+  EXPECT_NE(checked.Out.find("circular-queue, score 1/9 (the hand-in matches its answers)\n"),
+            std::string::npos)
+      << checked.Out;
+
+  std::string altered = handIn;
+  altered.replace(altered.find("answer 2: 5"), 11, "answer 2: 4");
+  const std::string alteredPath = Write("altered.txt", altered);
+  const auto rejected = Quiz({kQueue, "--check", alteredPath});
+  EXPECT_EQ(rejected.ExitStatus, 1);
+  EXPECT_EQ(rejected.Err,
+            alteredPath + ":14: the hand-in was altered: its checksum does not match its lines\n");
+}
+
+TEST_F(QuizCommandTest, ExitStatusSaysWhatWentWrong) {
+  const std::string broken = Write("broken.quiz", "# a slip\nplay stack\npush a\n? Head\n");
+  const std::string tooMany = Write("too-many.txt", std::string(10, '\n') + "x\n");
+  struct Case {
+    std::vector<std::string> Arguments;
+    int Status;
+    std::string Err;  // the start of standard error
+  };
+  const std::vector<Case> cases = {
+      {{broken, "--key"}, 1, broken + ":4: stack has no pointer 'Head'; its pointers: Top\n"},
+      {{broken, "--answers", tooMany}, 1, broken + ":4: "},
+      {{kQueue, "--answers", tooMany},
+       1,
+       tooMany + ":10: more answers than the exercise's 9 questions\n"},
+      {{kQueue, "--check", tooMany}, 1, tooMany + ":11: not a hand-in"},
+      {{kQueue, "--answers", Write("", "") + "/missing.txt"}, 1, "dstour quiz: cannot read "},
+      {{}, 2, "dstour quiz: FILE is required"},
+      {{kQueue + ".missing", "--key"}, 2, "dstour quiz: FILE: File does not exist"},
+      {{kQueue, "--key", "--check", tooMany}, 2, "dstour quiz: --key excludes --check"},
+      {{kQueue, "--colour"}, 2, "dstour quiz: The following argument was not expected"},
+  };
+  for (const auto& [arguments, status, err] : cases) {
+    const auto result = Quiz(arguments);
+    EXPECT_EQ(result.ExitStatus, status) << arguments.size() << " " << result.Err;
+    EXPECT_TRUE(result.Err.starts_with(err)) << result.Err;
+  }
+}
+
+}  // namespace
+}  // namespace ds

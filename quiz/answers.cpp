@@ -1,0 +1,245 @@
+#include "quiz/answers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "play/lexer.h"
+
+namespace ds::quiz {
+namespace {
+
+constexpr std::string_view kHandInTitle = "dstour quiz hand-in";
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return lower;
+}
+
+// One value as the comparison sees it.
+std::string Normal(std::string_view word) {
+  std::string lower = Lower(word);
+  if (lower == "null" || lower == "nullptr") {
+    return "null";
+  }
+  if (lower == "true" || lower == "false") {
+    return lower;
+  }
+  if (word.size() >= 3 && word.front() == '\'' && word.back() == '\'') {
+    return std::string(word.substr(1, word.size() - 2));
+  }
+  return std::string(word);
+}
+
+// The values of an answer: its words, unquoted, split at commas.
+std::vector<std::string> Values(std::string_view text) {
+  const play::SplitLine split = play::Split(text);
+  if (!split.Error.empty() || (split.Words.empty() && !text.empty())) {
+    return {std::string(text)};
+  }
+  std::vector<std::string> values;
+  for (const auto& word : split.Words) {
+    if (word.Quoted) {
+      values.push_back(word.Text);
+      continue;
+    }
+    std::size_t start = 0;
+    for (std::size_t comma = 0; comma != std::string::npos; start = comma + 1) {
+      comma = word.Text.find(',', start);
+      const std::string piece = word.Text.substr(start, comma - start);
+      if (!piece.empty()) {
+        values.push_back(Normal(piece));
+      }
+    }
+  }
+  return values;
+}
+
+std::string WithoutBlanksAndCommas(std::string_view text) {
+  std::string kept;
+  for (const char c : text) {
+    if (c != ',' && std::isspace(static_cast<unsigned char>(c)) == 0) {
+      kept += c;
+    }
+  }
+  return kept;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    if (line.ends_with('\r')) {
+      line.remove_suffix(1);
+    }
+    lines.emplace_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<const Question*> Questions(const Exercise& exercise) {
+  std::vector<const Question*> questions;
+  for (const auto& entry : exercise.Entries) {
+    if (entry.Asked) {
+      questions.push_back(&*entry.Asked);
+    }
+  }
+  return questions;
+}
+
+}  // namespace
+
+bool Same(std::string_view given, std::string_view truth, Asks kind) {
+  if (kind == Asks::kPrints) {
+    return WithoutBlanksAndCommas(given) == WithoutBlanksAndCommas(truth);
+  }
+  return Values(given) == Values(truth);
+}
+
+Graded Grade(const Exercise& exercise, std::vector<std::string> answers) {
+  const auto questions = Questions(exercise);
+  answers.resize(questions.size());
+  Graded graded;
+  for (std::size_t at = 0; at < questions.size(); ++at) {
+    const bool right = Same(answers[at], exercise.Key[at], questions[at]->Kind);
+    graded.Right.push_back(right);
+    graded.Score += right ? 1 : 0;
+  }
+  graded.Given = std::move(answers);
+  return graded;
+}
+
+std::string ScoreText(const Graded& graded) {
+  return std::to_string(graded.Score) + "/" + std::to_string(graded.Right.size());
+}
+
+std::string KeyText(const Exercise& exercise) {
+  std::string text;
+  for (const auto& answer : exercise.Key) {
+    text += answer + "\n";
+  }
+  return text;
+}
+
+ReadAnswers ParseAnswers(const Exercise& exercise, std::string_view text) {
+  ReadAnswers read;
+  read.Answers = SplitLines(text);
+  while (read.Answers.size() > exercise.Key.size() && read.Answers.back().empty()) {
+    read.Answers.pop_back();
+  }
+  if (read.Answers.size() > exercise.Key.size()) {
+    read.Broken = Problem{
+        static_cast<long>(exercise.Key.size()) + 1,
+        "more answers than the exercise's " + std::to_string(exercise.Key.size()) + " questions"};
+  }
+  return read;
+}
+
+std::vector<std::string> Mistakes(const Exercise& exercise, const Graded& graded) {
+  std::vector<std::string> mistakes;
+  std::size_t at = 0;
+  for (const auto& entry : exercise.Entries) {
+    if (!entry.Asked) {
+      continue;
+    }
+    if (!graded.Right[at]) {
+      const std::string& given = graded.Given[at];
+      mistakes.push_back("line " + std::to_string(entry.Line) + ": ? " + entry.Asked->Typed +
+                         ": answered " + (given.empty() ? "nothing" : given) + "; the answer is " +
+                         (exercise.Key[at].empty() ? "nothing" : exercise.Key[at]));
+    }
+    ++at;
+  }
+  return mistakes;
+}
+
+std::string HandIn(const Exercise& exercise, const Graded& graded) {
+  std::string text = std::string(kHandInTitle) + "\nexercise: " + exercise.Name +
+                     "\nexercise checksum: " + exercise.Checksum + "\n";
+  for (std::size_t at = 0; at < graded.Given.size(); ++at) {
+    text += "answer " + std::to_string(at + 1) + ": " + graded.Given[at] + "\n";
+  }
+  text += "score: " + ScoreText(graded) + "\n";
+  return text + "checksum: " + Checksum(text) + "\n";
+}
+
+CheckedHandIn CheckHandIn(const Exercise& exercise, std::string_view text) {
+  CheckedHandIn checked;
+  const std::vector<std::string> lines = SplitLines(text);
+  const auto broken = [&](long line, std::string message) {
+    checked.Broken = Problem{line, std::move(message)};
+    return checked;
+  };
+  // A hand-in pasted from a page or a mail may come with blank lines and
+  // blanks around it.
+  std::size_t first = 0;
+  while (first < lines.size() && lines[first].find_first_not_of(" \t") == std::string::npos) {
+    ++first;
+  }
+  const auto expect = [&](std::size_t at, std::string_view label) -> std::optional<std::string> {
+    if (at >= lines.size() || !lines[at].starts_with(label)) {
+      return std::nullopt;
+    }
+    return lines[at].substr(label.size());
+  };
+  if (first >= lines.size() || lines[first] != kHandInTitle) {
+    return broken(static_cast<long>(first) + 1,
+                  "not a hand-in: it starts with the line " + std::string(kHandInTitle));
+  }
+  const auto name = expect(first + 1, "exercise: ");
+  const auto sum = expect(first + 2, "exercise checksum: ");
+  if (!name || !sum) {
+    return broken(static_cast<long>(first) + 2, "the hand-in names no exercise and checksum");
+  }
+  if (*name != exercise.Name) {
+    return broken(static_cast<long>(first) + 2,
+                  "the hand-in is for exercise " + *name + ", not " + exercise.Name);
+  }
+  if (*sum != exercise.Checksum) {
+    return broken(static_cast<long>(first) + 3, "the hand-in is for another version of " +
+                                                    exercise.Name + " (checksum " + *sum +
+                                                    ", this one's " + exercise.Checksum + ")");
+  }
+  std::vector<std::string> answers;
+  std::size_t at = first + 3;
+  for (; at < lines.size(); ++at) {
+    const std::string label = "answer " + std::to_string(answers.size() + 1) + ": ";
+    const auto answer = expect(at, label);
+    if (!answer) {
+      break;
+    }
+    answers.push_back(*answer);
+  }
+  if (answers.size() != exercise.Key.size()) {
+    return broken(static_cast<long>(at) + 1,
+                  "the hand-in has " + std::to_string(answers.size()) + " answers; the exercise " +
+                      std::to_string(exercise.Key.size()) + " questions");
+  }
+  const auto score = expect(at, "score: ");
+  const auto own = expect(at + 1, "checksum: ");
+  if (!score || !own) {
+    return broken(static_cast<long>(at) + 1, "the hand-in ends without its score and checksum");
+  }
+  std::string signed_;
+  for (std::size_t line = first; line <= at; ++line) {
+    signed_ += lines[line] + "\n";
+  }
+  if (*own != Checksum(signed_)) {
+    return broken(static_cast<long>(at) + 2,
+                  "the hand-in was altered: its checksum does not match its lines");
+  }
+  checked.Result = Grade(exercise, answers);
+  if (*score != ScoreText(checked.Result)) {
+    return broken(
+        static_cast<long>(at) + 1,
+        "the hand-in says " + *score + ", but its answers score " + ScoreText(checked.Result));
+  }
+  return checked;
+}
+
+}  // namespace ds::quiz

@@ -1,0 +1,363 @@
+#include "quiz/exercise.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <utility>
+
+#include "play/lexer.h"
+#include "play/script.h"
+
+namespace ds::quiz {
+namespace {
+
+constexpr std::string_view kAfter = " after ";
+// A chain longer than this is a ring the walk did not see close.
+constexpr int kLongestChain = 1000;
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// `play STRUCTURE [VERTICES] [--form F] [--capacity N]` into `options`, or
+// why it cannot be.
+std::string ParsePlayLine(std::string_view line, play::Options& options) {
+  constexpr std::string_view kExpected =
+      "an exercise starts by naming its structure, as in: play queue --form record";
+  const play::SplitLine split = play::Split(line);
+  const auto& words = split.Words;
+  if (!split.Error.empty() || words.size() < 2 || words[0].Text != "play") {
+    return std::string(kExpected);
+  }
+  options.Structure = words[1].Text;
+  for (std::size_t at = 2; at < words.size(); ++at) {
+    const std::string& word = words[at].Text;
+    const bool hasValue = at + 1 < words.size();
+    if (word == "--form" && hasValue) {
+      options.ChosenForm = play::ParseForm(words[++at].Text);
+      if (!options.ChosenForm) {
+        return "--form takes record or class, not '" + words[at].Text + "'";
+      }
+    } else if (word == "--capacity" && hasValue) {
+      options.Capacity = play::WholeNumber(words[++at].Text);
+      if (!options.Capacity) {
+        return "--capacity takes a whole number, not '" + words[at].Text + "'";
+      }
+    } else if (const auto vertices = play::WholeNumber(word); vertices && !options.VertexCount) {
+      options.VertexCount = vertices;
+    } else {
+      return "'" + word + "' is no option of the play line; it takes --form F and --capacity N";
+    }
+  }
+  return play::CheckOptions(options);
+}
+
+bool StartsUpper(std::string_view text) {
+  return !text.empty() && std::isupper(static_cast<unsigned char>(text[0])) != 0;
+}
+
+// "? ..." into a question, or why it is not one. Names of pointers and
+// links are checked against the structure when the exercise is run.
+std::string ParseQuestion(std::string_view typed, Question& question) {
+  question.Typed = std::string(typed);
+  if (typed.empty()) {
+    return "a question needs what it asks, as in: ? dequeue, ? Head, ? contents";
+  }
+  std::string_view subject = typed;
+  if (typed.ends_with(kAfter.substr(0, kAfter.size() - 1))) {
+    return "'after' needs the call to run first, as in: ? Head after dequeue";
+  }
+  if (const auto after = typed.find(kAfter); after != std::string_view::npos) {
+    subject = Trim(typed.substr(0, after));
+    question.Call = std::string(Trim(typed.substr(after + kAfter.size())));
+    if (question.Call.empty()) {
+      return "'after' needs the call to run first, as in: ? Head after dequeue";
+    }
+  }
+  if (subject == "contents") {
+    question.Kind = Asks::kContents;
+  } else if (subject.starts_with("chain ")) {
+    question.Kind = Asks::kChain;
+    question.Pointer = std::string(Trim(subject.substr(6)));
+  } else if (StartsUpper(subject)) {
+    question.Kind = Asks::kWhere;
+    std::size_t start = 0;
+    for (std::size_t arrow = subject.find("->"); arrow != std::string_view::npos;
+         arrow = subject.find("->", start)) {
+      (question.Pointer.empty() ? question.Pointer : question.Links.emplace_back()) =
+          std::string(Trim(subject.substr(start, arrow - start)));
+      start = arrow + 2;
+    }
+    (question.Pointer.empty() ? question.Pointer : question.Links.emplace_back()) =
+        std::string(Trim(subject.substr(start)));
+  } else if (!question.Call.empty()) {
+    return "only a pointer, a chain or the contents is asked after a call, as in: ? Head after " +
+           question.Call + "; ? " + std::string(subject) + " asks what a call gives back";
+  } else {
+    question.Call = std::string(subject);
+    question.Kind = Asks::kGivesBack;
+  }
+  return "";
+}
+
+std::string Joined(const std::vector<std::string>& words, std::string_view between) {
+  std::string text;
+  for (const auto& word : words) {
+    text += (text.empty() ? "" : std::string(between)) + word;
+  }
+  return text;
+}
+
+bool Names(const std::vector<std::string_view>& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string Choices(const std::vector<std::string_view>& names) {
+  std::string text;
+  for (const auto name : names) {
+    text += (text.empty() ? "" : ", ") + std::string(name);
+  }
+  return text.empty() ? "none" : text;
+}
+
+// Whether the structure has the pointer and the links the question names.
+std::string CheckNames(const Question& question, const play::Session& session) {
+  const auto& played = session.Played();
+  const std::string structure(session.StructureName());
+  if (!Names(played.PointerNames(), question.Pointer)) {
+    return structure + " has no pointer '" + question.Pointer +
+           "'; its pointers: " + Choices(played.PointerNames());
+  }
+  for (const auto& link : question.Links) {
+    if (!Names(played.LinkNames(), link)) {
+      return structure + "'s nodes have no link '" + link +
+             "'; their links: " + Choices(played.LinkNames());
+    }
+  }
+  if (question.Kind == Asks::kChain && played.LinkNames().empty()) {
+    return structure + " has no links to follow from " + question.Pointer;
+  }
+  return "";
+}
+
+// A stop that ends a chain: the end of a list, of a cursor chain, a dangling
+// link, or the sentinel come round again.
+bool EndsChain(const std::string& stop, int stops) {
+  return stop == "null" || stop == "-1" || stop == "dangling" || (stop == "Nil" && stops > 0);
+}
+
+Truth ChainOf(const Question& question, const play::Playground& played) {
+  std::vector<std::string> stops;
+  std::vector<std::string> links;
+  const std::string link(played.LinkNames().front());
+  for (int count = 0; count < kLongestChain; ++count) {
+    const play::Where where = played.Follow(question.Pointer, links);
+    if (!where.Problem.empty()) {
+      return {"", where.Problem};
+    }
+    if (EndsChain(where.Value, count)) {
+      break;
+    }
+    stops.push_back(where.Value);
+    links.push_back(link);
+  }
+  return {Joined(stops, ", "), "", Asks::kChain};
+}
+
+Truth CallAnswer(const Question& question, const play::Step& step) {
+  std::vector<std::string> returned;
+  std::vector<std::string> printed;
+  std::string note;
+  for (const auto& line : step.Lines) {
+    if (line.Kind == play::LineKind::kReturned) {
+      returned.push_back(line.Text.substr(play::kReturnedMark.size()));
+    } else if (line.Kind == play::LineKind::kPrinted ||
+               line.Kind == play::LineKind::kPrintedOnError) {
+      printed.push_back(line.Text);
+    } else if (line.Kind == play::LineKind::kNote && note.empty()) {
+      note = line.Text;
+    }
+  }
+  if (!returned.empty()) {
+    return {Joined(returned, " "), "", Asks::kGivesBack};
+  }
+  if (!printed.empty()) {
+    return {Joined(printed, " "), "", Asks::kPrints};
+  }
+  std::string problem = "'" + question.Call + "' gives back nothing and prints nothing here";
+  if (!note.empty()) {
+    problem += " (" + note + ")";
+  }
+  return {"", problem + "; ask where a pointer stands after it: ? Head after " + question.Call};
+}
+
+}  // namespace
+
+std::string NameOf(std::string_view path) {
+  std::string_view name = path.substr(path.find_last_of('/') + 1);
+  if (name.ends_with(".quiz")) {
+    name.remove_suffix(5);
+  }
+  return std::string(name);
+}
+
+std::string Checksum(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string hex(16, '0');
+  for (int at = 15; at >= 0; --at, hash >>= 4) {
+    hex[static_cast<std::size_t>(at)] = kDigits[hash & 15];
+  }
+  return hex;
+}
+
+std::string Prompt(const Question& question, std::string_view variable) {
+  switch (question.Kind) {
+    case Asks::kGivesBack:
+      return "What does it give back?";
+    case Asks::kPrints:
+      return "What does it print?";
+    case Asks::kWhere: {
+      std::string path = question.Pointer;
+      for (const auto& link : question.Links) {
+        path += "->" + link;
+      }
+      return "Where does " + path + " stand? (a value, a key, a slot, null or dangling)";
+    }
+    case Asks::kChain:
+      return "Which stops does the chain from " + question.Pointer + " go through, in order?";
+    case Asks::kContents:
+      return "What does " + std::string(variable) + " hold, in its own order?";
+  }
+  return "";
+}
+
+Truth AnswerOf(const Question& question, const play::Session& session, const play::Step& step) {
+  const play::Playground& played = session.Played();
+  switch (question.Kind) {
+    case Asks::kGivesBack:
+    case Asks::kPrints:
+      return CallAnswer(question, step);
+    case Asks::kWhere: {
+      if (std::string problem = CheckNames(question, session); !problem.empty()) {
+        return {"", problem};
+      }
+      const play::Where where = played.Follow(question.Pointer, question.Links);
+      return {where.Value, where.Problem, Asks::kWhere};
+    }
+    case Asks::kChain:
+      if (std::string problem = CheckNames(question, session); !problem.empty()) {
+        return {"", problem};
+      }
+      return ChainOf(question, played);
+    case Asks::kContents:
+      return {Joined(played.Contents(), ", "), "", Asks::kContents};
+  }
+  return {};
+}
+
+Loaded Load(std::string_view name, std::string_view text, const play::Options& base) {
+  Loaded loaded;
+  Exercise& exercise = loaded.Parsed;
+  exercise.Name = NameOf(name);
+  exercise.Checksum = Checksum(text);
+  exercise.Options.Heap = base.Heap;
+  exercise.Options.TreeHeight = base.TreeHeight;
+  bool named = false;
+  long number = 0;
+  for (const std::string_view raw : Lines(text)) {
+    ++number;
+    const std::string_view line = Trim(raw);
+    if (line.empty()) {
+      continue;
+    }
+    Entry entry{number, std::string(line), line.starts_with('#'), std::nullopt};
+    if (entry.Comment) {
+      entry.Text = std::string(Trim(line.substr(1)));
+      if (!named) {
+        exercise.Intro.push_back(entry.Text);
+        continue;
+      }
+    } else if (!named) {
+      if (std::string problem = ParsePlayLine(line, exercise.Options); !problem.empty()) {
+        loaded.Broken = Problem{number, problem};
+        return loaded;
+      }
+      named = true;
+      continue;
+    } else if (line.starts_with('?')) {
+      entry.Asked.emplace();
+      if (std::string problem = ParseQuestion(Trim(line.substr(1)), *entry.Asked);
+          !problem.empty()) {
+        loaded.Broken = Problem{number, problem};
+        return loaded;
+      }
+    }
+    exercise.Entries.push_back(std::move(entry));
+  }
+  if (!named) {
+    loaded.Broken = Problem{number + 1,
+                            "the exercise names no structure: start it with a line "
+                            "such as: play queue --form record"};
+    return loaded;
+  }
+
+  // The run that finds the key, and any line the structure cannot take.
+  play::Options options = exercise.Options;
+  options.Heap = nullptr;
+  play::Session session(options);
+  session.Start();
+  for (Entry& entry : exercise.Entries) {
+    if (entry.Comment) {
+      continue;
+    }
+    const std::string& line = entry.Asked ? entry.Asked->Call : entry.Text;
+    play::Step step;
+    if (!line.empty()) {
+      step = session.Run(line);
+      if (step.Error.empty() && step.Ended) {
+        step.Error = "quit ends the session: an exercise ends after its last line";
+      }
+      if (!step.Error.empty()) {
+        loaded.Broken = Problem{entry.Line, step.Error};
+        return loaded;
+      }
+    }
+    if (entry.Asked) {
+      const Truth truth = AnswerOf(*entry.Asked, session, step);
+      if (!truth.Problem.empty()) {
+        loaded.Broken = Problem{entry.Line, truth.Problem};
+        return loaded;
+      }
+      entry.Asked->Kind = truth.Kind;
+      exercise.Key.push_back(truth.Answer);
+    }
+  }
+  if (exercise.Key.empty()) {
+    loaded.Broken = Problem{number,
+                            "the exercise asks nothing: a question is a line such as "
+                            "? dequeue"};
+  }
+  return loaded;
+}
+
+}  // namespace ds::quiz

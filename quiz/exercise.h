@@ -1,0 +1,108 @@
+#ifndef DS_QUIZ_EXERCISE_H_
+#define DS_QUIZ_EXERCISE_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "play/session.h"
+
+// An exercise: a playground script with questions in it. The learner
+// predicts, then sees.
+//
+//   # The queue keeps one slot free: when is it full?
+//   play queue --form record
+//   enqueue 1
+//   ? dequeue                    what the call gives back
+//   ? inorder                    what the call prints
+//   ? Head                       where a pointer or index stands
+//   ? Tail after enqueue 7       the same, after a call
+//   ? Head->Next                 a node's link, followed from a pointer
+//   ? chain Free                 the pointer followed along its first link
+//   ? contents after dequeue     what the structure holds, in its own order
+//
+// The first line that is neither blank nor a comment names the structure,
+// as `dstour play` takes it: `play STRUCTURE [VERTICES] [--form F]
+// [--capacity N]`. Comments (`# ...`) are the teacher's text, shown where
+// they stand. Every other line is a playground line.
+//
+// Loading an exercise runs it once, on a session of its own, so that a
+// question the structure cannot answer stops it (FILE:LINE: message) before
+// anything is asked, and so that its answer key is known.
+
+namespace ds::quiz {
+
+// What a question asks.
+enum class Asks {
+  kGivesBack,  // what the call gives back
+  kPrints,     // what the call prints
+  kWhere,      // where a pointer stands
+  kChain,      // the stops of a pointer followed along its first link
+  kContents,   // what the structure holds, in its own order
+};
+
+struct Question {
+  std::string Typed;               // the question as written, after "? "
+  std::string Call;                // the playground line run before it is asked, or empty
+  std::string Pointer;             // kWhere and kChain: the pointer, as in "Head"
+  std::vector<std::string> Links;  // kWhere: the links followed from it
+  Asks Kind = Asks::kGivesBack;    // kGivesBack or kPrints is known once run
+};
+
+// One line of the exercise: a playground line, a comment or a question.
+struct Entry {
+  long Line = 0;
+  std::string Text;  // the line as written (a comment without its "# ")
+  bool Comment = false;
+  std::optional<Question> Asked;
+};
+
+struct Exercise {
+  std::string Name;      // the file's name without its folder and ".quiz"
+  std::string Checksum;  // of the whole text, so that a hand-in names it
+  play::Options Options;
+  std::vector<std::string> Intro;  // the comments before the play line
+  std::vector<Entry> Entries;      // everything after it
+  std::vector<std::string> Key;    // the true answer to each question, in order
+};
+
+// Why an exercise or an answer file cannot be used: its line, from 1.
+struct Problem {
+  long Line = 0;
+  std::string Message;
+};
+
+struct Loaded {
+  Exercise Parsed;
+  std::optional<Problem> Broken;
+};
+
+// Parses `text` and runs it once on a session of `base`'s heap and tree
+// height; gives the exercise with its key, or the first problem.
+Loaded Load(std::string_view name, std::string_view text, const play::Options& base);
+
+// The exercise's name for a file path: "exercises/queue-wrap.quiz" gives
+// "queue-wrap".
+std::string NameOf(std::string_view path);
+
+// A checksum of `text`: 16 hexadecimal digits (64-bit FNV-1a). It shows a
+// change, not a forgery.
+std::string Checksum(std::string_view text);
+
+// The question in words, as it is put to the learner.
+std::string Prompt(const Question& question, std::string_view variable);
+
+// The true answer, read from the session just after the question's call ran
+// (`step` is that call's step, empty when it has none); a problem when the
+// structure cannot answer it.
+struct Truth {
+  std::string Answer;
+  std::string Problem;
+  Asks Kind = Asks::kGivesBack;
+};
+Truth AnswerOf(const Question& question, const play::Session& session, const play::Step& step);
+
+}  // namespace ds::quiz
+
+#endif  // DS_QUIZ_EXERCISE_H_

@@ -1,0 +1,207 @@
+// Exercises loaded, run and graded: every shipped exercise against its key,
+// broken exercises stopped at their line, answers compared as values, and
+// hand-ins checked.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "quiz/answers.h"
+#include "quiz/exercise.h"
+#include "quiz/walk.h"
+
+namespace ds::quiz {
+namespace {
+
+std::string Read(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::vector<std::filesystem::path> ShippedExercises() {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(EXERCISES)) {
+    if (entry.path().extension() == ".quiz") {
+      paths.push_back(entry.path());
+    }
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
+
+Exercise LoadOrFail(std::string_view name, std::string_view text) {
+  const Loaded loaded = Load(name, text, {});
+  EXPECT_FALSE(loaded.Broken) << name << ":" << loaded.Broken->Line << ": "
+                              << loaded.Broken->Message;
+  return loaded.Parsed;
+}
+
+TEST(QuizTest, ShipsTwelveExercisesEachWithItsKey) {
+  const auto paths = ShippedExercises();
+  EXPECT_EQ(paths.size(), 12U);
+  for (const auto& path : paths) {
+    const Exercise exercise = LoadOrFail(path.string(), Read(path));
+    const std::string name = path.stem().string();
+    EXPECT_EQ(KeyText(exercise), Read(std::filesystem::path(EXERCISES) / "keys" / (name + ".key")))
+        << name;
+    EXPECT_EQ(ScoreText(Grade(exercise, exercise.Key)),
+              std::to_string(exercise.Key.size()) + "/" + std::to_string(exercise.Key.size()));
+  }
+}
+
+// Each question answered wrong, alone: the walk says wrong, shows the true
+// answer and the picture, and the grade names that question's line and its
+// answer.
+TEST(QuizTest, CatchesAWrongAnswerToEachQuestionOfEveryExercise) {
+  for (const auto& path : ShippedExercises()) {
+    const Exercise exercise = LoadOrFail(path.string(), Read(path));
+    for (std::size_t wrong = 0; wrong < exercise.Key.size(); ++wrong) {
+      Walk walk(exercise, {});
+      walk.Start();
+      std::size_t asked = 0;
+      long line = 0;
+      for (Shown shown = walk.Next(); shown.Asking; shown = walk.Next(), ++asked) {
+        const bool givesWrong = asked == wrong;
+        line = givesWrong ? shown.Line : line;
+        const Verdict verdict = walk.Answer(givesWrong ? "42 x" : exercise.Key[asked]);
+        ASSERT_EQ(verdict.Right, !givesWrong) << path << " question " << asked + 1;
+        EXPECT_EQ(verdict.Truth, exercise.Key[asked]);
+        EXPECT_EQ(verdict.Drawing.empty(), !givesWrong) << path << " question " << asked + 1;
+      }
+      EXPECT_TRUE(walk.Session().Ended());
+      const Graded graded = walk.Result();
+      EXPECT_EQ(graded.Score + 1, static_cast<int>(exercise.Key.size()));
+      const std::string key = exercise.Key[wrong].empty() ? "nothing" : exercise.Key[wrong];
+      const auto mistakes = Mistakes(exercise, graded);
+      ASSERT_EQ(mistakes.size(), 1U);
+      EXPECT_TRUE(mistakes[0].starts_with("line " + std::to_string(line) + ": ? ")) << mistakes[0];
+      EXPECT_TRUE(mistakes[0].ends_with(": answered 42 x; the answer is " + key)) << mistakes[0];
+    }
+  }
+}
+
+TEST(QuizTest, StopsABrokenExerciseAtItsLineBeforeAnythingIsAsked) {
+  struct Case {
+    std::string Text;
+    long Line;
+    std::string Message;
+  };
+  const std::vector<Case> cases = {
+      {"# no structure\n", 2, "the exercise names no structure"},
+      {"enqueue 1\n", 1, "an exercise starts by naming its structure"},
+      {"play heap\n? count\n", 1, "unknown structure 'heap'"},
+      {"play queue --form tree\n", 1, "--form takes record or class, not 'tree'"},
+      {"play queue --colour\n", 1, "'--colour' is no option of the play line"},
+      {"play queue\nenqueue 1\n", 2, "the exercise asks nothing"},
+      {"play queue\n\nenqueue x\n? isempty\n", 3, "enqueue takes a whole number"},
+      {"play queue\n? search 5\n", 2, "unknown command 'search'"},
+      {"play stack\n? Head\n", 2, "stack has no pointer 'Head'; its pointers: Top"},
+      {"play linked-list\n? Head->Left\n", 2,
+       "linked-list's nodes have no link 'Left'; their links: Next, Prev"},
+      {"play linked-queue\n? Head->Next\n", 2, "Head is null: Head->Next would read through null"},
+      {"play linked-queue\nenqueue 1\ndequeue\n? Tail->Next\n", 4,
+       "Tail dangles: Tail->Next would read freed memory"},
+      {"play queue\n? clear\n", 2, "'clear' gives back nothing and prints nothing here"},
+      {"play queue\n? isempty after clear\n", 2, "only a pointer, a chain or the contents"},
+      {"play queue\n? Head after\n", 2, "'after' needs the call"},
+      {"play queue\n?\n", 2, "a question needs what it asks"},
+      {"play queue\n? isempty\nquit\n", 3, "quit ends the session"},
+      {"play graph 3\n? chain Head\n", 2, "graph has no pointer 'Head'; its pointers: none"},
+  };
+  for (const auto& [text, line, message] : cases) {
+    const Loaded loaded = Load("broken.quiz", text, {});
+    ASSERT_TRUE(loaded.Broken) << text;
+    EXPECT_EQ(loaded.Broken->Line, line) << text;
+    EXPECT_NE(loaded.Broken->Message.find(message), std::string::npos) << text << "\n"
+                                                                       << loaded.Broken->Message;
+  }
+}
+
+TEST(QuizTest, ComparesAnswersAsValues) {
+  struct Case {
+    std::string Given;
+    std::string Truth;
+    Asks Kind;
+    bool Same;
+  };
+  const std::vector<Case> cases = {
+      {"NULL", "null", Asks::kWhere, true},
+      {"nullptr", "null", Asks::kWhere, true},
+      {" null ", "null", Asks::kWhere, true},
+      {"0", "null", Asks::kWhere, false},
+      {"3,4,  5", "3, 4, 5", Asks::kContents, true},
+      {"3 4 5", "3, 4, 5", Asks::kContents, true},
+      {"3, 5, 4", "3, 4, 5", Asks::kContents, false},
+      {"3, 4", "3, 4, 5", Asks::kContents, false},
+      {"M", "m", Asks::kWhere, false},
+      {"\"m\"", "m", Asks::kWhere, true},
+      {"m", "\"m\"", Asks::kGivesBack, true},
+      {"c", "'c'", Asks::kGivesBack, true},
+      {"'c'", "'c'", Asks::kGivesBack, true},
+      {"True", "true", Asks::kGivesBack, true},
+      {"\"two words\", a", "\"two words\", a", Asks::kContents, true},
+      {"two words, a", "\"two words\", a", Asks::kContents, false},
+      {"a b c", "abc", Asks::kPrints, true},
+      {"a, b, c", "abc", Asks::kPrints, true},
+      {"a c b", "abc", Asks::kPrints, false},
+      {"", "", Asks::kContents, true},
+      {"", "1", Asks::kWhere, false},
+  };
+  for (const auto& [given, truth, kind, same] : cases) {
+    EXPECT_EQ(Same(given, truth, kind), same) << "'" << given << "' against '" << truth << "'";
+  }
+}
+
+TEST(QuizTest, AnswerFileWithMoreAnswersThanQuestionsIsBroken) {
+  const Exercise exercise = LoadOrFail("q.quiz", "play queue\n? isempty\n? Head\n");
+  EXPECT_FALSE(ParseAnswers(exercise, "true\n0\n\n\n").Broken);
+  EXPECT_EQ(ParseAnswers(exercise, "true\n").Answers.size(), 1U);
+  const auto read = ParseAnswers(exercise, "true\n0\n1\n");
+  ASSERT_TRUE(read.Broken);
+  EXPECT_EQ(read.Broken->Line, 3);
+  EXPECT_EQ(read.Broken->Message, "more answers than the exercise's 2 questions");
+}
+
+TEST(QuizTest, AHandInIsCheckedAgainstItsExerciseAndItsOwnChecksum) {
+  const std::string text = "play queue\nenqueue 4\n? dequeue\n? Head\n";
+  const Exercise exercise = LoadOrFail("dir/q.quiz", text);
+  const std::string handIn = HandIn(exercise, Grade(exercise, {"4", "2"}));
+  EXPECT_EQ(handIn, "dstour quiz hand-in\nexercise: q\nexercise checksum: " + Checksum(text) +
+                        "\nanswer 1: 4\nanswer 2: 2\nscore: 1/2\nchecksum: " +
+                        Checksum(handIn.substr(0, handIn.find("checksum: ", 60))) + "\n");
+  const CheckedHandIn checked = CheckHandIn(exercise, "\n  \n" + handIn);
+  ASSERT_FALSE(checked.Broken) << checked.Broken->Message;
+  EXPECT_EQ(ScoreText(checked.Result), "1/2");
+
+  struct Case {
+    std::string From;
+    std::string To;
+    std::string Message;
+  };
+  const std::vector<Case> cases = {
+      {"answer 2: 2", "answer 2: 1", "the hand-in was altered"},
+      {"score: 1/2", "score: 2/2", "the hand-in was altered"},
+      {"exercise: q", "exercise: r", "the hand-in is for exercise r, not q"},
+      {"exercise checksum: ", "exercise checksum: 0", "another version of q"},
+      {"answer 2: 2\n", "", "the hand-in has 1 answers; the exercise 2 questions"},
+      {"dstour quiz hand-in", "hand-in", "not a hand-in"},
+  };
+  for (const auto& [from, to, message] : cases) {
+    std::string altered = handIn;
+    altered.replace(altered.find(from), from.size(), to);
+    const CheckedHandIn rejected = CheckHandIn(exercise, altered);
+    ASSERT_TRUE(rejected.Broken) << altered;
+    EXPECT_NE(rejected.Broken->Message.find(message), std::string::npos)
+        << rejected.Broken->Message;
+  }
+  const Exercise changed = LoadOrFail("q.quiz", text + "# a note\n");
+  EXPECT_TRUE(CheckHandIn(changed, handIn).Broken);
+}
+
+}  // namespace
+}  // namespace ds::quiz

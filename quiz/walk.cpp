@@ -1,0 +1,89 @@
+#include "quiz/walk.h"
+
+#include <utility>
+
+namespace ds::quiz {
+
+play::Line CommentLine(std::string_view text) {
+  return {play::LineKind::kHelp, "# " + std::string(text)};
+}
+
+play::Options ExerciseOptions(const Exercise& exercise, const play::Options& front) {
+  play::Options options = exercise.Options;
+  options.Draw = front.Draw;
+  options.Charset = front.Charset;
+  options.Heap = front.Heap;
+  options.TreeHeight = front.TreeHeight;
+  return options;
+}
+
+Walk::Walk(const Exercise& exercise, const play::Options& options)
+    : exercise_(exercise), session_(ExerciseOptions(exercise, options)) {}
+
+std::vector<play::Line> Walk::Start() {
+  std::vector<play::Line> lines;
+  for (const auto& text : exercise_.Intro) {
+    lines.push_back(CommentLine(text));
+  }
+  for (auto& line : session_.Start().Lines) {
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+Shown Walk::Next() {
+  Shown shown;
+  const auto add = [&](std::vector<play::Line> lines) {
+    for (auto& line : lines) {
+      shown.Lines.push_back(std::move(line));
+    }
+  };
+  asking_ = nullptr;
+  for (; next_ < exercise_.Entries.size(); ++next_) {
+    const Entry& entry = exercise_.Entries[next_];
+    if (entry.Comment) {
+      shown.Lines.push_back(CommentLine(entry.Text));
+    } else if (!entry.Asked) {
+      add(session_.Run(entry.Text).Lines);
+    } else {
+      // The question's call shows its code before the question; what it
+      // gave back, printed and left shows with the verdict.
+      step_ = entry.Asked->Call.empty() ? play::Step{} : session_.Run(entry.Asked->Call);
+      for (const auto& line : step_.Lines) {
+        if (line.Kind == play::LineKind::kCode) {
+          shown.Lines.push_back(line);
+        }
+      }
+      shown.Asking = true;
+      shown.Prompt = Prompt(*entry.Asked, play::FindStructure(session_.StructureName())->Variable);
+      shown.Line = entry.Line;
+      asking_ = &entry;
+      ++next_;
+      return shown;
+    }
+  }
+  add(session_.Finish().Lines);
+  return shown;
+}
+
+Verdict Walk::Answer(std::string_view given) {
+  Verdict verdict;
+  if (asking_ == nullptr) {
+    return verdict;
+  }
+  verdict.Truth = exercise_.Key[answers_.size()];
+  verdict.Right = Same(given, verdict.Truth, asking_->Asked->Kind);
+  answers_.emplace_back(given);
+  for (auto& line : step_.Lines) {
+    if (line.Kind != play::LineKind::kCode) {
+      verdict.Lines.push_back(std::move(line));
+    }
+  }
+  if (!verdict.Right) {
+    verdict.Drawing = session_.Run("draw").Lines;
+  }
+  asking_ = nullptr;
+  return verdict;
+}
+
+}  // namespace ds::quiz

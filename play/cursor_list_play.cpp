@@ -47,10 +47,10 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
 
   CursorList& Structure() { return *list_; }
 
-  void Start(Narrator& narrator) override {
-    narrator.Code("CursorList list{};");
-    list_.Make(narrator);
-    narrator.Call("Init(&list);", [&] { Init(list_.get()); });
+  void Start(TranscriptWriter& transcript) override {
+    transcript.Code("CursorList list{};");
+    list_.Make(transcript);
+    transcript.Call("Init(&list);", [&] { Init(list_.get()); });
   }
 
   draw::Drawing Draw(draw::Charset charset) const override {
@@ -58,9 +58,9 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
   }
   draw::Picture Picture() const override { return draw::Draw(*list_); }
 
-  void Finish(Narrator& narrator) override {
-    narrator.Code("}  // the end of list's scope: the record holds no heap");
-    list_.Unmake(narrator);
+  void Finish(TranscriptWriter& transcript) override {
+    transcript.Code("}  // the end of list's scope: the record holds no heap");
+    list_.Unmake(transcript);
   }
 
   std::vector<std::string_view> PointerNames() const override {
@@ -92,58 +92,59 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
   }
 
  private:
-  void ExplainFull(const Arguments&, Narrator& narrator, Proceed call) {
+  void ExplainFull(const Arguments&, TranscriptWriter& transcript, Proceed call) {
     if (list_->Free == -1) {
-      narrator.Note(
+      transcript.Note(
           "the list is full (Free is -1): Insert is outside its contract; this list "
           "writes \"List is full\" on standard error and changes nothing");
     }
     call();
   }
 
-  void NoteFreedCursor(const Arguments&, Narrator& narrator, Proceed call) {
+  void NoteFreedCursor(const Arguments&, TranscriptWriter& transcript, Proceed call) {
     const int current = list_->Current;
     const bool cursorOnList = OnList(*list_, current);
     call();
     if (cursorOnList && !OnList(*list_, current)) {
-      narrator.Note("Current still names slot " + std::to_string(current) +
-                    ", now at the front of the free chain; reset before reading on");
+      transcript.Note("Current still names slot " + std::to_string(current) +
+                      ", now at the front of the free chain; reset before reading on");
     }
   }
 
-  void ExplainRead(const Arguments&, Narrator& narrator, Proceed call) {
-    ExplainCursor("Read", "gives 0", narrator);
+  void ExplainRead(const Arguments&, TranscriptWriter& transcript, Proceed call) {
+    ExplainCursor("Read", "gives 0", transcript);
     call();
   }
 
-  void ExplainAdvance(const Arguments&, Narrator& narrator, Proceed call) {
-    ExplainCursor("Advance", "leaves Current at -1", narrator);
+  void ExplainAdvance(const Arguments&, TranscriptWriter& transcript, Proceed call) {
+    ExplainCursor("Advance", "leaves Current at -1", transcript);
     call();
   }
 
-  void ExplainCursor(const char* operation, const char* atTheEnd, Narrator& narrator) const {
+  void ExplainCursor(const char* operation, const char* atTheEnd,
+                     TranscriptWriter& transcript) const {
     const int current = list_->Current;
     if (current == -1) {
-      narrator.Note(std::string("the cursor is at the end (Current is -1): ") + operation +
-                    " is outside its contract; this list " + atTheEnd);
+      transcript.Note(std::string("the cursor is at the end (Current is -1): ") + operation +
+                      " is outside its contract; this list " + atTheEnd);
     } else if (!OnList(*list_, current)) {
-      narrator.Note("Current names slot " + std::to_string(current) +
-                    ", which is not on the list: " + operation +
-                    " is outside its contract; the slot is still part of the array, so this "
-                    "list reads what it last held");
+      transcript.Note("Current names slot " + std::to_string(current) +
+                      ", which is not on the list: " + operation +
+                      " is outside its contract; the slot is still part of the array, so this "
+                      "list reads what it last held");
     }
   }
 
-  void NoteTakenSlot(const Arguments&, Narrator& narrator, Proceed call) {
+  void NoteTakenSlot(const Arguments&, TranscriptWriter& transcript, Proceed call) {
     const int free = list_->Free;
     call();
     if (free >= 0) {
-      narrator.Note("slot " + std::to_string(free) +
-                    " is on neither chain now: only ReleaseSlot gives it back");
+      transcript.Note("slot " + std::to_string(free) +
+                      " is on neither chain now: only ReleaseSlot gives it back");
     }
   }
 
-  void ExplainRelease(const Arguments& arguments, Narrator& narrator, Proceed call) {
+  void ExplainRelease(const Arguments& arguments, TranscriptWriter& transcript, Proceed call) {
     const int slot = arguments.Value;
     std::string where;
     if (slot < 0 || slot >= kCursorListCapacity) {
@@ -154,8 +155,8 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
       where = "is on the free chain already";
     }
     if (!where.empty()) {
-      narrator.Note(std::to_string(slot) + " " + where +
-                    ": ReleaseSlot is outside its contract; this list changes nothing");
+      transcript.Note(std::to_string(slot) + " " + where +
+                      ": ReleaseSlot is outside its contract; this list changes nothing");
     }
     call();
   }

@@ -26,9 +26,9 @@ class GraphPlay : public TablePlayground<GraphPlay> {
 
   Graph& Structure() { return *graph_; }
 
-  void Start(Narrator& narrator) override {
-    narrator.Code("Graph graph(" + std::to_string(vertexCount_) + ");");
-    graph_.Make(narrator, vertexCount_);
+  void Start(TranscriptWriter& transcript) override {
+    transcript.Code("Graph graph(" + std::to_string(vertexCount_) + ");");
+    graph_.Make(transcript, vertexCount_);
   }
 
   draw::Drawing Draw(draw::Charset charset) const override {
@@ -36,9 +36,9 @@ class GraphPlay : public TablePlayground<GraphPlay> {
   }
   draw::Picture Picture() const override { return draw::Draw(*graph_); }
 
-  void Finish(Narrator& narrator) override {
-    narrator.Code("}  // the end of graph's scope: ~Graph() frees the rows and the row table");
-    graph_.Unmake(narrator);
+  void Finish(TranscriptWriter& transcript) override {
+    transcript.Code("}  // the end of graph's scope: ~Graph() frees the rows and the row table");
+    graph_.Unmake(transcript);
   }
 
   // Every edge as "A-B", lower vertex first, in the order Print writes them.
@@ -55,12 +55,12 @@ class GraphPlay : public TablePlayground<GraphPlay> {
   }
 
  private:
-  void ExplainVertices(const Arguments& arguments, Narrator& narrator, Proceed call) {
+  void ExplainVertices(const Arguments& arguments, TranscriptWriter& transcript, Proceed call) {
     for (const int vertex : {arguments.Value, arguments.Second}) {
       if (vertex < 1 || vertex > vertexCount_) {
-        narrator.Note("vertex " + std::to_string(vertex) + " is not one of 1 to " +
-                      std::to_string(vertexCount_) +
-                      ": AddEdge is outside its contract; this graph changes nothing");
+        transcript.Note("vertex " + std::to_string(vertex) + " is not one of 1 to " +
+                        std::to_string(vertexCount_) +
+                        ": AddEdge is outside its contract; this graph changes nothing");
         break;
       }
     }

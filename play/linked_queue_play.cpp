@@ -32,14 +32,14 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
 
   Queue& Structure() { return *queue_; }
 
-  void Start(Narrator& narrator) override {
+  void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Queue>) {
-      narrator.Code("LinkedQueueRec queue{};");
-      queue_.Make(narrator);
-      narrator.Call("Init(&queue);", [&] { Init(queue_.get()); });
+      transcript.Code("LinkedQueueRec queue{};");
+      queue_.Make(transcript);
+      transcript.Call("Init(&queue);", [&] { Init(queue_.get()); });
     } else {
-      narrator.Code("LinkedQueue queue;");
-      queue_.Make(narrator);
+      transcript.Code("LinkedQueue queue;");
+      queue_.Make(transcript);
     }
   }
 
@@ -48,14 +48,14 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
   }
   draw::Picture Picture() const override { return draw::Draw(*queue_); }
 
-  void Finish(Narrator& narrator) override {
+  void Finish(TranscriptWriter& transcript) override {
     if constexpr (Record<Queue>) {
-      narrator.Call("Clear(&queue);", [&] { Clear(queue_.get()); });
-      narrator.Code("}  // the end of queue's scope");
+      transcript.Call("Clear(&queue);", [&] { Clear(queue_.get()); });
+      transcript.Code("}  // the end of queue's scope");
     } else {
-      narrator.Code("}  // the end of queue's scope: ~LinkedQueue() frees every node");
+      transcript.Code("}  // the end of queue's scope: ~LinkedQueue() frees every node");
     }
-    queue_.Unmake(narrator);
+    queue_.Unmake(transcript);
   }
 
   std::vector<std::string_view> PointerNames() const override { return {"Head", "Tail"}; }
@@ -78,19 +78,19 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
   }
 
  private:
-  void ExplainEmpty(const Arguments&, Narrator& narrator, Proceed call) {
+  void ExplainEmpty(const Arguments&, TranscriptWriter& transcript, Proceed call) {
     if (queue_->Head == nullptr) {
-      narrator.Note(std::string("the queue is empty: ") + std::string(call.Function()) +
-                    " is outside its contract; this queue gives 0 and changes nothing");
+      transcript.Note(std::string("the queue is empty: ") + std::string(call.Function()) +
+                      " is outside its contract; this queue gives 0 and changes nothing");
     }
     call();
   }
 
-  void ExplainDequeue(const Arguments& arguments, Narrator& narrator, Proceed call) {
+  void ExplainDequeue(const Arguments& arguments, TranscriptWriter& transcript, Proceed call) {
     const bool lastNode = queue_->Head != nullptr && queue_->Head == queue_->Tail;
-    ExplainEmpty(arguments, narrator, call);
+    ExplainEmpty(arguments, transcript, call);
     if (lastNode) {
-      narrator.Note(
+      transcript.Note(
           "Tail still holds the address of the node just freed; Enqueue on an empty "
           "queue sets Head and never follows it");
     }

@@ -31,14 +31,14 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
 
   Stack& Structure() { return *stack_; }
 
-  void Start(Narrator& narrator) override {
+  void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Stack>) {
-      narrator.Code("LinkedStackRec stack{};");
-      stack_.Make(narrator);
-      narrator.Call("Init(&stack);", [&] { Init(stack_.get()); });
+      transcript.Code("LinkedStackRec stack{};");
+      stack_.Make(transcript);
+      transcript.Call("Init(&stack);", [&] { Init(stack_.get()); });
     } else {
-      narrator.Code("LinkedStack stack;");
-      stack_.Make(narrator);
+      transcript.Code("LinkedStack stack;");
+      stack_.Make(transcript);
     }
   }
 
@@ -47,14 +47,14 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   }
   draw::Picture Picture() const override { return draw::Draw(*stack_); }
 
-  void Finish(Narrator& narrator) override {
+  void Finish(TranscriptWriter& transcript) override {
     if constexpr (Record<Stack>) {
-      narrator.Call("Clear(&stack);", [&] { Clear(stack_.get()); });
-      narrator.Code("}  // the end of stack's scope");
+      transcript.Call("Clear(&stack);", [&] { Clear(stack_.get()); });
+      transcript.Code("}  // the end of stack's scope");
     } else {
-      narrator.Code("}  // the end of stack's scope: ~LinkedStack() frees every node");
+      transcript.Code("}  // the end of stack's scope: ~LinkedStack() frees every node");
     }
-    stack_.Unmake(narrator);
+    stack_.Unmake(transcript);
   }
 
   std::vector<std::string_view> PointerNames() const override { return {"Top"}; }
@@ -77,10 +77,10 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   }
 
  private:
-  void ExplainEmpty(const Arguments&, Narrator& narrator, Proceed call) {
+  void ExplainEmpty(const Arguments&, TranscriptWriter& transcript, Proceed call) {
     if (stack_->Top == nullptr) {
-      narrator.Note(std::string("the stack is empty: ") + std::string(call.Function()) +
-                    " is outside its contract; this stack gives '\\0' and changes nothing");
+      transcript.Note(std::string("the stack is empty: ") + std::string(call.Function()) +
+                      " is outside its contract; this stack gives '\\0' and changes nothing");
     }
     call();
   }

@@ -64,14 +64,14 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
     }
   }
 
-  void Start(Narrator& narrator) override {
+  void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<List>) {
-      narrator.Code("LinkedListRec list{};");
-      list_.Make(narrator);
-      narrator.Call("Init(&list);", [&] { Init(list_.get()); });
+      transcript.Code("LinkedListRec list{};");
+      list_.Make(transcript);
+      transcript.Call("Init(&list);", [&] { Init(list_.get()); });
     } else {
-      narrator.Code(kIsSentinelList ? "SentinelList list;" : "LinkedList list;");
-      list_.Make(narrator);
+      transcript.Code(kIsSentinelList ? "SentinelList list;" : "LinkedList list;");
+      list_.Make(transcript);
     }
   }
 
@@ -80,16 +80,17 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   }
   draw::Picture Picture() const override { return draw::Draw(*list_, currentFreed_); }
 
-  void Finish(Narrator& narrator) override {
+  void Finish(TranscriptWriter& transcript) override {
     if constexpr (Record<List>) {
-      narrator.Call("Clear(&list);", [&] { Clear(list_.get()); });
-      narrator.Code("}  // the end of list's scope");
+      transcript.Call("Clear(&list);", [&] { Clear(list_.get()); });
+      transcript.Code("}  // the end of list's scope");
     } else {
-      narrator.Code(kIsSentinelList
-                        ? "}  // the end of list's scope: ~SentinelList() frees every node and Nil"
-                        : "}  // the end of list's scope: ~LinkedList() frees every node");
+      transcript.Code(
+          kIsSentinelList
+              ? "}  // the end of list's scope: ~SentinelList() frees every node and Nil"
+              : "}  // the end of list's scope: ~LinkedList() frees every node");
     }
-    list_.Unmake(narrator);
+    list_.Unmake(transcript);
   }
 
   std::vector<std::string_view> PointerNames() const override {
@@ -157,27 +158,27 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
     }
   }
 
-  void NoteFreedCursor(const Arguments& arguments, Narrator& narrator, Proceed call) {
+  void NoteFreedCursor(const Arguments& arguments, TranscriptWriter& transcript, Proceed call) {
     const bool cursorWasOnIt = CursorOnListHolding(arguments.Value);
     call();
     if (cursorWasOnIt && !CursorIsOnList()) {
-      narrator.Note(
+      transcript.Note(
           "Current still holds the address of the node just freed: it dangles until "
           "the next Reset or Clear");
     }
   }
 
-  void ExplainRead(const Arguments&, Narrator& narrator, Proceed call) {
-    if (ExplainCursor("Read", "gives 0", narrator)) {
+  void ExplainRead(const Arguments&, TranscriptWriter& transcript, Proceed call) {
+    if (ExplainCursor("Read", "gives 0", transcript)) {
       call();
     }
   }
 
-  void ExplainAdvance(const Arguments&, Narrator& narrator, Proceed call) {
+  void ExplainAdvance(const Arguments&, TranscriptWriter& transcript, Proceed call) {
     if (ExplainCursor(
             "Advance",
             kIsSentinelList ? "moves Current round to the first node" : "leaves Current null",
-            narrator)) {
+            transcript)) {
       call();
     }
   }
@@ -185,11 +186,12 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   // Says what a call of `operation` at the cursor does when the call is
   // outside the contract (`atTheEnd`, when it is so at the end), and whether
   // to make it: not when Current dangles.
-  bool ExplainCursor(const char* operation, const char* atTheEnd, Narrator& narrator) const {
+  bool ExplainCursor(const char* operation, const char* atTheEnd,
+                     TranscriptWriter& transcript) const {
     if (list_->Current == Nil()) {
-      narrator.Note(std::string("the cursor is at the end (Current is ") +
-                    (kIsSentinelList ? "Nil" : "null") + "): " + operation +
-                    " is outside its contract; this list " + atTheEnd);
+      transcript.Note(std::string("the cursor is at the end (Current is ") +
+                      (kIsSentinelList ? "Nil" : "null") + "): " + operation +
+                      " is outside its contract; this list " + atTheEnd);
       return true;
     }
     if (!CursorIsOnList()) {
@@ -201,9 +203,9 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
                     "it holds the address of a freed node, not one of the nodes reached "
                     "from ") +
                     (kIsSentinelList ? "Nil" : "Head");
-      narrator.Note("Current dangles: " + why + ". " + operation +
-                    " would read freed memory, so it is not called; reset puts the cursor back "
-                    "on the list");
+      transcript.Note("Current dangles: " + why + ". " + operation +
+                      " would read freed memory, so it is not called; reset puts the cursor back "
+                      "on the list");
       return false;
     }
     return true;

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "play/narrator.h"
 #include "play/playground.h"
+#include "play/transcript_writer.h"
 #include "text/literal.h"
 
 // A structure's playground is a table: one row per operation, holding the
@@ -139,7 +139,7 @@ template <typename Play>
 class Operation {
  public:
   using Runs = void (*)(const Operation& row, Play& play, const Arguments& arguments,
-                        Narrator& narrator);
+                        TranscriptWriter& transcript);
 
   // A row whose call is the structure's own function, as DS_CALL names it.
   template <typename Argument, typename Invoke>
@@ -161,7 +161,7 @@ class Operation {
   // A row that the playground runs its own way: a member function.
   template <typename Argument>
   constexpr Operation(std::string_view name, Argument, std::string_view help,
-                      void (Play::*member)(const Arguments&, Narrator&))
+                      void (Play::*member)(const Arguments&, TranscriptWriter&))
       : command_{name, Argument::kTakes, help}, member_(member) {}
 
   const Command& command() const { return command_; }
@@ -170,35 +170,35 @@ class Operation {
   // runs its own way.
   std::string_view Function() const { return function_; }
 
-  void Run(Play& play, const Arguments& arguments, Narrator& narrator) const {
+  void Run(Play& play, const Arguments& arguments, TranscriptWriter& transcript) const {
     if (member_ != nullptr) {
-      (play.*member_)(arguments, narrator);
+      (play.*member_)(arguments, transcript);
     } else {
-      run_(*this, play, arguments, narrator);
+      run_(*this, play, arguments, transcript);
     }
   }
 
  private:
   template <typename Argument, typename Invoke, auto kGuard>
   static void Guarded(const Operation& row, Play& play, const Arguments& arguments,
-                      Narrator& narrator) {
-    auto call = [&] { RunCall<Argument, Invoke>(row, play, arguments, narrator); };
-    (play.*kGuard)(arguments, narrator, Proceed(row.function_, call));
+                      TranscriptWriter& transcript) {
+    auto call = [&] { RunCall<Argument, Invoke>(row, play, arguments, transcript); };
+    (play.*kGuard)(arguments, transcript, Proceed(row.function_, call));
   }
 
-  // Writes the code line of the call in the narrator's form, makes it, and
+  // Writes the code line of the call in the transcript's form, makes it, and
   // writes what it gave back.
   template <typename Argument, typename Invoke>
   static void RunCall(const Operation& row, Play& play, const Arguments& arguments,
-                      Narrator& narrator) {
+                      TranscriptWriter& transcript) {
     auto& structure = play.Structure();
     const auto values = Argument::From(arguments);
     const std::string code = std::apply(
         [&](const auto&... value) {
           if (row.leading_.empty()) {
-            return narrator.CallText(row.function_, {Source(value)...});
+            return transcript.CallText(row.function_, {Source(value)...});
           }
-          return narrator.CallText(row.function_, {std::string(row.leading_), Source(value)...});
+          return transcript.CallText(row.function_, {std::string(row.leading_), Source(value)...});
         },
         values);
     const auto call = [&]() -> decltype(auto) {
@@ -207,15 +207,15 @@ class Operation {
           values);
     };
     if constexpr (std::is_void_v<decltype(call())>) {
-      narrator.Call(code, call);
+      transcript.Call(code, call);
     } else {
-      narrator.Returned(narrator.Call(code, call));
+      transcript.Returned(transcript.Call(code, call));
     }
   }
 
   Command command_;
   Runs run_ = nullptr;
-  void (Play::*member_)(const Arguments&, Narrator&) = nullptr;
+  void (Play::*member_)(const Arguments&, TranscriptWriter&) = nullptr;
   std::string_view function_;
   std::string_view leading_;
 };
@@ -239,11 +239,12 @@ class TablePlayground : public Playground {
   void WatchCall(Proceed call) { call(); }
 
   // The session runs only the commands it was given by Commands().
-  void Run(std::string_view command, const Arguments& arguments, Narrator& narrator) override {
+  void Run(std::string_view command, const Arguments& arguments,
+           TranscriptWriter& transcript) override {
     for (const auto& row : Play::Operations()) {
       if (row.command().Name == command) {
         Play& play = static_cast<Play&>(*this);
-        auto run = [&] { row.Run(play, arguments, narrator); };
+        auto run = [&] { row.Run(play, arguments, transcript); };
         play.WatchCall(Proceed(row.Function(), run));
         return;
       }

@@ -11,7 +11,7 @@
 
 #include "draw/picture.h"
 #include "draw/text_structures.h"
-#include "play/narrator.h"
+#include "play/transcript_writer.h"
 
 // What the session needs of each structure it plays: its commands, and how
 // to start it, run a command on it, draw it and tear it down. Each
@@ -63,17 +63,18 @@ class Playground {
   virtual std::vector<Command> Commands() const = 0;
 
   // Declares and initialises the structure; the first lines of a session.
-  virtual void Start(Narrator& narrator) = 0;
+  virtual void Start(TranscriptWriter& transcript) = 0;
 
   // Runs one of Commands() by its name.
-  virtual void Run(std::string_view command, const Arguments& arguments, Narrator& narrator) = 0;
+  virtual void Run(std::string_view command, const Arguments& arguments,
+                   TranscriptWriter& transcript) = 0;
 
   // The structure as it is now, in terminal cells and as a DOT picture.
   virtual draw::Drawing Draw(draw::Charset charset) const = 0;
   virtual draw::Picture Picture() const = 0;
 
   // Frees what the structure holds; the last lines of a session.
-  virtual void Finish(Narrator& narrator) = 0;
+  virtual void Finish(TranscriptWriter& transcript) = 0;
 
   // What the help says of this structure beyond its commands, if anything.
   virtual std::string HelpNote() const { return ""; }
@@ -107,11 +108,11 @@ template <typename Structure>
 class Held {
  public:
   template <typename... Parameters>
-  void Make(Narrator& narrator, Parameters... parameters) {
-    narrator.Quietly([&] { value_.emplace(parameters...); });
+  void Make(TranscriptWriter& transcript, Parameters... parameters) {
+    transcript.Quietly([&] { value_.emplace(parameters...); });
   }
-  void Unmake(Narrator& narrator) {
-    narrator.Quietly([&] { value_.reset(); });
+  void Unmake(TranscriptWriter& transcript) {
+    transcript.Quietly([&] { value_.reset(); });
   }
   Structure& operator*() { return *value_; }
   const Structure& operator*() const { return *value_; }

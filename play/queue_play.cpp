@@ -35,17 +35,17 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
 
   Queue& Structure() { return *queue_; }
 
-  void Start(Narrator& narrator) override {
+  void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Queue>) {
-      narrator.Code("StaticQueue queue{};");
-      queue_.Make(narrator);
-      narrator.Call("Init(&queue);", [&] { Init(queue_.get()); });
+      transcript.Code("StaticQueue queue{};");
+      queue_.Make(transcript);
+      transcript.Call("Init(&queue);", [&] { Init(queue_.get()); });
     } else if (capacity_) {
-      narrator.Code("ArrayQueue queue(" + std::to_string(*capacity_) + ");");
-      queue_.Make(narrator, *capacity_);
+      transcript.Code("ArrayQueue queue(" + std::to_string(*capacity_) + ");");
+      queue_.Make(transcript, *capacity_);
     } else {
-      narrator.Code("ArrayQueue queue;");
-      queue_.Make(narrator);
+      transcript.Code("ArrayQueue queue;");
+      queue_.Make(transcript);
     }
   }
 
@@ -54,10 +54,10 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
   }
   draw::Picture Picture() const override { return draw::Draw(*queue_); }
 
-  void Finish(Narrator& narrator) override {
-    narrator.Code(Record<Queue> ? "}  // the end of queue's scope: the record holds no heap"
-                                : "}  // the end of queue's scope: ~ArrayQueue() frees Data");
-    queue_.Unmake(narrator);
+  void Finish(TranscriptWriter& transcript) override {
+    transcript.Code(Record<Queue> ? "}  // the end of queue's scope: the record holds no heap"
+                                  : "}  // the end of queue's scope: ~ArrayQueue() frees Data");
+    queue_.Unmake(transcript);
   }
 
   std::vector<std::string_view> PointerNames() const override { return {"Head", "Tail"}; }
@@ -82,19 +82,19 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
   }
 
  private:
-  void ExplainFull(const Arguments&, Narrator& narrator, Proceed call) {
+  void ExplainFull(const Arguments&, TranscriptWriter& transcript, Proceed call) {
     if (DS_CALL(IsFull).Calls(*queue_)) {
-      narrator.Note(
+      transcript.Note(
           "the queue is full: Enqueue is outside its contract; this queue refuses it "
           "and changes nothing");
     }
     call();
   }
 
-  void ExplainEmpty(const Arguments&, Narrator& narrator, Proceed call) {
+  void ExplainEmpty(const Arguments&, TranscriptWriter& transcript, Proceed call) {
     if (DS_CALL(IsEmpty).Calls(*queue_)) {
-      narrator.Note(std::string("the queue is empty: ") + std::string(call.Function()) +
-                    " is outside its contract; this queue gives 0 and changes nothing");
+      transcript.Note(std::string("the queue is empty: ") + std::string(call.Function()) +
+                      " is outside its contract; this queue gives 0 and changes nothing");
     }
     call();
   }

@@ -67,11 +67,11 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
 
   SearchTree& Structure() { return *tree_; }
 
-  void Start(Narrator& narrator) override {
-    narrator.Code("SearchTree tree;");
-    tree_.Make(narrator);
-    narrator.Code("TreeIterator iterator(&tree);");
-    iterator_.Make(narrator, tree_.get());
+  void Start(TranscriptWriter& transcript) override {
+    transcript.Code("SearchTree tree;");
+    tree_.Make(transcript);
+    transcript.Code("TreeIterator iterator(&tree);");
+    iterator_.Make(transcript, tree_.get());
   }
 
   draw::Drawing Draw(draw::Charset charset) const override {
@@ -82,10 +82,10 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
     return WalkIsCurrent() ? draw::Draw(*iterator_) : draw::Draw(*tree_);
   }
 
-  void Finish(Narrator& narrator) override {
-    narrator.Code("}  // the end of the scope: ~SearchTree() frees every node");
-    iterator_.Unmake(narrator);
-    tree_.Unmake(narrator);
+  void Finish(TranscriptWriter& transcript) override {
+    transcript.Code("}  // the end of the scope: ~SearchTree() frees every node");
+    iterator_.Unmake(transcript);
+    tree_.Unmake(transcript);
   }
 
   std::vector<std::string_view> PointerNames() const override { return {"Root"}; }
@@ -117,25 +117,25 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   }
 
  private:
-  void LimitHeight(const Arguments& arguments, Narrator& narrator, Proceed call) {
+  void LimitHeight(const Arguments& arguments, TranscriptWriter& transcript, Proceed call) {
     if (const int level = LevelOfNewLeaf(*tree_, arguments.Key); level > heightLimit_) {
-      narrator.Note("not called: " + text::StringLiteral(arguments.Key) + " would make the tree " +
-                    std::to_string(level) +
-                    " levels high, and the playground holds trees of at most " +
-                    std::to_string(heightLimit_) +
-                    " levels, since the tree's operations recurse once per level");
+      transcript.Note("not called: " + text::StringLiteral(arguments.Key) +
+                      " would make the tree " + std::to_string(level) +
+                      " levels high, and the playground holds trees of at most " +
+                      std::to_string(heightLimit_) +
+                      " levels, since the tree's operations recurse once per level");
       return;
     }
     ChangesIf(!tree_->SearchIterative(arguments.Key));
     call();
   }
 
-  void CountDelete(const Arguments& arguments, Narrator&, Proceed call) {
+  void CountDelete(const Arguments& arguments, TranscriptWriter&, Proceed call) {
     ChangesIf(tree_->SearchIterative(arguments.Key));
     call();
   }
 
-  void CountClear(const Arguments&, Narrator&, Proceed call) {
+  void CountClear(const Arguments&, TranscriptWriter&, Proceed call) {
     ChangesIf(tree_->Root != nullptr);
     call();
   }
@@ -146,74 +146,74 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   // pointers on the iterator's stack are the tree's own nodes.
   bool WalkIsCurrent() const { return walkStartedAt_ == changes_; }
 
-  void Reset(const Arguments&, Narrator& narrator) { StartWalk(false, narrator); }
-  void ResetReverse(const Arguments&, Narrator& narrator) { StartWalk(true, narrator); }
-  void Advance(const Arguments&, Narrator& narrator) { Step(false, narrator); }
-  void AdvanceReverse(const Arguments&, Narrator& narrator) { Step(true, narrator); }
+  void Reset(const Arguments&, TranscriptWriter& transcript) { StartWalk(false, transcript); }
+  void ResetReverse(const Arguments&, TranscriptWriter& transcript) { StartWalk(true, transcript); }
+  void Advance(const Arguments&, TranscriptWriter& transcript) { Step(false, transcript); }
+  void AdvanceReverse(const Arguments&, TranscriptWriter& transcript) { Step(true, transcript); }
 
-  void IsEnd(const Arguments&, Narrator& narrator) {
-    narrator.Returned(narrator.Call("iterator.IsEnd();", [&] { return iterator_->IsEnd(); }));
+  void IsEnd(const Arguments&, TranscriptWriter& transcript) {
+    transcript.Returned(transcript.Call("iterator.IsEnd();", [&] { return iterator_->IsEnd(); }));
   }
 
-  void StartWalk(bool reverse, Narrator& narrator) {
+  void StartWalk(bool reverse, TranscriptWriter& transcript) {
     TreeIterator& iterator = *iterator_;
-    narrator.Call(reverse ? "iterator.ResetReverse();" : "iterator.Reset();",
-                  [&] { reverse ? iterator.ResetReverse() : iterator.Reset(); });
+    transcript.Call(reverse ? "iterator.ResetReverse();" : "iterator.Reset();",
+                    [&] { reverse ? iterator.ResetReverse() : iterator.Reset(); });
     walkStartedAt_ = changes_;
     reverse_ = reverse;
-    ExplainOverflow(narrator);
+    ExplainOverflow(transcript);
   }
 
-  void Read(const Arguments&, Narrator& narrator) {
+  void Read(const Arguments&, TranscriptWriter& transcript) {
     TreeIterator& iterator = *iterator_;
     if (iterator.IsEnd()) {
-      narrator.Note(
+      transcript.Note(
           "the walk is over: Read is outside its contract; this iterator gives the "
           "empty string");
-      narrator.Returned(narrator.Call("iterator.Read();", [&] { return iterator.Read(); }));
-    } else if (!RefuseStale("Read", narrator)) {
+      transcript.Returned(transcript.Call("iterator.Read();", [&] { return iterator.Read(); }));
+    } else if (!RefuseStale("Read", transcript)) {
       // The key goes into room made for it beforehand, so that only the
       // tree's own blocks count as its heap.
       std::string read;
       read.reserve(iterator.Stack.Data[iterator.Stack.Top - 1]->Key.size());
-      narrator.Call("iterator.Read();", [&] { read.assign(iterator.Read()); });
-      narrator.Returned(read);
+      transcript.Call("iterator.Read();", [&] { read.assign(iterator.Read()); });
+      transcript.Returned(read);
     }
   }
 
-  void Step(bool reverse, Narrator& narrator) {
+  void Step(bool reverse, TranscriptWriter& transcript) {
     TreeIterator& iterator = *iterator_;
     const char* name = reverse ? "AdvanceReverse" : "Advance";
     if (iterator.IsEnd()) {
-      narrator.Note(std::string("the walk is over: ") + name +
-                    " is outside its contract; this iterator does nothing");
-    } else if (RefuseStale(name, narrator)) {
+      transcript.Note(std::string("the walk is over: ") + name +
+                      " is outside its contract; this iterator does nothing");
+    } else if (RefuseStale(name, transcript)) {
       return;
     } else if (reverse != reverse_) {
-      narrator.Note(std::string("the walk was started with ") +
-                    (reverse_ ? "ResetReverse" : "Reset") + ": " + name +
-                    " is outside its contract; this iterator takes the step all the same");
+      transcript.Note(std::string("the walk was started with ") +
+                      (reverse_ ? "ResetReverse" : "Reset") + ": " + name +
+                      " is outside its contract; this iterator takes the step all the same");
     }
-    narrator.Call(std::string("iterator.") + name + "();",
-                  [&] { reverse ? iterator.AdvanceReverse() : iterator.Advance(); });
-    ExplainOverflow(narrator);
+    transcript.Call(std::string("iterator.") + name + "();",
+                    [&] { reverse ? iterator.AdvanceReverse() : iterator.Advance(); });
+    ExplainOverflow(transcript);
   }
 
-  bool RefuseStale(const char* operation, Narrator& narrator) const {
+  bool RefuseStale(const char* operation, TranscriptWriter& transcript) const {
     if (WalkIsCurrent()) {
       return false;
     }
-    narrator.Note(std::string("the tree changed after the walk started: the iterator's stack "
-                              "may hold freed nodes, so ") +
-                  operation + " is not called; reset or resetreverse starts a new walk");
+    transcript.Note(std::string("the tree changed after the walk started: the iterator's stack "
+                                "may hold freed nodes, so ") +
+                    operation + " is not called; reset or resetreverse starts a new walk");
     return true;
   }
 
-  void ExplainOverflow(Narrator& narrator) const {
+  void ExplainOverflow(TranscriptWriter& transcript) const {
     if (iterator_->Overflowed) {
-      narrator.Note("the tree is higher than the iterator's stack of " +
-                    std::to_string(NodeStack::kCapacity) +
-                    " entries: the walk was cut short, and Overflowed is true");
+      transcript.Note("the tree is higher than the iterator's stack of " +
+                      std::to_string(NodeStack::kCapacity) +
+                      " entries: the walk was cut short, and Overflowed is true");
     }
   }
 

@@ -242,8 +242,8 @@ std::string CheckOptions(const Options& options) {
 
 Session::Session(Options options)
     : options_(std::move(options)),
-      narrator_(FormOf(options_), std::string(FindStructure(options_.Structure)->Variable),
-                options_.Heap),
+      transcript_(FormOf(options_), std::string(FindStructure(options_.Structure)->Variable),
+                  options_.Heap),
       playground_(FindStructure(options_.Structure)->Make(FormOf(options_), SizesOf(options_))) {}
 
 Session::~Session() {
@@ -259,23 +259,23 @@ Form Session::ChosenForm() const { return FormOf(options_); }
 void Session::AddDrawing() {
   try {
     for (auto& line : playground_->Draw(options_.Charset)) {
-      narrator_.Add(LineKind::kDrawing, std::move(line));
+      transcript_.Add(LineKind::kDrawing, std::move(line));
     }
   } catch (const std::bad_alloc&) {
-    narrator_.Note(
+    transcript_.Note(
         "std::bad_alloc: the drawing needs more memory than there is; the structure "
         "is unchanged");
   }
 }
 
 Step Session::Start() {
-  playground_->Start(narrator_);
+  playground_->Start(transcript_);
   Step step;
   if (options_.Draw) {
     AddDrawing();
   }
-  narrator_.HeapLine();
-  step.Lines = narrator_.TakeLines();
+  transcript_.HeapLine();
+  step.Lines = transcript_.TakeLines();
   return step;
 }
 
@@ -318,18 +318,18 @@ Step Session::Run(std::string_view line) {
   }
   if (name != "draw") {
     try {
-      playground_->Run(name, arguments, narrator_);
+      playground_->Run(name, arguments, transcript_);
     } catch (const std::bad_alloc&) {
-      narrator_.Note("std::bad_alloc: the allocation failed, and the structure is as it was");
+      transcript_.Note("std::bad_alloc: the allocation failed, and the structure is as it was");
     }
   }
   if (options_.Draw || name == "draw") {
     AddDrawing();
   }
   if (name != "draw") {
-    narrator_.HeapLine();
+    transcript_.HeapLine();
   }
-  step.Lines = narrator_.TakeLines();
+  step.Lines = transcript_.TakeLines();
   return step;
 }
 
@@ -337,11 +337,11 @@ Step Session::Finish() {
   if (ended_) {
     return {};
   }
-  playground_->Finish(narrator_);
-  narrator_.HeapLine();
+  playground_->Finish(transcript_);
+  transcript_.HeapLine();
   ended_ = true;
   Step step;
-  step.Lines = narrator_.TakeLines();
+  step.Lines = transcript_.TakeLines();
   step.Ended = true;
   return step;
 }

@@ -9,9 +9,9 @@
 
 #include "draw/picture.h"
 #include "draw/text_canvas.h"
-#include "play/narrator.h"
 #include "play/playground.h"
 #include "play/transcript.h"
+#include "play/transcript_writer.h"
 
 // The playground's command layer: a session plays one structure in one form.
 // It takes one typed line at a time, parses it, runs it on the structure and
@@ -96,7 +96,7 @@ class Session {
   const Playground& Played() const { return *playground_; }
 
   // The heap the structure holds, as the last heap line gave it.
-  HeapFigure Held() const { return narrator_.Held(); }
+  HeapFigure Held() const { return transcript_.Held(); }
 
   // The commands of this structure, one line each, and the general ones.
   std::string Help() const;
@@ -109,7 +109,7 @@ class Session {
   void AddDrawing();
 
   Options options_;
-  Narrator narrator_;
+  TranscriptWriter transcript_;
   std::unique_ptr<Playground> playground_;
   bool ended_ = false;
 };

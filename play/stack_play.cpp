@@ -35,17 +35,17 @@ class StackPlay : public TablePlayground<StackPlay<Stack>> {
 
   Stack& Structure() { return *stack_; }
 
-  void Start(Narrator& narrator) override {
+  void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Stack>) {
-      narrator.Code("StaticStack stack{};");
-      stack_.Make(narrator);
-      narrator.Call("Init(&stack);", [&] { Init(stack_.get()); });
+      transcript.Code("StaticStack stack{};");
+      stack_.Make(transcript);
+      transcript.Call("Init(&stack);", [&] { Init(stack_.get()); });
     } else if (capacity_) {
-      narrator.Code("ArrayStack stack(" + std::to_string(*capacity_) + ");");
-      stack_.Make(narrator, *capacity_);
+      transcript.Code("ArrayStack stack(" + std::to_string(*capacity_) + ");");
+      stack_.Make(transcript, *capacity_);
     } else {
-      narrator.Code("ArrayStack stack;");
-      stack_.Make(narrator);
+      transcript.Code("ArrayStack stack;");
+      stack_.Make(transcript);
     }
   }
 
@@ -54,10 +54,10 @@ class StackPlay : public TablePlayground<StackPlay<Stack>> {
   }
   draw::Picture Picture() const override { return draw::Draw(*stack_); }
 
-  void Finish(Narrator& narrator) override {
-    narrator.Code(Record<Stack> ? "}  // the end of stack's scope: the record holds no heap"
-                                : "}  // the end of stack's scope: ~ArrayStack() frees Data");
-    stack_.Unmake(narrator);
+  void Finish(TranscriptWriter& transcript) override {
+    transcript.Code(Record<Stack> ? "}  // the end of stack's scope: the record holds no heap"
+                                  : "}  // the end of stack's scope: ~ArrayStack() frees Data");
+    stack_.Unmake(transcript);
   }
 
   std::vector<std::string_view> PointerNames() const override { return {"Top"}; }
@@ -80,19 +80,19 @@ class StackPlay : public TablePlayground<StackPlay<Stack>> {
   }
 
  private:
-  void ExplainFull(const Arguments&, Narrator& narrator, Proceed call) {
+  void ExplainFull(const Arguments&, TranscriptWriter& transcript, Proceed call) {
     if (DS_CALL(IsFull).Calls(*stack_)) {
-      narrator.Note(
+      transcript.Note(
           "the stack is full: Push is outside its contract; this stack refuses it "
           "and changes nothing");
     }
     call();
   }
 
-  void ExplainEmpty(const Arguments&, Narrator& narrator, Proceed call) {
+  void ExplainEmpty(const Arguments&, TranscriptWriter& transcript, Proceed call) {
     if (DS_CALL(IsEmpty).Calls(*stack_)) {
-      narrator.Note(std::string("the stack is empty: ") + std::string(call.Function()) +
-                    " is outside its contract; this stack gives '\\0' and changes nothing");
+      transcript.Note(std::string("the stack is empty: ") + std::string(call.Function()) +
+                      " is outside its contract; this stack gives '\\0' and changes nothing");
     }
     call();
   }

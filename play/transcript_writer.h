@@ -1,5 +1,5 @@
-#ifndef DS_PLAY_NARRATOR_H_
-#define DS_PLAY_NARRATOR_H_
+#ifndef DS_PLAY_TRANSCRIPT_WRITER_H_
+#define DS_PLAY_TRANSCRIPT_WRITER_H_
 
 #include <initializer_list>
 #include <string>
@@ -24,9 +24,9 @@ namespace ds::play {
 // less the live heap before it, less what capturing the output took: so it
 // counts the structure's own blocks alone, however much the front end
 // allocates between calls.
-class Narrator {
+class TranscriptWriter {
  public:
-  Narrator(Form form, std::string variable, HeapSource heap);
+  TranscriptWriter(Form form, std::string variable, HeapSource heap);
 
   Form form() const { return form_; }
 
@@ -75,13 +75,13 @@ class Narrator {
   // Captures std::cout and std::cerr and measures the heap while it lives.
   class Measured {
    public:
-    explicit Measured(Narrator& narrator);
+    explicit Measured(TranscriptWriter& transcript);
     ~Measured();
     Measured(const Measured&) = delete;
     Measured& operator=(const Measured&) = delete;
 
    private:
-    Narrator& narrator_;
+    TranscriptWriter& transcript_;
     HeapFigure before_;
     OutputCapture capture_;
   };
@@ -95,4 +95,4 @@ class Narrator {
 
 }  // namespace ds::play
 
-#endif  // DS_PLAY_NARRATOR_H_
+#endif  // DS_PLAY_TRANSCRIPT_WRITER_H_

@@ -1,4 +1,4 @@
-#include "play/narrator.h"
+#include "play/transcript_writer.h"
 
 #include <cstddef>
 
@@ -27,11 +27,11 @@ void AddPrinted(std::vector<Line>& lines, LineKind kind, const std::string& text
 
 }  // namespace
 
-Narrator::Narrator(Form form, std::string variable, HeapSource heap)
+TranscriptWriter::TranscriptWriter(Form form, std::string variable, HeapSource heap)
     : form_(form), variable_(std::move(variable)), heap_(std::move(heap)) {}
 
-std::string Narrator::CallText(std::string_view operation,
-                               std::initializer_list<std::string> arguments) const {
+std::string TranscriptWriter::CallText(std::string_view operation,
+                                       std::initializer_list<std::string> arguments) const {
   std::string text;
   std::string separator;
   if (form_ == Form::kRecord) {
@@ -47,45 +47,45 @@ std::string Narrator::CallText(std::string_view operation,
   return text + ");";
 }
 
-void Narrator::Returned(int value) {
+void TranscriptWriter::Returned(int value) {
   Add(LineKind::kReturned, std::string(kReturnedMark) + std::to_string(value));
 }
 
-void Narrator::Returned(bool value) {
+void TranscriptWriter::Returned(bool value) {
   Add(LineKind::kReturned, std::string(kReturnedMark) + (value ? "true" : "false"));
 }
 
-void Narrator::Returned(char value) {
+void TranscriptWriter::Returned(char value) {
   Add(LineKind::kReturned, std::string(kReturnedMark) + text::CharLiteral(value));
 }
 
-void Narrator::Returned(const std::string& value) {
+void TranscriptWriter::Returned(const std::string& value) {
   Add(LineKind::kReturned, std::string(kReturnedMark) + text::StringLiteral(value));
 }
 
-void Narrator::HeapLine() {
+void TranscriptWriter::HeapLine() {
   if (CountsHeap()) {
     Add(LineKind::kHeap, "// live heap: " + text::HeapWords(held_));
   }
 }
 
-Narrator::Measured::Measured(Narrator& narrator)
-    : narrator_(narrator),
-      before_(narrator.heap_ ? narrator.heap_() : HeapFigure{}),
-      capture_(narrator.heap_) {}
+TranscriptWriter::Measured::Measured(TranscriptWriter& transcript)
+    : transcript_(transcript),
+      before_(transcript.heap_ ? transcript.heap_() : HeapFigure{}),
+      capture_(transcript.heap_) {}
 
-Narrator::Measured::~Measured() {
-  if (narrator_.heap_) {
-    const HeapFigure change = Difference(Difference(narrator_.heap_(), before_),
+TranscriptWriter::Measured::~Measured() {
+  if (transcript_.heap_) {
+    const HeapFigure change = Difference(Difference(transcript_.heap_(), before_),
                                          {capture_.Out.Taken().Blocks + capture_.Err.Taken().Blocks,
                                           capture_.Out.Taken().Bytes + capture_.Err.Taken().Bytes});
-    narrator_.held_.Blocks += change.Blocks;
-    narrator_.held_.Bytes += change.Bytes;
+    transcript_.held_.Blocks += change.Blocks;
+    transcript_.held_.Bytes += change.Bytes;
   }
   const std::string out = capture_.Out.Take();
   const std::string err = capture_.Err.Take();
-  AddPrinted(narrator_.lines_, LineKind::kPrinted, out);
-  AddPrinted(narrator_.lines_, LineKind::kPrintedOnError, err);
+  AddPrinted(transcript_.lines_, LineKind::kPrinted, out);
+  AddPrinted(transcript_.lines_, LineKind::kPrintedOnError, err);
 }
 
 }  // namespace ds::play

@@ -78,6 +78,7 @@ std::string Nearest(const std::string& word, const std::vector<Command>& known) 
     return "";
   }
   std::vector<std::size_t> distances;
+  distances.reserve(known.size());
   for (const Command& candidate : known) {
     distances.push_back(EditDistance(word, candidate.Name));
   }

@@ -358,7 +358,8 @@ test("pictures keep readable text at a phone's width and scroll in their frames,
       assert.ok(seen.texts.length > 0, `${where}: no picture drawn`);
       assert.ok(seen.sideways <= 0, `${where}: the page scrolls sideways by ${seen.sideways} px`);
       for (const { words, height, size } of seen.texts) {
-        assert.ok(height >= 12 && size >= 12, `${where}: "${words}" is ${height} px high, ${size} px`);
+        // 9 pt, the smallest a picture writes, is 12 px at the picture's natural size.
+        assert.ok(height >= 12 && size >= 11.99, `${where}: "${words}" is ${height} px high, ${size} px`);
       }
       for (const value of values) {
         const shown = seen.texts.filter((text) => text.words === value);

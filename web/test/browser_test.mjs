@@ -315,7 +315,7 @@ async function openPage(path, width) {
 }
 
 // The frames of every drawn picture, the playground's and the pages'.
-const drawnFrames = ".picture:has(svg), figure.picture:has(svg)";
+const drawnFrames = ".picture:has(svg)";
 
 // Every drawn picture's texts as the reader sees them: the height of each
 // text's box, its font size times the picture's scale, and its words; the
@@ -323,7 +323,7 @@ const drawnFrames = ".picture:has(svg), figure.picture:has(svg)";
 // picture frames, whether each scrolls and takes the keyboard's focus.
 function looks(page) {
   return page.evaluate((framed) => ({
-    texts: [...document.querySelectorAll(".picture svg text, figure svg text")].map((text) => ({
+    texts: [...document.querySelectorAll(".picture svg text")].map((text) => ({
       words: text.textContent,
       height: text.getBoundingClientRect().height,
       size: parseFloat(getComputedStyle(text).fontSize) * text.getScreenCTM().a,
@@ -340,9 +340,9 @@ const sixNodeList = "play.html#linked-list/class/" + [1, 2, 3, 4, 5, 6].map((n) 
 const fifteenKeys = ["h", "d", "l", "b", "f", "j", "n", "a", "c", "e", "g", "i", "k", "m", "o"];
 const fifteenKeyTree = `play.html#search-tree/class/${fifteenKeys.map((key) => `insert ${key}`).join(";")}`;
 
-// Each page, the words the learner reads in its last picture (the values or
+// Each page, the words the learner reads in its pictures (the values or
 // keys, as large as the body text), and whether a phone's width must scroll
-// that picture inside its frame.
+// one of its pictures inside its frame.
 const readable = [
   { path: sixNodeList, values: ["1", "2", "3", "4", "5", "6"] },
   { path: fifteenKeyTree, values: fifteenKeys, scrolls: true },

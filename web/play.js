@@ -36,7 +36,7 @@ const page = {
   clear: document.getElementById("clear"),
   status: document.getElementById("status"),
   motion: document.getElementById("motion"),
-  motionLabel: document.getElementById("motion-label"),
+  motionNote: document.getElementById("motion-note"),
 };
 
 let play = null;  // the WebAssembly module's calls
@@ -229,7 +229,7 @@ function motionChosen() {
 function showMotionControl() {
   page.motion.disabled = reducedMotion.matches;
   page.motion.checked = motionChosen() && !reducedMotion.matches;
-  page.motionLabel.title = reducedMotion.matches ? "Off: your system asks for reduced motion." : "";
+  page.motionNote.hidden = !reducedMotion.matches;
 }
 
 const moving = () => page.motion.checked && !reducedMotion.matches;

@@ -111,7 +111,9 @@ TEST_F(BrowserTest, EveryPageShowsEveryStepWithItsPicturesAndHeap) {
       from = at;
     }
     EXPECT_EQ(Occurrences(dom, "<li class=\"step\""), recording.Steps.size()) << name;
-    EXPECT_EQ(Occurrences(dom, "<figure class=\"picture\">"), shots) << name;
+    // A figure whose picture is wider than the window scrolls and takes the
+    // keyboard's focus: the page's script gives it a tabindex.
+    EXPECT_EQ(Occurrences(dom, "<figure class=\"picture\""), shots) << name;
     EXPECT_EQ(Occurrences(dom, "<svg role=\"img\""), shots) << name;
     EXPECT_EQ(Occurrences(dom, "</svg>"), shots) << name;
     EXPECT_EQ(Occurrences(dom, "<p class=\"heap\">Live heap: "), recording.Steps.size()) << name;

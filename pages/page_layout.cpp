@@ -28,18 +28,22 @@ pre.output { background: #f4f4f4; }
 pre.errors { background: #fdecee; color: #b00020; }
 p.result { margin: 0.2rem 0; }
 div.pictures { display: flex; flex-wrap: wrap; gap: 1rem; align-items: flex-start; }
-figure { margin: 0.3rem 0; }
-figure svg { max-width: 100%; height: auto; }
-figcaption { font-size: 0.85rem; color: #555; max-width: 40rem; }
+figure { margin: 0.3rem 0; max-width: 100%; overflow-x: auto; }
+figure svg { display: block; }
+figure:focus-visible { outline: 2px solid #1f4e8c; outline-offset: 2px; }
+figcaption { font-size: 0.85rem; color: #555; max-width: 40rem; position: sticky; left: 0; }
 p.heap, p.end { font-size: 0.85rem; color: #555; margin: 0.2rem 0; }
 p.end { font-size: 1rem; color: #1d1d1f; }
 kbd { border: 1px solid #bbb; border-radius: 3px; padding: 0 0.3rem; font-size: 0.8rem; }
 )";
 
-// Moves between steps with the keyboard; the page reads the same without it.
+// Moves between steps with the keyboard, and lets the keyboard reach a
+// picture that scrolls sideways in its frame; the page reads the same
+// without it.
 constexpr std::string_view kScript = R"(
 (function () {
   var steps = document.querySelectorAll("li.step");
+  var frames = document.querySelectorAll("figure.picture");
   var at = -1;
   function go(to) {
     if (to < 0 || to >= steps.length) return;
@@ -48,10 +52,18 @@ constexpr std::string_view kScript = R"(
     steps[at].classList.add("current");
     steps[at].scrollIntoView({block: "start"});
   }
+  function markScrollable() {
+    for (var i = 0; i < frames.length; ++i) {
+      if (frames[i].scrollWidth > frames[i].clientWidth) frames[i].tabIndex = 0;
+      else frames[i].removeAttribute("tabindex");
+    }
+  }
   document.addEventListener("keydown", function (event) {
     if (event.key === "j" || event.key === "n") go(at + 1);
     if (event.key === "k" || event.key === "p") go(at - 1);
   });
+  window.addEventListener("resize", markScrollable);
+  markScrollable();
 })();
 )";
 

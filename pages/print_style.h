@@ -20,6 +20,7 @@ inline constexpr std::string_view kPrintStyle = R"css(
   li.step, li.step.current { break-inside: avoid; box-shadow: none; border-color: #999;
                              margin: 0.4rem 0; }
   figure, pre, p.comment { break-inside: avoid; }
+  figure { overflow: visible; }
   figure svg { max-width: 100%; max-height: 22cm; height: auto; }
   pre { white-space: pre-wrap; overflow-wrap: anywhere; overflow: visible; }
   a[href]::after { content: " (" attr(href) ")"; font-size: 0.85em; color: #555; }

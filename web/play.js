@@ -13,6 +13,9 @@
 // milliseconds, only the last steps are kept in the page (earlier ones come
 // back on request), and a picture is rendered only when it is about to be
 // seen and dropped when it is far out of view.
+//
+// A picture drawn after a typed command moves the reader's eye from the
+// picture before it: see "Moves between pictures" below.
 "use strict";
 
 const kKeptSteps = 40;  // steps in the page at once; earlier ones behind "Show earlier steps"
@@ -32,6 +35,8 @@ const page = {
   run: document.getElementById("run"),
   clear: document.getElementById("clear"),
   status: document.getElementById("status"),
+  motion: document.getElementById("motion"),
+  motionNote: document.getElementById("motion-note"),
 };
 
 let play = null;  // the WebAssembly module's calls
@@ -155,6 +160,7 @@ function rendered({ data: { id, svg, error } }) {
   rendering = null;
   // A figure that left the page or the view meanwhile stays empty.
   if (figure?.renderId === id && figure.isConnected && figure.near && figure.dataset.state !== "drawn") {
+    const atEnd = showingEnd();
     if (error === undefined) {
       const image = new DOMParser().parseFromString(svg, "image/svg+xml").documentElement;
       image.setAttribute("aria-hidden", "true");
@@ -164,8 +170,22 @@ function rendered({ data: { id, svg, error } }) {
     }
     figure.dataset.state = "drawn";
     figure.style.height = "";
+    if (error === undefined) drawn(figure, figure.firstElementChild);
+    // A reader at the end of the session stays there while the pictures
+    // above it grow.
+    if (atEnd) showEnd(page.steps.lastElementChild);
   }
   renderNext();
+}
+
+function drawn(figure, image) {
+  const before = figure.follows?.places;
+  figure.places = places(image);
+  // Only the first drawing of a new step moves: one drawn again when it
+  // comes back into view stands still.
+  if (before && moving()) moveFrom(before, image, figure.places);
+  figure.follows = null;
+  markScrollable(figure);
 }
 
 function emptyPicture(figure) {
@@ -184,7 +204,120 @@ function picture(dot, alt) {
   figure.dot = dot;
   figure.dataset.state = "waiting";
   nearView.observe(figure);
+  watchFrame(figure);
   return figure;
+}
+
+// Moves between pictures. The picture of a step the reader just typed
+// starts with each node that was in the picture before it (the same
+// <title>) where it stood there, and moves it to its new place in
+// kMoveMs; a new node fades in, a node that left fades out where it was,
+// and an edge whose place changed fades in. Off when the reader turns it
+// off (the choice is kept in localStorage) or asks for reduced motion.
+const kMoveMs = 300;
+const kMotionKey = "dsdemo-play-motion";
+const reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
+
+function motionChosen() {
+  try {
+    return localStorage.getItem(kMotionKey) !== "off";
+  } catch {
+    return true;  // storage refused: the default
+  }
+}
+
+function showMotionControl() {
+  page.motion.disabled = reducedMotion.matches;
+  page.motion.checked = motionChosen() && !reducedMotion.matches;
+  page.motionNote.hidden = !reducedMotion.matches;
+}
+
+const moving = () => page.motion.checked && !reducedMotion.matches;
+
+page.motion.addEventListener("change", () => {
+  try {
+    localStorage.setItem(kMotionKey, page.motion.checked ? "on" : "off");
+  } catch {
+    // Not kept: the choice holds until the page is left.
+  }
+});
+reducedMotion.addEventListener("change", showMotionControl);
+showMotionControl();
+
+// Where each node and edge of a drawn picture stands, by its kind and
+// <title> (a second edge of the same title gets "#2", and so on): its box
+// from the picture's top-left corner, in CSS pixels.
+function places(svg) {
+  const origin = svg.getBoundingClientRect();
+  const found = new Map();
+  for (const part of svg.querySelectorAll("g.node, g.edge")) {
+    const title = part.querySelector(":scope > title")?.textContent;
+    if (title === undefined) continue;
+    let key = `${part.classList.contains("node") ? "node" : "edge"} ${title}`;
+    for (let n = 2; found.has(key); ++n) key = `${key.replace(/#\d+$/, "")}#${n}`;
+    const box = part.getBoundingClientRect();
+    found.set(key, {
+      x: box.left - origin.left, y: box.top - origin.top, width: box.width, height: box.height,
+      part,
+    });
+  }
+  return found;
+}
+
+// A move of (dx, dy) CSS pixels as a transform of `part`, in the units of
+// the picture around it.
+function translation(part, dx, dy) {
+  const scale = part.parentNode.getScreenCTM();
+  return `translate(${dx / scale.a}px, ${dy / scale.d}px)`;
+}
+
+const samePlace = (a, b) => Math.abs(a.x - b.x) < 0.5 && Math.abs(a.y - b.y) < 0.5
+  && Math.abs(a.width - b.width) < 0.5 && Math.abs(a.height - b.height) < 0.5;
+
+function moveFrom(before, svg, after) {
+  const timing = { duration: kMoveMs, easing: "ease-in-out" };
+  const fadeIn = [{ opacity: 0 }, { opacity: 1 }];
+  for (const [key, now] of after) {
+    const was = before.get(key);
+    if (key.startsWith("edge ")) {
+      if (!was || !samePlace(was, now)) now.part.animate(fadeIn, timing);
+    } else if (!was) {
+      now.part.animate(fadeIn, timing);
+    } else if (Math.abs(was.x - now.x) >= 0.5 || Math.abs(was.y - now.y) >= 0.5) {
+      now.part.animate([{ transform: translation(now.part, was.x - now.x, was.y - now.y) },
+        { transform: "translate(0px, 0px)" }], timing);
+    }
+  }
+  // A node that left fades out where it stood, drawn over the new picture
+  // by a copy of its old drawing.
+  const layer = svg.querySelector("g.graph") ?? svg;
+  const origin = svg.getBoundingClientRect();
+  for (const [key, was] of before) {
+    if (!key.startsWith("node ") || after.has(key)) continue;
+    const ghost = was.part.cloneNode(true);
+    // Not a node of this picture: neither its class nor its id.
+    ghost.setAttribute("class", "leaving");
+    ghost.removeAttribute("id");
+    layer.append(ghost);
+    const box = ghost.getBoundingClientRect();
+    ghost.style.transform = translation(ghost, was.x - (box.left - origin.left), was.y - (box.top - origin.top));
+    ghost.animate([{ opacity: 1 }, { opacity: 0 }], { ...timing, fill: "forwards" })
+      .finished.then(() => ghost.remove(), () => ghost.remove());
+  }
+}
+
+// Scrolls the end of a step into view above the command line, which stays
+// at the bottom of the window over the steps.
+function showEnd(item) {
+  item.style.scrollMarginBottom = `${page.commandLine.offsetHeight}px`;
+  item.scrollIntoView({ block: "end" });
+}
+
+// Whether the end of the session's last step is in view.
+function showingEnd() {
+  const last = page.steps.lastElementChild;
+  return last !== null
+    && last.getBoundingClientRect().bottom <= window.innerHeight - page.commandLine.offsetHeight + 2;
 }
 
 function stepItem({ typed, step }, index) {
@@ -240,13 +373,15 @@ function addStep(typed, step, show = true) {
   page.steps.dataset.total = String(taken.length);
   if (!show) return;
   const item = stepItem(taken.at(-1), taken.length - 1);
+  const figure = item.querySelector(".picture");
+  if (figure) figure.follows = [...page.steps.querySelectorAll(".picture")].at(-1) ?? null;
   page.steps.append(item);
   while (page.steps.children.length > kKeptSteps) {
     forget(page.steps.firstElementChild);
     ++firstShown;
   }
   showEarlierControl();
-  item.scrollIntoView({ block: "end" });
+  showEnd(item);
 }
 
 // The page shows the last kKeptSteps steps of the session.
@@ -256,7 +391,7 @@ function showLastSteps() {
   page.steps.append(...taken.slice(firstShown).map((entry, i) => stepItem(entry, firstShown + i)));
   page.steps.dataset.total = String(taken.length);
   showEarlierControl();
-  page.steps.lastElementChild?.scrollIntoView({ block: "end" });
+  if (page.steps.lastElementChild) showEnd(page.steps.lastElementChild);
 }
 
 page.earlier.addEventListener("click", () => {

@@ -1,7 +1,8 @@
 // The exercise page. Loading, running and grading an exercise all happen in
 // the C++ compiled to WebAssembly (dsplay.js, quiz_module.cpp); this script
 // shows its steps, takes the answers and renders the pictures of wrong
-// answers with Graphviz in the worker render_worker.js.
+// answers with Graphviz in the worker render_worker.js, in the frames of
+// frames.js.
 //
 //   quiz.html                          the shipped exercises
 //   quiz.html#circular-queue           a shipped exercise, from exercises/
@@ -62,6 +63,7 @@ function picture(dot, alt) {
   figure.className = "picture";
   figure.setAttribute("role", "img");
   figure.setAttribute("aria-label", alt);
+  watchFrame(figure);
   const id = ++renders;
   figures.set(id, figure);
   renderer.postMessage({ id, dot });

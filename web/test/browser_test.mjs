@@ -302,3 +302,198 @@ test("a link of 1,000 commands shows its last step, with pictures only near the 
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+// Opens any page of the site at `width` and waits until it has loaded; the
+// playground's pages wait until their session has settled too.
+async function openPage(path, width) {
+  if (path.startsWith("play.html")) return open(path.slice("play.html".length), width);
+  const page = await browser.newPage();
+  await page.setViewport({ width, height: 900 });
+  await page.goto(`${origin}/${path}`, { waitUntil: "load" });
+  page.problems = [];
+  return page;
+}
+
+// The frames of every drawn picture, the playground's and the pages'.
+const drawnFrames = ".picture:has(svg)";
+
+// Every drawn picture's texts as the reader sees them: the height of each
+// text's box, its font size times the picture's scale, and its words; the
+// page's body font size; how far the page itself scrolls sideways; and the
+// picture frames, whether each scrolls and takes the keyboard's focus.
+function looks(page) {
+  return page.evaluate((framed) => ({
+    texts: [...document.querySelectorAll(".picture svg text")].map((text) => ({
+      words: text.textContent,
+      height: text.getBoundingClientRect().height,
+      size: parseFloat(getComputedStyle(text).fontSize) * text.getScreenCTM().a,
+    })),
+    body: parseFloat(getComputedStyle(document.body).fontSize),
+    sideways: document.scrollingElement.scrollWidth - window.innerWidth,
+    frames: [...document.querySelectorAll(framed)].map((frame) => ({
+      scrolls: frame.scrollWidth > frame.clientWidth, focusable: frame.tabIndex === 0,
+    })),
+  }), drawnFrames);
+}
+
+const sixNodeList = "play.html#linked-list/class/" + [1, 2, 3, 4, 5, 6].map((n) => `insert ${n}`).join(";");
+const fifteenKeys = ["h", "d", "l", "b", "f", "j", "n", "a", "c", "e", "g", "i", "k", "m", "o"];
+const fifteenKeyTree = `play.html#search-tree/class/${fifteenKeys.map((key) => `insert ${key}`).join(";")}`;
+
+// Each page, the words the learner reads in its pictures (the values or
+// keys, as large as the body text), and whether a phone's width must scroll
+// one of its pictures inside its frame.
+const readable = [
+  { path: sixNodeList, values: ["1", "2", "3", "4", "5", "6"] },
+  { path: fifteenKeyTree, values: fifteenKeys, scrolls: true },
+  { path: "linked-list.html", values: [], scrolls: true },
+];
+
+test("pictures keep readable text at a phone's width and scroll in their frames, not the page", async () => {
+  for (const { path, values, scrolls } of readable) {
+    for (const width of [390, 1280]) {
+      const where = `${path} at ${width} px`;
+      const page = await openPage(path, width);
+      const seen = await looks(page);
+      assert.ok(seen.texts.length > 0, `${where}: no picture drawn`);
+      assert.ok(seen.sideways <= 0, `${where}: the page scrolls sideways by ${seen.sideways} px`);
+      for (const { words, height, size } of seen.texts) {
+        // 9 pt, the smallest a picture writes, is 12 px at the picture's natural size.
+        assert.ok(height >= 12 && size >= 11.99, `${where}: "${words}" is ${height} px high, ${size} px`);
+      }
+      for (const value of values) {
+        const shown = seen.texts.filter((text) => text.words === value);
+        assert.ok(shown.length > 0, `${where}: ${value} is not drawn`);
+        for (const { size } of shown) {
+          assert.ok(size >= seen.body - 0.01, `${where}: ${value} at ${size} px, the text at ${seen.body} px`);
+        }
+      }
+      for (const frame of seen.frames) assert.equal(frame.focusable, frame.scrolls, `${where}: ${JSON.stringify(frame)}`);
+      if (scrolls && width === 390) {
+        const wide = seen.frames.findIndex((frame) => frame.scrolls);
+        assert.ok(wide >= 0, `${where}: every picture shrank to the page`);
+        // The arrow keys scroll a frame that has the focus.
+        await page.evaluate((framed, at) => document.querySelectorAll(framed)[at].focus(), drawnFrames, wide);
+        await page.keyboard.press("ArrowRight");
+        await page.waitForFunction(() => document.activeElement.scrollLeft > 0);
+      }
+      assert.deepEqual(page.problems, [], where);
+      await page.close();
+    }
+  }
+});
+
+// Where each node of the picture of step `index` (from the last: -1, -2)
+// stands, by its <title>, from the picture's top-left corner, once every
+// move is over.
+async function nodeBoxes(page, index) {
+  await page.waitForFunction(() => document.getAnimations().length === 0);
+  return page.evaluate((at) => {
+    const svg = [...document.querySelectorAll("#steps > li .picture svg")].at(at);
+    const origin = svg.getBoundingClientRect();
+    return Object.fromEntries([...svg.querySelectorAll("g.node")].map((node) => {
+      const box = node.getBoundingClientRect();
+      return [node.querySelector("title").textContent,
+        [box.left - origin.left, box.top - origin.top, box.width, box.height].map(Math.round)];
+    }));
+  }, index);
+}
+
+// Calls that change no link, after steps that built the structure.
+const steady = [
+  { hash: "#search-tree/class/insert m;insert c;insert x;insert a", typed: "search c" },
+  { hash: "#linked-list/class/insert 1;insert 2;insert 3", typed: "count" },
+];
+
+test("a call that changes no link leaves every node where it was", async () => {
+  for (const { hash: link, typed } of steady) {
+    const page = await open(link);
+    await type(page, typed);
+    const before = await nodeBoxes(page, -2);
+    assert.ok(Object.keys(before).length > 0, link);
+    assert.deepEqual(await nodeBoxes(page, -1), before, `${link} then ${typed}`);
+    await page.close();
+  }
+});
+
+// Records every animation the page starts: the element's class and
+// <title>, and its keyframes.
+function spyOnAnimations(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.animated = [];
+    const animate = Element.prototype.animate;
+    Element.prototype.animate = function (keyframes, options) {
+      window.animated.push({
+        kind: this.getAttribute("class"), title: this.querySelector(":scope > title")?.textContent,
+        keyframes: JSON.parse(JSON.stringify(keyframes)),
+      });
+      return animate.call(this, keyframes, options);
+    };
+  });
+}
+
+async function animatedBy(page, line) {
+  await page.evaluate(() => { window.animated = []; });
+  await type(page, line);
+  return page.evaluate(() => window.animated);
+}
+
+test("a new picture moves its nodes from their old places, unless motion is off", async () => {
+  const link = "#search-tree/class/insert m;insert c;insert x";
+  const page = await browser.newPage();
+  page.problems = [];
+  page.on("pageerror", (error) => page.problems.push(error.message));
+  await spyOnAnimations(page);
+  await page.setViewport({ width: 1000, height: 900 });
+  await page.goto(`${origin}/play.html${link}`, { waitUntil: "load" });
+  await settled(page);
+  assert.equal(await page.$eval("#motion", (box) => box.checked && !box.disabled), true);
+  assert.deepEqual(await page.evaluate(() => window.animated), [], "a replayed address stands still");
+
+  // The tree's drawing makes room for a: m and c move, a fades in.
+  const before = await nodeBoxes(page, -1);
+  const moves = await animatedBy(page, "insert a");
+  const after = await nodeBoxes(page, -1);
+  const moved = moves.filter((move) => move.kind === "node" && "transform" in move.keyframes[0]);
+  assert.ok(moved.length > 0, JSON.stringify(moves));
+  const scale = await page.$eval("#steps > li:last-child .picture svg g.graph", (graph) => graph.getScreenCTM().a);
+  for (const { title, keyframes } of moved) {
+    // Each starts where it stood in the picture before.
+    const [dx, dy] = keyframes[0].transform.match(/-?[\d.]+(?:e-?\d+)?/g).map(Number);
+    assert.ok(Math.abs(dx * scale - (before[title][0] - after[title][0])) <= 1, `${title}: ${keyframes[0].transform}`);
+    assert.ok(Math.abs(dy * scale - (before[title][1] - after[title][1])) <= 1, `${title}: ${keyframes[0].transform}`);
+    assert.equal(keyframes.at(-1).transform, "translate(0px, 0px)");
+  }
+  const appeared = Object.keys(after).filter((title) => !(title in before));
+  for (const title of appeared) {
+    assert.ok(moves.some((move) => move.title === title && move.keyframes[0].opacity === 0), `${title} fades in`);
+  }
+
+  // Switched off, and still off when the page is opened again.
+  await page.click("#motion");
+  assert.deepEqual(await animatedBy(page, "insert z"), []);
+  await page.reload({ waitUntil: "load" });
+  await settled(page);
+  assert.equal(await page.$eval("#motion", (box) => box.checked), false);
+  assert.deepEqual(await animatedBy(page, "insert b"), []);
+  // Switched on again: a node that leaves fades out, and its copy goes
+  // when it has.
+  await page.click("#motion");
+  const leaving = (await animatedBy(page, "delete a")).filter((move) => move.kind === "leaving");
+  assert.ok(leaving.length > 0, "nothing fades out");
+  for (const { keyframes } of leaving) assert.deepEqual(keyframes.map((frame) => frame.opacity), [1, 0]);
+  await page.waitForFunction(() => document.getAnimations().length === 0);
+  assert.equal(await page.$$eval("svg .leaving", (copies) => copies.length), 0);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+
+  // A reader who asks for reduced motion gets none, whatever was chosen.
+  const still = await browser.newPage();
+  await spyOnAnimations(still);
+  await still.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+  await still.goto(`${origin}/play.html${link}`, { waitUntil: "load" });
+  await settled(still);
+  assert.deepEqual(await still.$eval("#motion", (box) => [box.checked, box.disabled]), [false, true]);
+  assert.deepEqual(await animatedBy(still, "insert a"), []);
+  await still.close();
+});

@@ -1,0 +1,24 @@
+// The frames the playground and exercise pages draw their pictures in. A
+// picture keeps Graphviz's natural size, at which its labels are as large as
+// the page's text, and a picture wider than its frame scrolls sideways
+// inside it: such a frame takes the keyboard's focus, so that the arrow keys
+// scroll it too. A frame is looked at again whenever its size changes (a
+// narrower window, a new picture).
+"use strict";
+
+function markScrollable(frame) {
+  if (frame.scrollWidth > frame.clientWidth) {
+    frame.tabIndex = 0;
+  } else {
+    frame.removeAttribute("tabindex");
+  }
+}
+
+const frameSizes = new ResizeObserver((entries) => {
+  for (const { target } of entries) markScrollable(target);
+});
+
+// Called once for each frame, when it is made.
+function watchFrame(frame) {
+  frameSizes.observe(frame);
+}

@@ -189,6 +189,7 @@ std::string StaleLegend(std::string_view meaning, Ink ink) {
 std::vector<std::string> FoldLines(const std::vector<std::string>& lines, int width,
                                    Charset charset) {
   std::vector<std::vector<std::string>> rows;
+  rows.reserve(lines.size());
   int widest = 0;
   for (const auto& line : lines) {
     rows.push_back(Characters(line));
@@ -207,6 +208,7 @@ std::vector<std::string> FoldLines(const std::vector<std::string>& lines, int wi
   const std::size_t bands = starts.size() - 1;
   for (std::size_t band = 0; band < bands; ++band) {
     std::vector<std::string> slices;
+    slices.reserve(rows.size());
     for (const auto& cells : rows) {
       slices.push_back(Slice(cells, starts[band], starts[band + 1]));
     }

@@ -116,7 +116,7 @@ Drawing DrawQueue(const Queue& queue, const int* data, int size, Charset charset
   const CellGrid table =
       SlotRow(size, {SlotMarker("Head", queue.Head, size), SlotMarker("Tail", queue.Tail, size)},
               [&](int slot) {
-                const std::string value = std::to_string(data[slot]);
+                std::string value = std::to_string(data[slot]);
                 if (InQueue(queue.Head, queue.Tail, size, slot)) {
                   return value;
                 }
@@ -130,7 +130,7 @@ Drawing DrawQueue(const Queue& queue, const int* data, int size, Charset charset
 Drawing DrawStack(const char* data, int size, int top, Charset charset, Ink ink) {
   bool anyStale = false;
   const CellGrid table = SlotRow(size, {SlotMarker("Top", top, size)}, [&](int slot) {
-    const std::string value = text::CharLiteral(data[slot]);
+    std::string value = text::CharLiteral(data[slot]);
     if (slot < top) {
       return value;
     }

@@ -82,7 +82,11 @@ void Keep(std::string_view typed, const play::Step& step, const Front& front) {
 // goes elsewhere: a file or a pipe takes lines of any length.
 int TerminalWidth() {
   winsize size{};
-  if (isatty(STDOUT_FILENO) == 0 || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) {
+  if (isatty(STDOUT_FILENO) == 0) {
+    return 0;
+  }
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): ioctl is how a terminal tells its size
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) {
     return 0;
   }
   return size.ws_col;

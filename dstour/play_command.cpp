@@ -1,12 +1,10 @@
 #include "dstour/play_command.h"
 
 #include <editline/readline.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,8 +18,8 @@
 #include <vector>
 
 #include "common/live_heap.h"
-#include "draw/text_canvas.h"
 #include "dstour/deep_stack.h"
+#include "dstour/terminal_fold.h"
 #include "pages/page_layout.h"
 #include "pages/play_page.h"
 #include "play/form.h"
@@ -78,48 +76,10 @@ void Keep(std::string_view typed, const play::Step& step, const Front& front) {
   }
 }
 
-// The columns of the terminal that standard output goes to, or 0 when it
-// goes elsewhere: a file or a pipe takes lines of any length.
-int TerminalWidth() {
-  winsize size{};
-  if (isatty(STDOUT_FILENO) == 0) {
-    return 0;
-  }
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): ioctl is how a terminal tells its size
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) {
-    return 0;
-  }
-  return size.ws_col;
-}
-
-// The step's lines, its drawing folded to the terminal's width as it is now
-// (a window may have been resized since the last step).
-std::vector<play::Line> Folded(const play::Step& step, const Settings& settings) {
-  const int width = TerminalWidth();
-  if (width <= 0) {
-    return step.Lines;
-  }
-  std::vector<play::Line> lines;
-  for (std::size_t at = 0; at < step.Lines.size();) {
-    if (step.Lines[at].Kind != play::LineKind::kDrawing) {
-      lines.push_back(step.Lines[at++]);
-      continue;
-    }
-    std::vector<std::string> drawing;
-    for (; at < step.Lines.size() && step.Lines[at].Kind == play::LineKind::kDrawing; ++at) {
-      drawing.push_back(step.Lines[at].Text);
-    }
-    for (auto& line : draw::FoldLines(drawing, width, settings.Options.Charset)) {
-      lines.push_back({play::LineKind::kDrawing, std::move(line)});
-    }
-  }
-  return lines;
-}
-
 // A step typed at the terminal is shown at once; a script's transcript is
 // written in large blocks.
 void Show(std::string_view typed, const play::Step& step, const Front& front) {
-  const std::vector<play::Line> lines = Folded(step, front.Chosen);
+  const std::vector<play::Line> lines = FoldedToTerminal(step.Lines, front.Chosen.Options.Charset);
   for (const auto& line : lines) {
     const char* start = front.Chosen.Colour ? ColourOf(line.Kind) : "";
     std::cout << start << line.Text << (*start != '\0' ? "\033[0m" : "") << '\n';

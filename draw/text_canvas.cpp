@@ -106,7 +106,7 @@ std::string Slice(const std::vector<std::string>& cells, int start, int end) {
   bool faint = false;
   for (int column = 0; column < end && column < static_cast<int>(cells.size()); ++column) {
     const std::string& cell = cells[static_cast<std::size_t>(column)];
-    if (column == start && faint && cell.find(kEscape) == std::string::npos) {
+    if (column == start && faint && !cell.starts_with(kFaint)) {
       line += kFaint;
     }
     if (column >= start) {

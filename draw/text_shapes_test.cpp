@@ -87,7 +87,41 @@ TEST(TextShapesTest, ATreeTopDownWithLoneChildrenOnTheirSide) {
             "    d\n");
 }
 
-TEST(TextShapesTest, CellWidthCountsUtf8Characters) { EXPECT_EQ(CellWidth("žluť"), 4); }
+TEST(TextShapesTest, CellWidthCountsUtf8CharactersAndNotEscapes) {
+  EXPECT_EQ(CellWidth("žluť"), 4);
+  EXPECT_EQ(CellWidth("\033[2m(7)\033[22m"), 3);
+}
+
+TEST(TextShapesTest, FoldsWideLinesIntoBandsBetweenWords) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    Lines lines;
+    int width;
+    Lines expected;
+  } cases[] = {
+      {{"alpha beta", "gamma"}, 10, {"alpha beta", "gamma"}},  // fits
+      {{"alpha beta gamma"}, 0, {"alpha beta gamma"}},         // no width: never folded
+      // The band ends before "gamma" rather than inside it; a box edge may be cut.
+      {{"alpha beta gamma", "+---------------+"},
+       12,
+       {"alpha beta", "+----------", "... continued, part 2 of 2", "gamma", "-----+"}},
+      // No place cuts no word: the band is as wide as allowed.
+      {{"abcdefgh"},
+       3,
+       {"abc", "... continued, part 2 of 3", "def", "... continued, part 3 of 3", "gh"}},
+      // A faint run cut by a band's start is made faint again there.
+      {{"\033[2mabcdef\033[22m"},
+       3,
+       {"\033[2mabc", "... continued, part 2 of 2", "\033[2mdef\033[22m"}},
+      // Blank lines at a band's ends are left out; a run inside is one line.
+      {{"a", "", "", "b", "", "           c"},
+       8,
+       {"a", "", "b", "... continued, part 2 of 2", "   c"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FoldLines(c.lines, c.width, Charset::kAscii), c.expected) << c.lines.front();
+  }
+}
 
 }  // namespace
 }  // namespace ds::draw

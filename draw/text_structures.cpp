@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "draw/reach.h"
@@ -90,18 +92,58 @@ Marker SlotMarker(const char* name, int slot, int size) {
   return {name, slot, ""};
 }
 
-template <typename Queue>
-Drawing DrawQueue(const Queue& queue, const int* data, int size, Charset charset) {
-  return DrawTable(
-      SlotRow(size, {SlotMarker("Head", queue.Head, size), SlotMarker("Tail", queue.Tail, size)},
-              [&](int slot) { return std::to_string(data[slot]); }),
-      charset);
+// The table, and the legend when some value in it is stale.
+Drawing WithLegend(Drawing drawing, bool anyStale, std::string_view meaning, Ink ink) {
+  if (anyStale) {
+    drawing.push_back(StaleLegend(meaning, ink));
+  }
+  return drawing;
 }
 
-Drawing DrawStack(const char* data, int size, int top, Charset charset) {
-  return DrawTable(SlotRow(size, {SlotMarker("Top", top, size)},
-                           [&](int slot) { return text::CharLiteral(data[slot]); }),
-                   charset);
+// Whether the queue holds the value in `slot`: the slots from Head up to,
+// not including, Tail, round the end. With an index outside the array,
+// which slots it holds cannot be told, and none is called stale.
+bool InQueue(int head, int tail, int size, int slot) {
+  if (head < 0 || head >= size || tail < 0 || tail >= size) {
+    return true;
+  }
+  return head <= tail ? slot >= head && slot < tail : slot >= head || slot < tail;
+}
+
+template <typename Queue>
+Drawing DrawQueue(const Queue& queue, const int* data, int size, Charset charset, Ink ink) {
+  bool anyStale = false;
+  const CellGrid table =
+      SlotRow(size, {SlotMarker("Head", queue.Head, size), SlotMarker("Tail", queue.Tail, size)},
+              [&](int slot) {
+                std::string value = std::to_string(data[slot]);
+                if (InQueue(queue.Head, queue.Tail, size, slot)) {
+                  return value;
+                }
+                anyStale = true;
+                return Stale(value, ink);
+              });
+  return WithLegend(DrawTable(table, charset), anyStale,
+                    "a stale value, left in a slot outside Head to Tail: not in the queue", ink);
+}
+
+Drawing DrawStack(const char* data, int size, int top, Charset charset, Ink ink) {
+  bool anyStale = false;
+  const CellGrid table = SlotRow(size, {SlotMarker("Top", top, size)}, [&](int slot) {
+    std::string value = text::CharLiteral(data[slot]);
+    if (slot < top) {
+      return value;
+    }
+    anyStale = true;
+    return Stale(value, ink);
+  });
+  return WithLegend(DrawTable(table, charset), anyStale,
+                    "a stale character, left in a slot at or above Top: not on the stack", ink);
+}
+
+// The key as the tree drawings write it: unquoted, but the empty key as "".
+std::string KeyText(const std::string& key, Charset charset) {
+  return key.empty() ? "\"\"" : text::ShortVisible(key, GlyphsOf(charset).Ellipsis);
 }
 
 template <typename List>
@@ -155,16 +197,39 @@ std::string ChainText(const CursorList& list, int first, Charset charset) {
   return text.empty() ? "none" : text;
 }
 
+// A record declared value-initialised and never given to Init: every field
+// 0, so that Head and Free both name slot 0, which no list can do.
+bool NeverInitialised(const CursorList& list) {
+  const auto zero = [](const CursorItem& item) {
+    return item.Value == 0 && item.Prev == 0 && item.Next == 0;
+  };
+  return list.Head == 0 && list.Free == 0 && list.Current == 0 &&
+         std::all_of(std::begin(list.Data), std::end(list.Data), zero);
+}
+
 }  // namespace
 
-Drawing DrawText(const CursorList& list, Charset charset) {
+Drawing DrawText(const CursorList& list, Charset charset, Ink ink) {
+  if (NeverInitialised(list)) {
+    return {
+        "(not yet initialised: every field is 0 until Init links the slots into the free "
+        "chain)"};
+  }
+  const std::vector<int> onList = CursorChain(list, list.Head);
   CellGrid table;
   table.RowLabels = {"Value", "Prev", "Next"};
   table.Rows.resize(3);
+  bool anyStale = false;
   for (int slot = 0; slot < kCursorListCapacity; ++slot) {
+    // A slot off the list keeps only Next, its link on the free chain.
+    const bool stale = std::find(onList.begin(), onList.end(), slot) == onList.end();
+    const auto shown = [&](int field) {
+      return stale ? Stale(std::to_string(field), ink) : std::to_string(field);
+    };
+    anyStale = anyStale || stale;
     table.ColumnHeads.push_back(std::to_string(slot));
-    table.Rows[0].push_back(std::to_string(list.Data[slot].Value));
-    table.Rows[1].push_back(std::to_string(list.Data[slot].Prev));
+    table.Rows[0].push_back(shown(list.Data[slot].Value));
+    table.Rows[1].push_back(shown(list.Data[slot].Prev));
     table.Rows[2].push_back(std::to_string(list.Data[slot].Next));
   }
   for (const auto& [name, slot] : {std::pair{"Head", list.Head}, std::pair{"Current", list.Current},
@@ -176,23 +241,25 @@ Drawing DrawText(const CursorList& list, Charset charset) {
   Drawing drawing = DrawTable(table, charset);
   drawing.push_back("list: " + ChainText(list, list.Head, charset));
   drawing.push_back("free: " + ChainText(list, list.Free, charset));
-  return drawing;
+  return WithLegend(std::move(drawing), anyStale,
+                    "a stale Value or Prev of a slot off the list: a free slot keeps only Next",
+                    ink);
 }
 
-Drawing DrawText(const StaticQueue& queue, Charset charset) {
-  return DrawQueue(queue, queue.Data, kStaticQueueCapacity, charset);
+Drawing DrawText(const StaticQueue& queue, Charset charset, Ink ink) {
+  return DrawQueue(queue, queue.Data, kStaticQueueCapacity, charset, ink);
 }
 
-Drawing DrawText(const ArrayQueue& queue, Charset charset) {
-  return DrawQueue(queue, queue.Data, queue.Size, charset);
+Drawing DrawText(const ArrayQueue& queue, Charset charset, Ink ink) {
+  return DrawQueue(queue, queue.Data, queue.Size, charset, ink);
 }
 
-Drawing DrawText(const StaticStack& stack, Charset charset) {
-  return DrawStack(stack.Data, kStaticStackCapacity, stack.Top, charset);
+Drawing DrawText(const StaticStack& stack, Charset charset, Ink ink) {
+  return DrawStack(stack.Data, kStaticStackCapacity, stack.Top, charset, ink);
 }
 
-Drawing DrawText(const ArrayStack& stack, Charset charset) {
-  return DrawStack(stack.Data, stack.Size, stack.Top, charset);
+Drawing DrawText(const ArrayStack& stack, Charset charset, Ink ink) {
+  return DrawStack(stack.Data, stack.Size, stack.Top, charset, ink);
 }
 
 Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed) {
@@ -246,8 +313,7 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
   } else {
     TreeShape shape;
     for (const TreeNode* node : reached) {
-      shape.Vertices.push_back({text::ShortVisible(node->Key, GlyphsOf(charset).Ellipsis),
-                                PositionAmong(reached, node->Left),
+      shape.Vertices.push_back({KeyText(node->Key, charset), PositionAmong(reached, node->Left),
                                 PositionAmong(reached, node->Right)});
     }
     shape.Root = 0;
@@ -262,8 +328,7 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
             " entries, not followed: the tree changed after the walk started";
   } else {
     for (int i = 0; i < stack.Top; ++i) {
-      walk += (i == 0 ? " " : ", ") +
-              text::ShortVisible(stack.Data[i]->Key, GlyphsOf(charset).Ellipsis);
+      walk += (i == 0 ? " " : ", ") + KeyText(stack.Data[i]->Key, charset);
     }
   }
   drawing.push_back(walk);

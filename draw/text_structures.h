@@ -27,11 +27,14 @@ namespace ds::draw {
 
 using Drawing = std::vector<std::string>;
 
-Drawing DrawText(const CursorList& list, Charset charset);
-Drawing DrawText(const StaticQueue& queue, Charset charset);
-Drawing DrawText(const ArrayQueue& queue, Charset charset);
-Drawing DrawText(const StaticStack& stack, Charset charset);
-Drawing DrawText(const ArrayStack& stack, Charset charset);
+// The arrays' stale values (a free slot's, a slot outside the queue or above
+// Top) are set apart in `ink`, with a legend line under the table. A cursor
+// list whose every field is still 0 is not drawn: Init has not run on it.
+Drawing DrawText(const CursorList& list, Charset charset, Ink ink = Ink::kMarked);
+Drawing DrawText(const StaticQueue& queue, Charset charset, Ink ink = Ink::kMarked);
+Drawing DrawText(const ArrayQueue& queue, Charset charset, Ink ink = Ink::kMarked);
+Drawing DrawText(const StaticStack& stack, Charset charset, Ink ink = Ink::kMarked);
+Drawing DrawText(const ArrayStack& stack, Charset charset, Ink ink = Ink::kMarked);
 // `currentFreed`: the node Current designated was freed (see linked_dot.h).
 Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed = false);
 Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed = false);
@@ -42,7 +45,8 @@ Drawing DrawText(const LinkedStackRec& stack, Charset charset);
 Drawing DrawText(const LinkedStack& stack, Charset charset);
 Drawing DrawText(const Graph& graph, Charset charset);
 
-// The tree, and under it the iterator's stack. `walkIsCurrent` says whether
+// The tree, and under it the iterator's stack; the empty key is written "".
+// `walkIsCurrent` says whether
 // the tree is unchanged since the walk started: only then are the stack's
 // pointers followed to their keys.
 Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,

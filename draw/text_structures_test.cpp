@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "testing/capture.h"
 
@@ -43,22 +45,87 @@ TEST(TextStructuresTest, ATailLeftOnAFreedNodeIsDrawnDanglingNotFollowed) {
 
 TEST(TextStructuresTest, TheCursorListShowsItsSlotsAndBothChains) {
   CursorList list{};
+  EXPECT_EQ(Joined(DrawText(list, Charset::kAscii)),
+            "(not yet initialised: every field is 0 until Init links the slots into the free "
+            "chain)\n");
   Init(&list);
   Insert(&list, 6);
   Insert(&list, 7);
   Reset(&list);
   EXPECT_EQ(Joined(DrawText(list, Charset::kAscii)),
-            "         0    1   2   3    4\n"
-            "      +----+----+---+---+----+\n"
-            "Value |  6 |  7 | 0 | 0 |  0 |\n"
-            "Prev  |  1 | -1 | 0 | 0 |  0 |\n"
-            "Next  | -1 |  0 | 3 | 4 | -1 |\n"
-            "      +----+----+---+---+----+\n"
-            "              ^   ^\n"
+            "         0    1     2     3     4\n"
+            "      +----+----+-----+-----+-----+\n"
+            "Value |  6 |  7 | (0) | (0) | (0) |\n"
+            "Prev  |  1 | -1 | (0) | (0) | (0) |\n"
+            "Next  | -1 |  0 |   3 |   4 |  -1 |\n"
+            "      +----+----+-----+-----+-----+\n"
+            "              ^     ^\n"
             "        Head, Current\n"
-            "                 Free\n"
+            "                   Free\n"
             "list: 1 -> 0\n"
-            "free: 2 -> 3 -> 4\n");
+            "free: 2 -> 3 -> 4\n"
+            "(v): a stale Value or Prev of a slot off the list: a free slot keeps only Next\n");
+}
+
+// The values the arrays still hold outside the structure: in parentheses in
+// plain text, faint at a terminal with colour, never like the live ones.
+TEST(TextStructuresTest, StaleSlotsAreSetApartFromLiveOnes) {
+  ArrayQueue emptied(3);
+  emptied.Enqueue(1);
+  emptied.Enqueue(2);
+  emptied.Dequeue();
+  emptied.Dequeue();
+  StaticQueue wrapped{};
+  Init(&wrapped);
+  for (const int value : {1, 2, 3, 4}) {
+    Enqueue(&wrapped, value);
+  }
+  Dequeue(&wrapped);
+  Dequeue(&wrapped);
+  Enqueue(&wrapped, 5);
+  StaticStack stack{};
+  Init(&stack);
+  Push(&stack, 'a');
+  Push(&stack, 'b');
+  Pop(&stack);
+  const struct {
+    Drawing drawn;
+    std::string expected;
+  } cases[] = {
+      {DrawText(emptied, Charset::kAscii),
+       "    0     1     2\n"
+       "+-----+-----+-----+\n"
+       "| (1) | (2) | (0) |\n"
+       "+-----+-----+-----+\n"
+       "                ^\n"
+       "            Head, Tail\n"
+       "(v): a stale value, left in a slot outside Head to Tail: not in the queue\n"},
+      {DrawText(emptied, Charset::kAscii, Ink::kFaint),
+       "  0   1   2\n"
+       "+---+---+---+\n"
+       "| \033[2m1\033[22m | \033[2m2\033[22m | \033[2m0\033[22m |\n"
+       "+---+---+---+\n"
+       "          ^\n"
+       "      Head, Tail\n"
+       "\033[2mfaint\033[22m: a stale value, left in a slot outside Head to Tail: not in the "
+       "queue\n"},
+      // Head 2 to Tail 0, round the end: slots 2, 3 and 4 are live.
+      {DrawText(wrapped, Charset::kAscii),
+       "    0     1   2   3   4\n"
+       "+-----+-----+---+---+---+\n"
+       "| (1) | (2) | 3 | 4 | 5 |\n"
+       "+-----+-----+---+---+---+\n"
+       "    ^         ^\n"
+       "   Tail      Head\n"
+       "(v): a stale value, left in a slot outside Head to Tail: not in the queue\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Joined(c.drawn), c.expected);
+  }
+  const Drawing drawn = DrawText(stack, Charset::kAscii);
+  EXPECT_EQ(drawn[2].substr(0, 22), "| 'a' | ('b') | ('\\0')");
+  EXPECT_EQ(drawn.back(),
+            "(v): a stale character, left in a slot at or above Top: not on the stack");
 }
 
 TEST(TextStructuresTest, ALongStackIsCutAfterTop) {
@@ -66,11 +133,12 @@ TEST(TextStructuresTest, ALongStackIsCutAfterTop) {
   stack.Push('a');
   const Drawing drawing = DrawText(stack, Charset::kAscii);
   EXPECT_EQ(drawing.front(),
-            "    0      1      2      3      4      5      6      7      8      9     10     11");
+            "    0        1        2        3        4        5        6        7        8        "
+            "9       10       11");
   EXPECT_EQ(drawing[2],
-            "| 'a' | '\\0' | '\\0' | '\\0' | '\\0' | '\\0' | '\\0' | '\\0' | '\\0' | '\\0' | "
-            "'\\0' | '\\0' | (1000 slots in all)");
-  EXPECT_EQ(drawing[4], "           ^");  // Top is 1: under slot 1
+            "| 'a' | ('\\0') | ('\\0') | ('\\0') | ('\\0') | ('\\0') | ('\\0') | ('\\0') | "
+            "('\\0') | ('\\0') | ('\\0') | ('\\0') | (1000 slots in all)");
+  EXPECT_EQ(drawing[4], "             ^");  // Top is 1: under slot 1
 }
 
 TEST(TextStructuresTest, LargeTreesAndGraphsAreSummedUp) {
@@ -127,6 +195,45 @@ TEST(TextStructuresTest, AnIteratorStackIsFollowedOnlyWhileTheTreeIsUnchanged) {
   EXPECT_EQ(DrawText(tree, iterator, false, Charset::kUnicode).back(),
             "iterator stack, bottom to top: 2 entries, not followed: the tree changed after the "
             "walk started");
+}
+
+// The empty key is a key like any other: it shows as "" where a key stands.
+TEST(TextStructuresTest, TheEmptyKeyIsWrittenAsItsLiteral) {
+  SearchTree tree;
+  for (const char* key : {"m", "", "x"}) {
+    tree.Insert(tree.Root, key);
+  }
+  TreeIterator iterator(&tree);
+  iterator.Reset();
+  EXPECT_EQ(Joined(DrawText(tree, iterator, true, Charset::kAscii)),
+            "   m\n"
+            "+--+-+\n"
+            "\"\"   x\n"
+            "iterator stack, bottom to top: m, \"\"\n");
+}
+
+// Sixteen sorted words make a staircase wider than a terminal: folded at
+// 80 columns, no band is wider, and every key is still whole in one band.
+TEST(TextStructuresTest, AWideTreeFoldsIntoBandsWithItsKeysWhole) {
+  const std::vector<std::string> words{
+      "apple", "banana", "cherry", "date",      "elder",  "fig",    "grape",  "honeydew",
+      "kiwi",  "lemon",  "mango",  "nectarine", "orange", "papaya", "quince", "raspberry"};
+  SearchTree tree;
+  for (const auto& word : words) {
+    tree.Insert(tree.Root, word);
+  }
+  const TreeIterator iterator(&tree);
+  const Drawing folded =
+      FoldLines(DrawText(tree, iterator, true, Charset::kUnicode), 80, Charset::kUnicode);
+  std::string text;
+  for (const auto& line : folded) {
+    EXPECT_LE(CellWidth(line), 80) << line;
+    text += " " + line + " ";
+  }
+  for (const auto& word : words) {
+    EXPECT_NE(text.find(" " + word + " "), std::string::npos) << word;
+  }
+  EXPECT_NE(std::find(folded.begin(), folded.end(), "… continued, part 2 of 2"), folded.end());
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/live_heap.h"
 #include "dstour/deep_stack.h"
+#include "dstour/terminal_fold.h"
 #include "pages/page_layout.h"
 #include "pages/play_page.h"
 #include "play/form.h"
@@ -77,13 +79,10 @@ void Keep(std::string_view typed, const play::Step& step, const Front& front) {
 // A step typed at the terminal is shown at once; a script's transcript is
 // written in large blocks.
 void Show(std::string_view typed, const play::Step& step, const Front& front) {
-  if (front.Chosen.Colour) {
-    for (const auto& line : step.Lines) {
-      const char* start = ColourOf(line.Kind);
-      std::cout << start << line.Text << (*start != '\0' ? "\033[0m" : "") << '\n';
-    }
-  } else {
-    std::cout << play::Text(step);
+  const std::vector<play::Line> lines = FoldedToTerminal(step.Lines, front.Chosen.Options.Charset);
+  for (const auto& line : lines) {
+    const char* start = front.Chosen.Colour ? ColourOf(line.Kind) : "";
+    std::cout << start << line.Text << (*start != '\0' ? "\033[0m" : "") << '\n';
   }
   if (front.Chosen.Interactive) {
     std::cout << std::flush;
@@ -285,6 +284,7 @@ int RunPlay(int argc, char** argv) {
   settings.Colour = settings.Interactive && ColourWanted();
   options.Draw = draw || terminalOut;
   options.Charset = ascii ? draw::Charset::kAscii : draw::Charset::kUnicode;
+  options.Ink = settings.Colour ? draw::Ink::kFaint : draw::Ink::kMarked;
   options.Heap = &LiveHeap;
   if (const std::string problem = play::CheckOptions(options); !problem.empty()) {
     std::cerr << "dstour play: " << problem << '\n';

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,7 +22,8 @@ using testing::RunProcess;
 // A tmux server of the test's own, on a private socket, killed at the end.
 class Terminal {
  public:
-  Terminal() : socket_("dsplay-test-" + std::to_string(getpid())) {}
+  // A server for each terminal: one being killed never takes the next down.
+  Terminal() : socket_("dsplay-test-" + std::to_string(getpid()) + "-" + std::to_string(++made_)) {}
   ~Terminal() { Tmux({"kill-server"}); }
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
@@ -30,7 +34,14 @@ class Terminal {
     return RunProcess(arguments, {"PATH=/usr/bin:/bin", "TERM=xterm-256color"});
   }
 
-  std::string Screen() const { return Tmux({"capture-pane", "-p", "-t", "play"}).Out; }
+  // The screen as text; `flags` add to capture-pane's: -e keeps the escape
+  // sequences of colours and faint text, -J joins lines the terminal
+  // wrapped, -S - starts from the oldest line scrolled off.
+  std::string Screen(const std::vector<std::string>& flags = {}) const {
+    std::vector<std::string> arguments{"capture-pane", "-p", "-t", "play"};
+    arguments.insert(arguments.end(), flags.begin(), flags.end());
+    return Tmux(arguments).Out;
+  }
 
   // Waits until the screen shows `text`; gives the screen then, or the last
   // screen seen when it never does.
@@ -50,6 +61,7 @@ class Terminal {
   void Press(const std::string& key) const { Tmux({"send-keys", "-t", "play", key}); }
 
  private:
+  static inline int made_ = 0;
   std::string socket_;
 };
 
@@ -104,6 +116,89 @@ TEST(PlayTerminalTest, DrawsTheListAfterEachLineAndPromptsWithItsName) {
       << terminal.Screen();
 }
 
+// Starts `command` in a terminal `columns` wide, its pane kept after it ends.
+void Start(const Terminal& terminal, const std::string& command, int columns) {
+  const auto started = terminal.Tmux(
+      {"new-session", "-d", "-s", "play", "-x", std::to_string(columns), "-y", "50", command});
+  ASSERT_EQ(started.ExitStatus, 0) << started.Err;
+  terminal.Tmux({"set-option", "-t", "play", "remain-on-exit", "on"});
+}
+
+// At a terminal with colour, a value the queue no longer holds is faint, and
+// a legend says what faint means; the live values are not.
+TEST(PlayTerminalTest, StaleSlotsAreFaintAtAColourTerminal) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const Terminal terminal;
+  Start(terminal, std::string(DSTOUR_PATH) + " play queue --capacity 3", 80);
+  terminal.WaitFor("queue>");
+  for (const char* line : {"enqueue 7", "enqueue 8", "dequeue", "enqueue 9"}) {
+    terminal.Type(line);
+    terminal.Press("Enter");
+  }
+  terminal.WaitFor("queue.Enqueue(9);");
+  const std::string shown = terminal.WaitFor("12 bytes\nqueue>");
+  EXPECT_NE(
+      shown.find("queue.Enqueue(9);\n"
+                 "  0   1   2\n"
+                 "┌───┬───┬───┐\n"
+                 "│ 7 │ 8 │ 9 │\n"
+                 "└───┴───┴───┘\n"
+                 "  ▲   ▲\n"
+                 " Tail\n"
+                 "     Head\n"
+                 "faint: a stale value, left in a slot outside Head to Tail: not in the queue\n"),
+      std::string::npos)
+      << shown;
+  // Slot 0's 7 was dequeued: only it is faint; 8 and 9 are in the queue.
+  const std::string coloured = terminal.Screen({"-e"});
+  const std::size_t row = coloured.rfind("\n│ ") + 1;
+  const std::string values = coloured.substr(row, coloured.find('\n', row) - row);
+  EXPECT_NE(values.find("\033[2m7"), std::string::npos) << values;
+  EXPECT_EQ(values.find("\033[2m8"), std::string::npos) << values;
+  EXPECT_EQ(values.find("\033[2m9"), std::string::npos) << values;
+}
+
+// Sixteen sorted words make a tree wider than 80 columns: it is folded into
+// bands that the terminal never wraps, every key whole.
+TEST(PlayTerminalTest, AWideDrawingFoldsToTheTerminalsWidth) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const Terminal terminal;
+  Start(terminal, std::string(DSTOUR_PATH) + " play search-tree", 80);
+  terminal.WaitFor("search-tree>");
+  const std::vector<std::string> words{
+      "apple", "banana", "cherry", "date",      "elder",  "fig",    "grape",  "honeydew",
+      "kiwi",  "lemon",  "mango",  "nectarine", "orange", "papaya", "quince", "raspberry"};
+  for (const auto& word : words) {
+    terminal.Type("insert " + word);
+    terminal.Press("Enter");
+    terminal.WaitFor("Insert(tree.Root, \"" + word + "\")");
+  }
+  terminal.Type("draw");
+  terminal.Press("Enter");
+  terminal.WaitFor("iterator stack, bottom to top: empty (no walk in progress)\n… continued");
+  terminal.WaitFor("bytes\nsearch-tree>");
+  const std::string screen = terminal.Screen({"-J", "-S", "-"});
+  const std::string drawn = screen.substr(screen.rfind("search-tree> draw"));
+  std::istringstream lines(drawn);
+  std::set<std::string> whole;  // the lines, without the blanks before them
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t cells = 0;
+    for (const char byte : line) {
+      cells += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    EXPECT_LE(cells, 80U) << line;
+    whole.insert(line.substr(std::min(line.size(), line.find_first_not_of(' '))));
+  }
+  EXPECT_TRUE(whole.contains("… continued, part 2 of 2")) << drawn;
+  for (const auto& word : words) {
+    EXPECT_TRUE(whole.contains(word)) << word << '\n' << drawn;
+  }
+}
+
 // An exercise at the terminal: a right answer, then a wrong one, which
 // shows the true answer and the picture of the queue.
 TEST(PlayTerminalTest, QuizSaysRightOrWrongAndShowsThePictureAfterAWrongAnswer) {
@@ -130,17 +225,19 @@ TEST(PlayTerminalTest, QuizSaysRightOrWrongAndShowsThePictureAfterAWrongAnswer) 
   terminal.Type("5");
   terminal.Press("Enter");
   const std::string screen = terminal.WaitFor("Dequeue(&queue);");
-  EXPECT_NE(screen.find("? Where does Tail stand? (a value, a key, a slot, null or dangling)\n"
-                        "answer> 5\n"
-                        "wrong: the answer is 4\n"
-                        "  0   1   2   3   4\n"
-                        "┌───┬───┬───┬───┬───┐\n"
-                        "│ 1 │ 2 │ 3 │ 4 │ 0 │\n"
-                        "└───┴───┴───┴───┴───┘\n"
-                        "  ▲               ▲\n"
-                        " Head            Tail\n"
-                        "Dequeue(&queue);\n"),
-            std::string::npos)
+  EXPECT_NE(
+      screen.find("? Where does Tail stand? (a value, a key, a slot, null or dangling)\n"
+                  "answer> 5\n"
+                  "wrong: the answer is 4\n"
+                  "  0   1   2   3     4\n"
+                  "┌───┬───┬───┬───┬─────┐\n"
+                  "│ 1 │ 2 │ 3 │ 4 │ (0) │\n"
+                  "└───┴───┴───┴───┴─────┘\n"
+                  "  ▲                 ▲\n"
+                  " Head              Tail\n"
+                  "(v): a stale value, left in a slot outside Head to Tail: not in the queue\n"
+                  "Dequeue(&queue);\n"),
+      std::string::npos)
       << screen;
   terminal.Press("C-d");
   EXPECT_NE(terminal.WaitFor("score: 1/9").find("score: 1/9"), std::string::npos)

@@ -16,6 +16,7 @@
 
 #include "common/live_heap.h"
 #include "dstour/deep_stack.h"
+#include "dstour/terminal_fold.h"
 #include "play/session.h"
 #include "quiz/answers.h"
 #include "quiz/exercise.h"
@@ -55,8 +56,8 @@ int Unreadable(const std::string& file) {
   return kBroken;
 }
 
-void Show(const std::vector<play::Line>& lines) {
-  for (const auto& line : lines) {
+void Show(const std::vector<play::Line>& lines, draw::Charset charset) {
+  for (const auto& line : FoldedToTerminal(lines, charset)) {
     std::cout << line.Text << '\n';
   }
 }
@@ -97,10 +98,10 @@ int Ask(const quiz::Exercise& exercise, const Settings& settings) {
               << ": predict, then see. Answer each question on its line; end of input "
                  "leaves the rest unanswered.\n";
   }
-  Show(walk.Start());
+  Show(walk.Start(), settings.Front.Charset);
   bool answering = true;
   for (quiz::Shown shown = walk.Next(); shown.Asking; shown = walk.Next()) {
-    Show(shown.Lines);
+    Show(shown.Lines, settings.Front.Charset);
     std::cout << "? " << shown.Prompt << std::endl;
     std::optional<std::string> answer = answering ? ReadAnswer(settings.Interactive) : std::nullopt;
     answering = answer.has_value();
@@ -110,13 +111,13 @@ int Ask(const quiz::Exercise& exercise, const Settings& settings) {
     const quiz::Verdict verdict = walk.Answer(answer.value_or(""));
     if (verdict.Right) {
       std::cout << "right\n";
-      Show(verdict.Lines);
+      Show(verdict.Lines, settings.Front.Charset);
     } else {
       std::cout << "wrong: the answer is " << (verdict.Truth.empty() ? "nothing" : verdict.Truth)
                 << '\n';
-      Show(verdict.Lines);
+      Show(verdict.Lines, settings.Front.Charset);
       if (!HasDrawing(verdict.Lines)) {
-        Show(verdict.Drawing);
+        Show(verdict.Drawing, settings.Front.Charset);
       }
     }
   }

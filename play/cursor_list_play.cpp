@@ -53,8 +53,8 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
     transcript.Call("Init(&list);", [&] { Init(list_.get()); });
   }
 
-  draw::Drawing Draw(draw::Charset charset) const override {
-    return draw::DrawText(*list_, charset);
+  draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const override {
+    return draw::DrawText(*list_, charset, ink);
   }
   draw::Picture Picture() const override { return draw::Draw(*list_); }
 

@@ -31,7 +31,7 @@ class GraphPlay : public TablePlayground<GraphPlay> {
     graph_.Make(transcript, vertexCount_);
   }
 
-  draw::Drawing Draw(draw::Charset charset) const override {
+  draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*graph_, charset);
   }
   draw::Picture Picture() const override { return draw::Draw(*graph_); }
@@ -61,10 +61,17 @@ class GraphPlay : public TablePlayground<GraphPlay> {
         transcript.Note("vertex " + std::to_string(vertex) + " is not one of 1 to " +
                         std::to_string(vertexCount_) +
                         ": AddEdge is outside its contract; this graph changes nothing");
-        break;
+        call();
+        return;
       }
     }
     call();
+    if (arguments.Value == arguments.Second) {
+      const std::string vertex = std::to_string(arguments.Value);
+      transcript.Note("a self-loop: AddEdge set Matrix[" + vertex + "][" + vertex +
+                      "], on the diagonal, which the drawing shows as its 1; Print lists only "
+                      "edges between two vertices, so it never shows it");
+    }
   }
 
   int vertexCount_;

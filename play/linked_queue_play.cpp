@@ -43,7 +43,7 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
     }
   }
 
-  draw::Drawing Draw(draw::Charset charset) const override {
+  draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*queue_, charset);
   }
   draw::Picture Picture() const override { return draw::Draw(*queue_); }

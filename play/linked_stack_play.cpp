@@ -42,7 +42,7 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
     }
   }
 
-  draw::Drawing Draw(draw::Charset charset) const override {
+  draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*stack_, charset);
   }
   draw::Picture Picture() const override { return draw::Draw(*stack_); }

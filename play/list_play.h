@@ -75,7 +75,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
     }
   }
 
-  draw::Drawing Draw(draw::Charset charset) const override {
+  draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*list_, charset, currentFreed_);
   }
   draw::Picture Picture() const override { return draw::Draw(*list_, currentFreed_); }

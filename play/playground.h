@@ -69,8 +69,9 @@ class Playground {
   virtual void Run(std::string_view command, const Arguments& arguments,
                    TranscriptWriter& transcript) = 0;
 
-  // The structure as it is now, in terminal cells and as a DOT picture.
-  virtual draw::Drawing Draw(draw::Charset charset) const = 0;
+  // The structure as it is now, in terminal cells (stale values in `ink`)
+  // and as a DOT picture.
+  virtual draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const = 0;
   virtual draw::Picture Picture() const = 0;
 
   // Frees what the structure holds; the last lines of a session.

@@ -24,7 +24,8 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
          Guard<&QueuePlay::ExplainEmpty>{}},
         {"front", None{}, "the value at Head", DS_CALL(Front), Guard<&QueuePlay::ExplainEmpty>{}},
         {"isempty", None{}, "whether Head equals Tail", DS_CALL(IsEmpty)},
-        {"isfull", None{}, "whether the slot after Tail is Head", DS_CALL(IsFull)},
+        {"isfull", None{}, "whether the slot after Tail is Head", DS_CALL(IsFull),
+         Guard<&QueuePlay::ExplainIsFull>{}},
         {"clear", None{}, "sets Head and Tail to 0; the slots keep their values", DS_CALL(Clear)},
         {"report", None{}, "prints Head, Tail and every slot", DS_CALL(Report)},
     };
@@ -49,8 +50,8 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
     }
   }
 
-  draw::Drawing Draw(draw::Charset charset) const override {
-    return draw::DrawText(*queue_, charset);
+  draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const override {
+    return draw::DrawText(*queue_, charset, ink);
   }
   draw::Picture Picture() const override { return draw::Draw(*queue_); }
 
@@ -87,8 +88,28 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
       transcript.Note(
           "the queue is full: Enqueue is outside its contract; this queue refuses it "
           "and changes nothing");
+      ExplainKeptFree(transcript);
     }
     call();
+  }
+
+  void ExplainIsFull(const Arguments&, TranscriptWriter& transcript, Proceed call) {
+    call();
+    if (DS_CALL(IsFull).Calls(*queue_)) {
+      ExplainKeptFree(transcript);
+    }
+  }
+
+  // Why a full queue has a slot with no value in it.
+  void ExplainKeptFree(TranscriptWriter& transcript) const {
+    int size = kStaticQueueCapacity;
+    if constexpr (!Record<Queue>) {
+      size = queue_->Size;
+    }
+    transcript.Note(
+        "one slot is always kept free, so that full (the slot after Tail is Head) "
+        "differs from empty (Tail equals Head): a queue of " +
+        std::to_string(size) + " slots holds at most " + std::to_string(size - 1) + " values");
   }
 
   void ExplainEmpty(const Arguments&, TranscriptWriter& transcript, Proceed call) {

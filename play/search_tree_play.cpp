@@ -1,18 +1,68 @@
 // The search tree with its iterator, a class only.
 
+#include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "draw/reach.h"
 #include "draw/text_structures.h"
 #include "draw/tree_dot.h"
 #include "play/operation.h"
 #include "play/pointers.h"
+#include "text/literal.h"
 #include "tree/search_tree.h"
 #include "tree/tree_iterator.h"
 
 namespace ds::play {
 namespace {
+
+// The most keys the note after a traversal lists; the rest are counted.
+constexpr std::size_t kMostKeysListed = 100;
+
+// The keys under `root` in the order a traversal visits them: "InOrder"
+// (left, node, right), "PreOrder" (node, left, right) or "PostOrder" (left,
+// right, node). A loop on a vector, so that a tree of any height is walked
+// without deepening the call stack.
+std::vector<const std::string*> KeysInOrder(const TreeNode* root, std::string_view traversal) {
+  std::vector<const std::string*> keys;
+  std::vector<std::pair<const TreeNode*, bool>> pending;  // a node, and whether it is due
+  if (root != nullptr) {
+    pending.emplace_back(root, false);
+  }
+  while (!pending.empty()) {
+    const TreeNode* node = pending.back().first;
+    const bool due = pending.back().second;
+    pending.pop_back();
+    if (due) {
+      keys.push_back(&node->Key);
+      continue;
+    }
+    // Pushed in the reverse of the order they are wanted.
+    const auto left = [&] {
+      if (node->Left != nullptr) pending.emplace_back(node->Left, false);
+    };
+    const auto right = [&] {
+      if (node->Right != nullptr) pending.emplace_back(node->Right, false);
+    };
+    if (traversal == "PreOrder") {
+      right();
+      left();
+      pending.emplace_back(node, true);
+    } else if (traversal == "PostOrder") {
+      pending.emplace_back(node, true);
+      right();
+      left();
+    } else {
+      right();
+      pending.emplace_back(node, true);
+      left();
+    }
+  }
+  return keys;
+}
 
 // The level, counted from 1 at Root, at which Insert would hang `key` as a
 // new leaf; 0 when the tree holds it already. A loop down one path, so it
@@ -42,11 +92,11 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
          DS_CALL(SearchIterative)},
         {"count", None{}, "the number of nodes", DS_CALL_ON_ROOT(Count)},
         {"inorder", None{}, "writes the keys left subtree, node, right subtree",
-         DS_CALL_ON_ROOT(InOrder)},
+         DS_CALL_ON_ROOT(InOrder), Guard<&SearchTreePlay::ListKeysApart>{}},
         {"preorder", None{}, "writes the keys node, left subtree, right subtree",
-         DS_CALL_ON_ROOT(PreOrder)},
+         DS_CALL_ON_ROOT(PreOrder), Guard<&SearchTreePlay::ListKeysApart>{}},
         {"postorder", None{}, "writes the keys left subtree, right subtree, node",
-         DS_CALL_ON_ROOT(PostOrder)},
+         DS_CALL_ON_ROOT(PostOrder), Guard<&SearchTreePlay::ListKeysApart>{}},
         {"printindented", Depth{}, "one line per node, indented by its depth",
          DS_CALL_ON_ROOT(PrintIndented)},
         {"clear", None{}, "frees every node; Root becomes null", DS_CALL(Clear),
@@ -74,7 +124,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
     iterator_.Make(transcript, tree_.get());
   }
 
-  draw::Drawing Draw(draw::Charset charset) const override {
+  draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset);
   }
   // While a walk is current, the tree with the iterator's stack beside it.
@@ -133,6 +183,28 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   void CountDelete(const Arguments& arguments, TranscriptWriter&, Proceed call) {
     ChangesIf(tree_->SearchIterative(arguments.Key));
     call();
+  }
+
+  // The traversals write the keys run together, as the tree prints them; a
+  // note lists them apart, so that where one key ends shows.
+  void ListKeysApart(const Arguments&, TranscriptWriter& transcript, Proceed call) {
+    call();
+    const auto keys = KeysInOrder(tree_->Root, call.Function());
+    if (keys.empty()) {
+      transcript.Note("no keys: the tree is empty");
+      return;
+    }
+    const std::string_view order = call.Function() == "PreOrder"    ? "pre-order"
+                                   : call.Function() == "PostOrder" ? "post-order"
+                                                                    : "order";
+    std::string listed;
+    for (std::size_t i = 0; i < keys.size() && i < kMostKeysListed; ++i) {
+      listed += (i == 0 ? "" : ", ") + text::ShortLiteral(*keys[i]);
+    }
+    if (keys.size() > kMostKeysListed) {
+      listed += ", and " + std::to_string(keys.size() - kMostKeysListed) + " more";
+    }
+    transcript.Note("keys in " + std::string(order) + ": " + listed);
   }
 
   void CountClear(const Arguments&, TranscriptWriter&, Proceed call) {

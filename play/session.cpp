@@ -259,7 +259,7 @@ Form Session::ChosenForm() const { return FormOf(options_); }
 // memory than there is leaves a note, and the session goes on.
 void Session::AddDrawing() {
   try {
-    for (auto& line : playground_->Draw(options_.Charset)) {
+    for (auto& line : playground_->Draw(options_.Charset, options_.Ink)) {
       transcript_.Add(LineKind::kDrawing, std::move(line));
     }
   } catch (const std::bad_alloc&) {

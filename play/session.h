@@ -56,6 +56,7 @@ struct Options {
   std::optional<int> VertexCount;  // the graph only, and required there
   bool Draw = false;               // a drawing after every operation
   draw::Charset Charset = draw::Charset::kUnicode;
+  draw::Ink Ink = draw::Ink::kMarked;  // kFaint only for a terminal that shows colour
   int TreeHeight = kTreeHeightLimit;
   HeapSource Heap;  // the program's live heap; none: no heap lines
 };

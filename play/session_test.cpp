@@ -146,7 +146,9 @@ TEST(SessionTest, CallsOutsideTheContractAreExplainedBeforeTheyAreMade) {
       {"queue",
        {"enqueue 1", "enqueue 2", "enqueue 3", "enqueue 4", "enqueue 5"},
        "// the queue is full: Enqueue is outside its contract; this queue refuses it and "
-       "changes nothing\nqueue.Enqueue(5);\n"},
+       "changes nothing\n// one slot is always kept free, so that full (the slot after Tail is "
+       "Head) differs from empty (Tail equals Head): a queue of 5 slots holds at most 4 "
+       "values\nqueue.Enqueue(5);\n"},
       {"linked-queue",
        {"front"},
        "// the queue is empty: Front is outside its contract; this queue gives 0 and changes "
@@ -181,6 +183,41 @@ TEST(SessionTest, CallsOutsideTheContractAreExplainedBeforeTheyAreMade) {
        {"insert a", "reset", "advance", "advance"},
        "// the walk is over: Advance is outside its contract; this iterator does nothing\n"
        "iterator.Advance();\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LastStep(c.Structure, c.Lines), c.Gives) << c.Lines.back();
+  }
+}
+
+// What a call's own output leaves unsaid is said after it.
+TEST(SessionTest, NotesAfterACallSayWhatItsOutputHides) {
+  const struct {
+    std::string Structure;
+    std::vector<std::string> Lines;
+    std::string Gives;
+  } cases[] = {
+      {"queue",
+       {"enqueue 1", "enqueue 2", "enqueue 3", "enqueue 4", "isfull"},
+       "queue.IsFull();\n  -> true\n// one slot is always kept free, so that full (the slot "
+       "after Tail is Head) differs from empty (Tail equals Head): a queue of 5 slots holds at "
+       "most 4 values\n"},
+      {"queue", {"enqueue 1", "isfull"}, "queue.IsFull();\n  -> false\n"},
+      {"graph",
+       {"addedge 2 2"},
+       "graph.AddEdge(2, 2);\n// a self-loop: AddEdge set Matrix[2][2], on the diagonal, which "
+       "the drawing shows as its 1; Print lists only edges between two vertices, so it never "
+       "shows it\n"},
+      // The keys run together as the tree writes them; the note sets them apart, "" too.
+      {"search-tree",
+       {"insert m", "insert \"\"", "insert \"a b\"", "insert x", "inorder"},
+       "tree.InOrder(tree.Root);\na bmx\n// keys in order: \"\", \"a b\", \"m\", \"x\"\n"},
+      {"search-tree",
+       {"insert m", "insert c", "insert a", "insert x", "preorder"},
+       "tree.PreOrder(tree.Root);\nmcax\n// keys in pre-order: \"m\", \"c\", \"a\", \"x\"\n"},
+      {"search-tree",
+       {"insert m", "insert c", "insert a", "insert x", "postorder"},
+       "tree.PostOrder(tree.Root);\nacxm\n// keys in post-order: \"a\", \"c\", \"x\", \"m\"\n"},
+      {"search-tree", {"inorder"}, "tree.InOrder(tree.Root);\n// no keys: the tree is empty\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LastStep(c.Structure, c.Lines), c.Gives) << c.Lines.back();

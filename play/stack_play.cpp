@@ -49,8 +49,8 @@ class StackPlay : public TablePlayground<StackPlay<Stack>> {
     }
   }
 
-  draw::Drawing Draw(draw::Charset charset) const override {
-    return draw::DrawText(*stack_, charset);
+  draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const override {
+    return draw::DrawText(*stack_, charset, ink);
   }
   draw::Picture Picture() const override { return draw::Draw(*stack_); }
 

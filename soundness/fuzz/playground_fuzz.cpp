@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "draw/text_canvas.h"
 #include "play/session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size);
@@ -52,6 +53,8 @@ std::optional<ds::play::Options> OptionsFrom(std::uint8_t chosen, std::uint8_t b
   options.ChosenForm = form;
   options.Draw = (bits & 1U) != 0;
   options.Charset = (bits & 2U) != 0 ? ds::draw::Charset::kAscii : ds::draw::Charset::kUnicode;
+  // The top bit of `chosen` picks no structure of its own: it picks the ink.
+  options.Ink = (chosen & 0x80U) != 0 ? ds::draw::Ink::kFaint : ds::draw::Ink::kMarked;
   if (info.TakesCapacity && form == ds::play::Form::kClass) {
     options.Capacity = kCapacities[(bits >> 2U) & 3U];
   }
@@ -76,19 +79,29 @@ void ReadPointers(const ds::play::Session& session) {
   static_cast<void>(played.Contents());
 }
 
+// Folds the step's drawing as a narrow terminal would, 12 cells or 30.
+void FoldDrawing(const ds::play::Step& step, int width) {
+  std::vector<std::string> drawing;
+  for (const auto& line : step.Lines) {
+    if (line.Kind == ds::play::LineKind::kDrawing) drawing.push_back(line.Text);
+  }
+  static_cast<void>(ds::draw::FoldLines(drawing, width, ds::draw::Charset::kUnicode));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   if (size < 2) return 0;
   std::optional<ds::play::Options> options = OptionsFrom(bytes[0], bytes[1]);
   if (!options) return 0;
+  const int narrow = (bytes[0] & 0x40U) != 0 ? 12 : 30;
   ds::play::Session session(std::move(*options));
   session.Start();
   static_cast<void>(session.Picture());
   std::string_view typed(reinterpret_cast<const char*>(bytes + 2), size - 2);
   while (!typed.empty() && !session.Ended()) {
     const std::size_t end = typed.find('\n');
-    session.Run(typed.substr(0, end));
+    FoldDrawing(session.Run(typed.substr(0, end)), narrow);
     if (!session.Ended()) {
       static_cast<void>(session.Picture());
       ReadPointers(session);

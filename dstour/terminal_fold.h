@@ -1,0 +1,27 @@
+#ifndef DS_DSTOUR_TERMINAL_FOLD_H_
+#define DS_DSTOUR_TERMINAL_FOLD_H_
+
+#include <vector>
+
+#include "draw/text_canvas.h"
+#include "play/transcript.h"
+
+// Drawings at a terminal: a drawing wider than the terminal is folded into
+// bands as wide as it (draw::FoldLines), so that the terminal never wraps
+// it into garbage. Output to a file or a pipe is never folded: a script's
+// transcript is the same whatever terminal runs it.
+
+namespace ds::dstour {
+
+// The columns of the terminal that standard output goes to, read anew on
+// each call (a window may be resized between steps); 0 when standard
+// output is no terminal.
+int TerminalWidth();
+
+// The lines with each run of drawing lines folded to TerminalWidth().
+std::vector<play::Line> FoldedToTerminal(const std::vector<play::Line>& lines,
+                                         draw::Charset charset);
+
+}  // namespace ds::dstour
+
+#endif  // DS_DSTOUR_TERMINAL_FOLD_H_

@@ -1,0 +1,226 @@
+#include "draw/sequence.h"
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "text/markup.h"
+
+namespace ds::draw {
+namespace {
+
+constexpr const char* kNewMark = " color=\"#2e7d32\" fontcolor=\"#2e7d32\" penwidth=2";
+constexpr const char* kChangedMark = " color=\"#d9480f\" penwidth=2";
+constexpr const char* kGhost =
+    "shape=box style=\"dashed,rounded\" color=\"#aaaaaa\" fontcolor=\"#999999\" ";
+// A ghost stands a little below its old place, so that a node that moved
+// into that place stays readable.
+constexpr double kGhostDrop = 0.45;
+// The words name this many changes at most, then count the rest.
+constexpr std::size_t kMostChangesTold = 12;
+
+bool IsAddress(const std::string& identity) { return !identity.empty() && identity[0] == '@'; }
+
+// "n3" of "n3:next:e"; the port is what follows.
+std::string_view NodeOf(std::string_view end) { return end.substr(0, end.find(':')); }
+std::string_view PortOf(std::string_view end) {
+  const std::size_t colon = end.find(':');
+  return colon == std::string_view::npos ? std::string_view() : end.substr(colon);
+}
+
+std::string Renamed(const std::map<std::string, std::string, std::less<>>& renames,
+                    std::string_view end) {
+  const auto found = renames.find(NodeOf(end));
+  return found == renames.end() ? std::string(end) : found->second + std::string(PortOf(end));
+}
+
+// What the marks compare: each node by name, and each link by its tail and
+// field (or its place among its tail's arrows) with where it ends.
+struct Facts {
+  std::map<std::string, const DotStatement*, std::less<>> Nodes;  // by name
+  std::map<std::string, const DotStatement*> Identities;          // by identity
+  std::map<std::string, std::string> Links;                       // key -> the end's words
+  std::vector<std::string> LinkKeys;                              // one for each edge, in order
+
+  explicit Facts(const DotModel& model) {
+    std::map<std::string, int, std::less<>> arrows;
+    for (const DotStatement& statement : model.Statements) {
+      if (statement.Type == DotStatement::Kind::kNode) {
+        Nodes.emplace(statement.Name, &statement);
+        if (!statement.Facts.Identity.empty()) {
+          Identities.emplace(statement.Facts.Identity, &statement);
+        }
+      }
+    }
+    for (const DotStatement& statement : model.Statements) {
+      if (statement.Type == DotStatement::Kind::kEdge && statement.Field == kContinued) {
+        LinkKeys.emplace_back();
+      } else if (statement.Type == DotStatement::Kind::kEdge) {
+        const std::string tail(NodeOf(statement.Name));
+        // An undirected edge is known by its ends, an arrow by where it leaves.
+        const std::string key =
+            model.Kind == "graph"
+                ? tail + "--" + std::string(NodeOf(statement.Head))
+                : tail + "." +
+                      (statement.Field.empty() ? "#" + std::to_string(arrows[tail]++)
+                                               : statement.Field);
+        Links[key] = End(statement.Head);
+        LinkKeys.push_back(key);
+      }
+    }
+  }
+
+  // Where an arrow ends, as compared: the node's identity or its words.
+  std::string End(std::string_view head) const {
+    const auto found = Nodes.find(NodeOf(head));
+    if (found == Nodes.end()) {
+      return std::string(head);
+    }
+    const NodeFacts& facts = found->second->Facts;
+    return (facts.Identity.empty() ? facts.Caption : facts.Identity) + std::string(PortOf(head));
+  }
+
+  std::string Caption(std::string_view end) const {
+    const auto found = Nodes.find(NodeOf(end));
+    if (found == Nodes.end() || found->second->Facts.Caption.empty()) {
+      return std::string(NodeOf(end));
+    }
+    return found->second->Facts.Caption;
+  }
+
+  bool HasNode(std::string_view name) const { return Nodes.contains(name); }
+};
+
+std::string LinkWords(const DotModel& model, const Facts& facts, const DotStatement& edge) {
+  if (model.Kind == "graph") {
+    return "new edge " + facts.Caption(edge.Name) + "-" + facts.Caption(edge.Head);
+  }
+  return facts.Caption(edge.Name) + (edge.Field.empty() ? "" : "." + edge.Field) + " now " +
+         facts.Caption(edge.Head);
+}
+
+std::string NodeWord(const NodeFacts& facts) {
+  return IsAddress(facts.Identity) ? "node " + facts.Caption : facts.Caption;
+}
+
+// The ghost of a node gone since the last picture: its old caption only.
+DotStatement Ghost(const DotStatement& gone) {
+  DotStatement ghost;
+  ghost.Type = DotStatement::Kind::kNode;
+  ghost.Name = gone.Name;
+  ghost.Attributes = std::string(kGhost) + "label=<" + text::EscapeMarkup(gone.Facts.Caption) +
+                     " <font point-size=\"9\">freed</font>>";
+  if (gone.Position.has_value()) {
+    ghost.Position = Point{gone.Position->X, gone.Position->Y - kGhostDrop};
+  }
+  return ghost;
+}
+
+std::string Told(const std::vector<std::string>& changes) {
+  std::string words;
+  for (std::size_t i = 0; i < changes.size() && i < kMostChangesTold; ++i) {
+    words += (i == 0 ? "" : "; ") + changes[i];
+  }
+  if (changes.size() > kMostChangesTold) {
+    words += "; and " + std::to_string(changes.size() - kMostChangesTold) + " more";
+  }
+  return words;
+}
+
+}  // namespace
+
+Picture Sequence::Next(Picture picture) {
+  DotModel& model = picture.Model;
+
+  // Names by first sight, for the nodes known by their address.
+  std::map<std::string, std::string> names;
+  std::map<std::string, std::string, std::less<>> renames;
+  for (DotStatement& statement : model.Statements) {
+    if (statement.Type != DotStatement::Kind::kNode || !IsAddress(statement.Facts.Identity)) {
+      continue;
+    }
+    const auto kept = names_.find(statement.Facts.Identity);
+    std::string name = kept != names_.end() ? kept->second : "n" + std::to_string(++seen_);
+    renames.emplace(statement.Name, name);
+    names.emplace(statement.Facts.Identity, name);
+  }
+  for (DotStatement& statement : model.Statements) {
+    if (statement.Type == DotStatement::Kind::kNode) {
+      statement.Name = Renamed(renames, statement.Name);
+    } else if (statement.Type == DotStatement::Kind::kEdge) {
+      statement.Name = Renamed(renames, statement.Name);
+      statement.Head = Renamed(renames, statement.Head);
+    }
+  }
+  names_ = std::move(names);
+
+  if (previous_.has_value()) {
+    const Facts before(*previous_);
+    const Facts now(model);
+    std::vector<std::string> changes;
+    std::vector<DotStatement> ghosts;
+    for (const DotStatement& gone : previous_->Statements) {
+      if (gone.Type == DotStatement::Kind::kNode && !gone.Facts.Identity.empty() &&
+          !now.Identities.contains(gone.Facts.Identity)) {
+        changes.push_back(NodeWord(gone.Facts) + " freed");
+        ghosts.push_back(Ghost(gone));
+      }
+    }
+    std::size_t edge = 0;
+    bool lastMarked = false;  // the link that a continued line goes on
+    for (DotStatement& statement : model.Statements) {
+      if (statement.Type == DotStatement::Kind::kNode && !statement.Facts.Identity.empty()) {
+        const auto old = before.Identities.find(statement.Facts.Identity);
+        if (old == before.Identities.end()) {
+          statement.Attributes += kNewMark;
+          changes.push_back("new " + NodeWord(statement.Facts));
+        } else if (old->second->Facts.Content != statement.Facts.Content) {
+          statement.Attributes += kChangedMark;
+          changes.push_back(NodeWord(old->second->Facts) + " now " + statement.Facts.Content);
+        }
+      } else if (statement.Type == DotStatement::Kind::kEdge && statement.Field == kContinued) {
+        ++edge;
+        if (lastMarked) {
+          statement.Attributes += kChangedMark;
+        }
+      } else if (statement.Type == DotStatement::Kind::kEdge) {
+        const std::string& key = now.LinkKeys[edge++];
+        const auto old = before.Links.find(key);
+        const bool repointed = old != before.Links.end() && old->second != now.Links.at(key);
+        const bool added =
+            old == before.Links.end() && before.HasNode(NodeOf(statement.Name)) &&
+            !before.Nodes.at(std::string(NodeOf(statement.Name)))->Facts.Identity.empty();
+        lastMarked = repointed || added;
+        if (lastMarked) {
+          statement.Attributes += kChangedMark;
+          changes.push_back(LinkWords(model, now, statement));
+        }
+      }
+    }
+    if (model.Kind == "graph") {
+      for (const std::string& key : before.LinkKeys) {
+        if (!now.Links.contains(key)) {
+          const std::size_t dash = key.find("--");
+          changes.push_back("edge " + before.Caption(key.substr(0, dash)) + "-" +
+                            before.Caption(key.substr(dash + 2)) + " gone");
+          DotStatement gone;
+          gone.Type = DotStatement::Kind::kEdge;
+          gone.Name = key.substr(0, dash);
+          gone.Head = key.substr(dash + 2);
+          gone.Attributes = "style=dashed color=\"#aaaaaa\"";
+          ghosts.push_back(std::move(gone));
+        }
+      }
+    }
+    model.Statements.insert(model.Statements.end(), ghosts.begin(), ghosts.end());
+    if (!changes.empty()) {
+      picture.Alt += kChangesHeading + Told(changes);
+    }
+  }
+  previous_ = model;
+  picture.Dot = model.Text();
+  return picture;
+}
+
+}  // namespace ds::draw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -68,13 +69,20 @@ constexpr double kPointerRise = 0.65;
 constexpr double kNullAside = 0.62;  // of a step, from the node to its null
 constexpr double kRingRise = 1.05;   // the links that close the ring, above and below
 
+// `skip`: a node whose Value means nothing (Nil), never read.
 template <typename NodeType, typename ValueText>
-double Step(std::span<const NodeType* const> nodes, int linkCells, ValueText valueText) {
+double Step(std::span<const NodeType* const> nodes, int linkCells, ValueText valueText,
+            const NodeType* skip = nullptr) {
   std::size_t widest = 1;
   for (const NodeType* node : nodes) {
-    widest = std::max(widest, valueText(node->Value).size());
+    if (node != skip) {
+      widest = std::max(widest, valueText(node->Value).size());
+    }
   }
-  return kLinkCell * linkCells + 0.25 + kCharacter * static_cast<double>(widest) + kLinkGap;
+  // In whole points, so that every place is exactly a number of steps.
+  return std::round(72 * (kLinkCell * linkCells + 0.25 + kCharacter * static_cast<double>(widest) +
+                          kLinkGap)) /
+         72;
 }
 
 std::string LinkCell(const char* port, const char* field) {
@@ -226,7 +234,7 @@ void RoundTheRing(DotWriter& dot, const std::string& from, const std::string& to
   const std::string name = std::string("round") + field;
   const std::string line = attributes + (attributes.empty() ? "" : " ") + "arrowhead=none";
   for (std::size_t i = 0; i < corners.size(); ++i) {
-    dot.Node(name + std::to_string(i), "shape=point width=0.01 style=invis", {"", target, ""});
+    dot.Node(name + std::to_string(i), "shape=point width=0.02", {"", target, ""});
     dot.Place(name + std::to_string(i), corners[i].X, corners[i].Y);
   }
   dot.Edge(from, name + "0", line, field);
@@ -336,7 +344,7 @@ Picture Draw(const SentinelList& list, bool currentFreed) {
   drawn.DrawRest(dot);
   // The ring stands in a row from Nil in list order; the last node's Next
   // and Nil's Prev close it round the row, above and below.
-  const double step = Step(drawn.Nodes(), 2, IntText);
+  const double step = Step(drawn.Nodes(), 2, IntText, list.Nil);
   const std::vector<Point> places = RowPlaces(dot, drawn, step);
   const Node* last = drawn.Nodes().back();
   const double right = places.back().X + kNullAside * step;

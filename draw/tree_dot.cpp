@@ -1,6 +1,7 @@
 #include "draw/tree_dot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <span>
@@ -59,7 +60,10 @@ class Places {
     for (const TreeNode* node : drawn.Nodes()) {
       widest = std::max(widest, Label(node).size());
     }
-    column_ = std::max(kLeastColumn, (kCharacter * static_cast<double>(widest) + kPadding) / 2);
+    // In whole points, so that every place is exactly a number of columns.
+    column_ = std::round(72 * std::max(kLeastColumn,
+                                       (kCharacter * static_cast<double>(widest) + kPadding) / 2)) /
+              72;
     if (!nodes.Nodes().empty()) {
       Walk(nodes.Nodes().front(), 0);
     }

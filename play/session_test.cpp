@@ -249,9 +249,11 @@ TEST(SessionTest, ACursorWhoseNodeWasFreedDanglesEvenWhenItsAddressIsReused) {
           << structure << ": " << step;
       EXPECT_EQ(step.find('\n'), step.size() - 1) << "nothing but the note: " << step;
     }
-    // Reset sets Current again, to the very address, and this time it holds.
+    // Reset sets Current again, to the very address, and this time it holds:
+    // the picture marks it moved from dangling onto the node.
     session.Run("reset");
-    EXPECT_TRUE(session.Picture().Alt.ends_with("; Current on 2")) << session.Picture().Alt;
+    EXPECT_TRUE(session.Picture().Alt.ends_with("; Current on 2; changed: Current now 2"))
+        << session.Picture().Alt;
     const std::string read = Text(session.Run("read"));
     EXPECT_TRUE(read.ends_with("  -> 2\n")) << structure << ": " << read;
   }

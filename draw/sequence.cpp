@@ -20,6 +20,11 @@ constexpr double kGhostDrop = 0.45;
 // The words name this many changes at most, then count the rest.
 constexpr std::size_t kMostChangesTold = 12;
 
+// Adds a mark's attributes after the statement's own, which they override.
+void Mark(DotStatement& statement, std::string_view mark) {
+  statement.Attributes += statement.Attributes.empty() ? mark.substr(1) : mark;
+}
+
 bool IsAddress(const std::string& identity) { return !identity.empty() && identity[0] == '@'; }
 
 // "n3" of "n3:next:e"; the port is what follows.
@@ -173,16 +178,16 @@ Picture Sequence::Next(Picture picture) {
       if (statement.Type == DotStatement::Kind::kNode && !statement.Facts.Identity.empty()) {
         const auto old = before.Identities.find(statement.Facts.Identity);
         if (old == before.Identities.end()) {
-          statement.Attributes += kNewMark;
+          Mark(statement, kNewMark);
           changes.push_back("new " + NodeWord(statement.Facts));
         } else if (old->second->Facts.Content != statement.Facts.Content) {
-          statement.Attributes += kChangedMark;
+          Mark(statement, kChangedMark);
           changes.push_back(NodeWord(old->second->Facts) + " now " + statement.Facts.Content);
         }
       } else if (statement.Type == DotStatement::Kind::kEdge && statement.Field == kContinued) {
         ++edge;
         if (lastMarked) {
-          statement.Attributes += kChangedMark;
+          Mark(statement, kChangedMark);
         }
       } else if (statement.Type == DotStatement::Kind::kEdge) {
         const std::string& key = now.LinkKeys[edge++];
@@ -193,7 +198,7 @@ Picture Sequence::Next(Picture picture) {
             !before.Nodes.at(std::string(NodeOf(statement.Name)))->Facts.Identity.empty();
         lastMarked = repointed || added;
         if (lastMarked) {
-          statement.Attributes += kChangedMark;
+          Mark(statement, kChangedMark);
           changes.push_back(LinkWords(model, now, statement));
         }
       }

@@ -34,7 +34,7 @@ std::string DotModel::Text() const {
   if (Placed()) {
     // Every node is pinned where the drawing put it; neato only routes the
     // edges, so a node stays put from one step to the next.
-    out << " layout=neato inputscale=72 splines=curved";
+    out << " layout=neato inputscale=72 splines=true";
   }
   out << "];\n";
   out << "  node [fontname=\"Helvetica\" fontsize=12];\n";

@@ -1,5 +1,7 @@
 #include "draw/sequence.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -14,8 +16,8 @@ constexpr const char* kNewMark = " color=\"#2e7d32\" fontcolor=\"#2e7d32\" penwi
 constexpr const char* kChangedMark = " color=\"#d9480f\" penwidth=2";
 constexpr const char* kGhost =
     "shape=box style=\"dashed,rounded\" color=\"#aaaaaa\" fontcolor=\"#999999\" ";
-// A ghost stands a little below its old place, so that a node that moved
-// into that place stays readable.
+// A ghost stands a little below its old place when a node has moved into
+// that place, so that both stay readable.
 constexpr double kGhostDrop = 0.45;
 // The words name this many changes at most, then count the rest.
 constexpr std::size_t kMostChangesTold = 12;
@@ -109,17 +111,58 @@ std::string NodeWord(const NodeFacts& facts) {
   return IsAddress(facts.Identity) ? "node " + facts.Caption : facts.Caption;
 }
 
-// The ghost of a node gone since the last picture: its old caption only.
-DotStatement Ghost(const DotStatement& gone) {
+// Whether some node of `model` stands within `near` inches of `at`.
+bool Taken(const DotModel& model, Point at, double near) {
+  for (const DotStatement& statement : model.Statements) {
+    if (statement.Position.has_value() && std::abs(statement.Position->X - at.X) < near &&
+        std::abs(statement.Position->Y - at.Y) < near) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The ghost of a node gone since the last picture: its old caption only,
+// where it stood, or a little below when another node stands there now.
+DotStatement Ghost(const DotStatement& gone, const DotModel& now) {
   DotStatement ghost;
   ghost.Type = DotStatement::Kind::kNode;
   ghost.Name = gone.Name;
   ghost.Attributes = std::string(kGhost) + "label=<" + text::EscapeMarkup(gone.Facts.Caption) +
                      " <font point-size=\"9\">freed</font>>";
   if (gone.Position.has_value()) {
-    ghost.Position = Point{gone.Position->X, gone.Position->Y - kGhostDrop};
+    ghost.Position = *gone.Position;
+    if (Taken(now, *gone.Position, kGhostDrop)) {
+      ghost.Position->Y -= kGhostDrop;
+    }
   }
   return ghost;
+}
+
+// What a node holds now, in words: of contents told in parts ("4, Prev 3,
+// Next 1"), the parts that changed ("Prev none").
+std::string Changed(const std::string& before, const std::string& after) {
+  const auto parts = [](const std::string& content) {
+    std::vector<std::string> split;
+    for (std::size_t start = 0; start <= content.size();) {
+      const std::size_t end = std::min(content.find(", ", start), content.size());
+      split.push_back(content.substr(start, end - start));
+      start = end + 2;
+    }
+    return split;
+  };
+  const std::vector<std::string> was = parts(before);
+  const std::vector<std::string> now = parts(after);
+  if (was.size() != now.size() || was.front() != now.front()) {
+    return after;
+  }
+  std::string changed;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (now[i] != was[i]) {
+      changed += (changed.empty() ? "" : ", ") + now[i];
+    }
+  }
+  return changed;
 }
 
 std::string Told(const std::vector<std::string>& changes) {
@@ -169,7 +212,7 @@ Picture Sequence::Next(Picture picture) {
       if (gone.Type == DotStatement::Kind::kNode && !gone.Facts.Identity.empty() &&
           !now.Identities.contains(gone.Facts.Identity)) {
         changes.push_back(NodeWord(gone.Facts) + " freed");
-        ghosts.push_back(Ghost(gone));
+        ghosts.push_back(Ghost(gone, model));
       }
     }
     std::size_t edge = 0;
@@ -182,7 +225,8 @@ Picture Sequence::Next(Picture picture) {
           changes.push_back("new " + NodeWord(statement.Facts));
         } else if (old->second->Facts.Content != statement.Facts.Content) {
           Mark(statement, kChangedMark);
-          changes.push_back(NodeWord(old->second->Facts) + " now " + statement.Facts.Content);
+          changes.push_back(NodeWord(old->second->Facts) + " now " +
+                            Changed(old->second->Facts.Content, statement.Facts.Content));
         }
       } else if (statement.Type == DotStatement::Kind::kEdge && statement.Field == kContinued) {
         ++edge;

@@ -435,7 +435,7 @@ TEST(SessionTest, APictureMarksWhatTheCallChanged) {
       {"cursor-list",
        {"insert 1", "insert 2", "insert 3", "delete 2"},
        "insert 4",
-       R"(list 4, 3, 1 in slots 1, 2, 0; free chain: 3, 4; Current none; changed: slot 1 now 4, Prev none, Next 2; slot 2 now 3, Prev 1, Next 0; slot 1.Next now slot 2; Head now slot 1; Free now slot 3)",
+       R"(list 4, 3, 1 in slots 1, 2, 0; free chain: 3, 4; Current none; changed: slot 1 now 4, Prev none, Next 2; slot 2 now Prev 1; slot 1.Next now slot 2; Head now slot 1; Free now slot 3)",
        {R"(  slot1 [shape=plaintext label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="3"><tr><td colspan="2" border="0">slot 1</td></tr><tr><td>Value</td><td>4</td></tr><tr><td>Prev</td><td>none</td></tr><tr><td>Next</td><td>2</td></tr></table>> color="#d9480f" penwidth=2 pos="97,0!"];)",
         R"(  slot2 [shape=plaintext label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="3"><tr><td colspan="2" border="0">slot 2</td></tr><tr><td>Value</td><td>3</td></tr><tr><td>Prev</td><td>1</td></tr><tr><td>Next</td><td>0</td></tr></table>> color="#d9480f" penwidth=2 pos="194,0!"];)",
         R"(  slot1:n -> slot2:n [color="#1f4e8c" color="#d9480f" penwidth=2];)",

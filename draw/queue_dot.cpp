@@ -70,6 +70,7 @@ std::vector<bool> SlotsDrawn(const Ring& ring, const std::vector<int>& occupied)
 constexpr double kSlotGap = 0.12;
 constexpr double kCharacter = 0.095;
 constexpr double kPointerRise = 0.7;
+constexpr double kWrapDrop = 1.0;
 
 std::string SlotName(int slot) { return "s" + std::to_string(slot); }
 
@@ -134,10 +135,19 @@ Picture DrawRing(const Ring& ring) {
     dot.Place(SlotName(slot), x, 0);
   }
 
+  // The arrow that says the values wrap runs under the row, below Tail's
+  // word, through two corners.
   const bool wraps = !occupied.empty() && occupied.back() < occupied.front();
   if (wraps) {
-    dot.Edge(SlotName(ring.Size - 1) + ":i:s", SlotName(0) + ":i:s",
-             "color=\"#1f4e8c\" style=dashed label=\"wraps\"", kContinued);
+    const char* line = "color=\"#1f4e8c\" style=dashed";
+    dot.Node("wrap0", "shape=point width=0.02 color=\"#1f4e8c\"");
+    dot.Place("wrap0", places[static_cast<std::size_t>(ring.Size - 1)], -kWrapDrop);
+    dot.Node("wrap1", "shape=point width=0.02 color=\"#1f4e8c\"");
+    dot.Place("wrap1", places[0], -kWrapDrop);
+    dot.Edge(SlotName(ring.Size - 1) + ":i:s", "wrap0", std::string(line) + " arrowhead=none",
+             kContinued);
+    dot.Edge("wrap0", "wrap1", std::string(line) + " arrowhead=none label=\"wraps\"", kContinued);
+    dot.Edge("wrap1", SlotName(0) + ":i:s", line, kContinued);
   }
   const auto pointer = [&](const char* label, int index, double rise) {
     const std::string name = std::string("p") + label;

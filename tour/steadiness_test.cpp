@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,15 +26,29 @@ namespace {
 // The places of a picture's nodes of the structure (list and tree nodes,
 // slots, vertices; not pointers' words, null marks or ghosts), in inches.
 std::map<std::string, std::pair<double, double>> Places(const std::string& dot) {
-  static const std::regex kNode(R"(^  ((?:n|s|slot)\d+) \[(.*) pos="(-?\d+),(-?\d+)!"\];$)");
   std::map<std::string, std::pair<double, double>> places;
   std::istringstream lines(dot);
   for (std::string line; std::getline(lines, line);) {
-    std::smatch match;
-    if (std::regex_match(line, match, kNode) &&
-        match[2].str().find("dashed") == std::string::npos) {
-      places[match[1]] = {std::stod(match[3]) / 72, std::stod(match[4]) / 72};
+    // "  n3 [... pos="144,0!"];"
+    const std::size_t nameEnd = line.find(" [");
+    const std::size_t pos = line.rfind(" pos=\"");
+    if (!line.starts_with("  ") || nameEnd == std::string::npos || pos == std::string::npos ||
+        line.find("dashed") != std::string::npos) {
+      continue;
     }
+    const std::string name = line.substr(2, nameEnd - 2);
+    const std::size_t digits = name.find_first_of("0123456789");
+    const std::string kind = name.substr(0, digits);
+    if (digits == std::string::npos || (kind != "n" && kind != "s" && kind != "slot") ||
+        name.find_first_not_of("0123456789", digits) != std::string::npos) {
+      continue;
+    }
+    std::istringstream numbers(line.substr(pos + 6));
+    double x = 0;
+    double y = 0;
+    char comma = 0;
+    numbers >> x >> comma >> y;
+    places[name] = {x / 72, y / 72};
   }
   return places;
 }

@@ -1,7 +1,6 @@
 #include "draw/dot_writer.h"
 
 #include <cmath>
-#include <cstdint>
 #include <sstream>
 
 #include "text/markup.h"
@@ -135,7 +134,9 @@ std::string DotWriter::NullMark() {
 Picture DotWriter::Finish(std::string alt) const { return {Text(), std::move(alt), model_}; }
 
 std::string IdentityOf(const void* address) {
-  return "@" + std::to_string(reinterpret_cast<std::uintptr_t>(address));
+  std::ostringstream text;
+  text << "@" << address;
+  return text.str();
 }
 
 }  // namespace ds::draw

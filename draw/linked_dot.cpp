@@ -275,7 +275,7 @@ std::vector<Point> DrawSinglyLinked(DotWriter& dot, const Drawn<NodeType>& drawn
   }
   drawn.DrawRest(dot);
   const double step = Step(drawn.Nodes(), 1, valueText);
-  const std::vector<Point> places = RowPlaces(dot, drawn, step);
+  std::vector<Point> places = RowPlaces(dot, drawn, step);
   for (std::size_t i = 0; i < places.size(); ++i) {
     const NodeType* node = drawn.Nodes()[i];
     Link(dot, drawn, node, "Next", ":next:c", node->Next, "", "", places[i], kNullAside * step);

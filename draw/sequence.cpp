@@ -176,15 +176,99 @@ std::string Told(const std::vector<std::string>& changes) {
   return words;
 }
 
+// A node's change, marked, in words; empty when it did not change.
+std::string NodeChange(DotStatement& node, const Facts& before) {
+  const auto old = before.Identities.find(node.Facts.Identity);
+  if (old == before.Identities.end()) {
+    Mark(node, kNewMark);
+    return "new " + NodeWord(node.Facts);
+  }
+  if (old->second->Facts.Content != node.Facts.Content) {
+    Mark(node, kChangedMark);
+    return NodeWord(old->second->Facts) + " now " +
+           Changed(old->second->Facts.Content, node.Facts.Content);
+  }
+  return "";
+}
+
+// Whether the link `key` ends elsewhere than before, or is a new link of a
+// node that was there before.
+bool LinkChanged(const std::string& key, const std::string& tail, const Facts& before,
+                 const Facts& now) {
+  const auto old = before.Links.find(key);
+  if (old != before.Links.end()) {
+    return old->second != now.Links.at(key);
+  }
+  const auto node = before.Nodes.find(tail);
+  return node != before.Nodes.end() && !node->second->Facts.Identity.empty();
+}
+
+// The undirected edges gone since the picture before: told, and drawn as
+// grey dashed ghosts between their vertices, which stay.
+void GoneEdges(const Facts& before, const Facts& now, std::vector<std::string>& changes,
+               std::vector<DotStatement>& ghosts) {
+  for (const std::string& key : before.LinkKeys) {
+    if (!now.Links.contains(key)) {
+      const std::size_t dash = key.find("--");
+      changes.push_back("edge " + before.Caption(key.substr(0, dash)) + "-" +
+                        before.Caption(key.substr(dash + 2)) + " gone");
+      DotStatement gone;
+      gone.Type = DotStatement::Kind::kEdge;
+      gone.Name = key.substr(0, dash);
+      gone.Head = key.substr(dash + 2);
+      gone.Attributes = "style=dashed color=\"#aaaaaa\"";
+      ghosts.push_back(std::move(gone));
+    }
+  }
+}
+
+// Marks in `model` what changed since `previous`, adds the ghosts, and
+// gives the changes in words.
+std::vector<std::string> MarkChanges(DotModel& model, const DotModel& previous) {
+  const Facts before(previous);
+  const Facts now(model);
+  std::vector<std::string> changes;
+  std::vector<DotStatement> ghosts;
+  for (const DotStatement& gone : previous.Statements) {
+    if (gone.Type == DotStatement::Kind::kNode && !gone.Facts.Identity.empty() &&
+        !now.Identities.contains(gone.Facts.Identity)) {
+      changes.push_back(NodeWord(gone.Facts) + " freed");
+      ghosts.push_back(Ghost(gone, model));
+    }
+  }
+  std::size_t edge = 0;
+  bool lastMarked = false;  // the link that a continued line goes on
+  for (DotStatement& statement : model.Statements) {
+    if (statement.Type == DotStatement::Kind::kNode && !statement.Facts.Identity.empty()) {
+      if (std::string change = NodeChange(statement, before); !change.empty()) {
+        changes.push_back(std::move(change));
+      }
+    } else if (statement.Type == DotStatement::Kind::kEdge) {
+      const std::string& key = now.LinkKeys[edge++];
+      if (statement.Field != kContinued) {
+        lastMarked = LinkChanged(key, std::string(NodeOf(statement.Name)), before, now);
+        if (lastMarked) {
+          changes.push_back(LinkWords(model, now, statement));
+        }
+      }
+      if (lastMarked) {
+        Mark(statement, kChangedMark);
+      }
+    }
+  }
+  if (model.Kind == "graph") {
+    GoneEdges(before, now, changes, ghosts);
+  }
+  model.Statements.insert(model.Statements.end(), ghosts.begin(), ghosts.end());
+  return changes;
+}
+
 }  // namespace
 
-Picture Sequence::Next(Picture picture) {
-  DotModel& model = picture.Model;
-
-  // Names by first sight, for the nodes known by their address.
+void Sequence::Name(DotModel& model) {
   std::map<std::string, std::string> names;
   std::map<std::string, std::string, std::less<>> renames;
-  for (DotStatement& statement : model.Statements) {
+  for (const DotStatement& statement : model.Statements) {
     if (statement.Type != DotStatement::Kind::kNode || !IsAddress(statement.Facts.Identity)) {
       continue;
     }
@@ -202,67 +286,13 @@ Picture Sequence::Next(Picture picture) {
     }
   }
   names_ = std::move(names);
+}
 
+Picture Sequence::Next(Picture picture) {
+  DotModel& model = picture.Model;
+  Name(model);
   if (previous_.has_value()) {
-    const Facts before(*previous_);
-    const Facts now(model);
-    std::vector<std::string> changes;
-    std::vector<DotStatement> ghosts;
-    for (const DotStatement& gone : previous_->Statements) {
-      if (gone.Type == DotStatement::Kind::kNode && !gone.Facts.Identity.empty() &&
-          !now.Identities.contains(gone.Facts.Identity)) {
-        changes.push_back(NodeWord(gone.Facts) + " freed");
-        ghosts.push_back(Ghost(gone, model));
-      }
-    }
-    std::size_t edge = 0;
-    bool lastMarked = false;  // the link that a continued line goes on
-    for (DotStatement& statement : model.Statements) {
-      if (statement.Type == DotStatement::Kind::kNode && !statement.Facts.Identity.empty()) {
-        const auto old = before.Identities.find(statement.Facts.Identity);
-        if (old == before.Identities.end()) {
-          Mark(statement, kNewMark);
-          changes.push_back("new " + NodeWord(statement.Facts));
-        } else if (old->second->Facts.Content != statement.Facts.Content) {
-          Mark(statement, kChangedMark);
-          changes.push_back(NodeWord(old->second->Facts) + " now " +
-                            Changed(old->second->Facts.Content, statement.Facts.Content));
-        }
-      } else if (statement.Type == DotStatement::Kind::kEdge && statement.Field == kContinued) {
-        ++edge;
-        if (lastMarked) {
-          Mark(statement, kChangedMark);
-        }
-      } else if (statement.Type == DotStatement::Kind::kEdge) {
-        const std::string& key = now.LinkKeys[edge++];
-        const auto old = before.Links.find(key);
-        const bool repointed = old != before.Links.end() && old->second != now.Links.at(key);
-        const bool added =
-            old == before.Links.end() && before.HasNode(NodeOf(statement.Name)) &&
-            !before.Nodes.at(std::string(NodeOf(statement.Name)))->Facts.Identity.empty();
-        lastMarked = repointed || added;
-        if (lastMarked) {
-          Mark(statement, kChangedMark);
-          changes.push_back(LinkWords(model, now, statement));
-        }
-      }
-    }
-    if (model.Kind == "graph") {
-      for (const std::string& key : before.LinkKeys) {
-        if (!now.Links.contains(key)) {
-          const std::size_t dash = key.find("--");
-          changes.push_back("edge " + before.Caption(key.substr(0, dash)) + "-" +
-                            before.Caption(key.substr(dash + 2)) + " gone");
-          DotStatement gone;
-          gone.Type = DotStatement::Kind::kEdge;
-          gone.Name = key.substr(0, dash);
-          gone.Head = key.substr(dash + 2);
-          gone.Attributes = "style=dashed color=\"#aaaaaa\"";
-          ghosts.push_back(std::move(gone));
-        }
-      }
-    }
-    model.Statements.insert(model.Statements.end(), ghosts.begin(), ghosts.end());
+    const std::vector<std::string> changes = MarkChanges(model, *previous_);
     if (!changes.empty()) {
       picture.Alt += kChangesHeading + Told(changes);
     }

@@ -36,6 +36,9 @@ class Sequence {
   Picture Next(Picture picture);
 
  private:
+  // Renames the address-known nodes of `model` by first sight.
+  void Name(DotModel& model);
+
   std::map<std::string, std::string> names_;  // identity -> name, in the last picture
   int seen_ = 0;                              // nodes named so far
   std::optional<DotModel> previous_;

@@ -31,7 +31,7 @@ Picture Draw(const IntArray& array) {
   }
   dot.Node("cells", std::string("shape=plaintext label=") + kTable + "<tr>" + indexes +
                         "</tr><tr>" + values + "</tr></table>>");
-  return {dot.Text(), alt};
+  return dot.Finish(alt);
 }
 
 Picture Draw(const Table& table) {
@@ -59,7 +59,7 @@ Picture Draw(const Table& table) {
              std::string("shape=plaintext label=") + kTable + "<tr>" + cells + "</tr></table>>");
     dot.Edge("rows:r" + std::to_string(row) + ":c", name, "tailclip=false");
   }
-  return {dot.Text(), alt};
+  return dot.Finish(alt);
 }
 
 }  // namespace ds::draw

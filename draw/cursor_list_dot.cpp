@@ -48,45 +48,91 @@ std::string Slots(const std::vector<int>& slots) {
   return text.empty() ? "none" : text;
 }
 
+// The slots stand in a row in index order, whatever the chains say: a
+// slot never moves. The list's arrows bow above the row, the free chain's
+// below it; Head and Current stand above their slots, Free below.
+constexpr double kSlotStep = 1.35;  // inches between neighbouring slots
+constexpr double kPointerRise = 1.05;
+
+Point SlotPlace(int index) { return {kSlotStep * index, 0}; }
+
+// What the words say a slot holds, compared between pictures.
+std::string SlotContent(const CursorItem& item, bool onList) {
+  return onList ? std::to_string(item.Value) + ", Prev " + IndexText(item.Prev) + ", Next " +
+                      IndexText(item.Next)
+                : "free, Next " + IndexText(item.Next);
+}
+
+// Before Init a record holds zeros, Head and Free both 0: no list has both
+// chains start at one slot. Its slots are drawn as they are, and no chain.
+Picture DrawUninitialised(const CursorList& list) {
+  DotWriter dot("digraph", "rankdir=LR");
+  for (int index = 0; index < kCursorListCapacity; ++index) {
+    dot.Node(Slot(index), "shape=plaintext label=" + SlotLabel(list.Data[index], index, false),
+             {Slot(index), "slot " + std::to_string(index), "not yet initialised"});
+    dot.Place(Slot(index), SlotPlace(index).X, 0);
+  }
+  dot.Node("uninitialised",
+           "shape=plaintext label=\"not yet initialised: Init makes the list and its free "
+           "chain\" fontcolor=\"#b00020\"",
+           {"", "not yet initialised", ""});
+  dot.Place("uninitialised", SlotPlace(kCursorListCapacity - 1).X / 2, kPointerRise);
+  return dot.Finish("not yet initialised: Head " + std::to_string(list.Head) + ", Free " +
+                    std::to_string(list.Free) + ", Current " + std::to_string(list.Current) +
+                    "; Init makes the list and its free chain");
+}
+
 }  // namespace
 
 Picture Draw(const CursorList& list) {
+  if (list.Head == list.Free && IsSlot(list.Head)) {
+    return DrawUninitialised(list);
+  }
   const std::vector<int> listChain = CursorChain(list, list.Head);
   const std::vector<int> freeChain = CursorChain(list, list.Free);
   DotWriter dot("digraph", "rankdir=LR nodesep=0.3 ranksep=0.35");
   for (int index = 0; index < kCursorListCapacity; ++index) {
-    dot.Node(Slot(index), "shape=plaintext label=" +
-                              SlotLabel(list.Data[index], index, Contains(listChain, index)));
+    const bool onList = Contains(listChain, index);
+    dot.Node(Slot(index), "shape=plaintext label=" + SlotLabel(list.Data[index], index, onList),
+             {Slot(index), "slot " + std::to_string(index), SlotContent(list.Data[index], onList)});
+    dot.Place(Slot(index), SlotPlace(index).X, 0);
   }
-  // The slots stand in index order, left to right, whatever the chains say.
-  for (int index = 0; index + 1 < kCursorListCapacity; ++index) {
-    dot.Edge(Slot(index), Slot(index + 1), "style=invis weight=10");
-  }
-  const auto chainArrows = [&](const std::vector<int>& chain, const char* colour) {
+  const auto chainArrows = [&](const std::vector<int>& chain, const char* colour,
+                               const char* side) {
     for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-      dot.Edge(Slot(chain[i]), Slot(chain[i + 1]),
-               std::string("color=\"") + colour + "\" constraint=false");
+      dot.Edge(Slot(chain[i]) + side, Slot(chain[i + 1]) + side,
+               std::string("color=\"") + colour + "\"", "Next");
     }
   };
-  chainArrows(listChain, kListColour);
-  chainArrows(freeChain, kFreeColour);
+  chainArrows(listChain, kListColour, ":n");
+  chainArrows(freeChain, kFreeColour, ":s");
 
-  const auto pointer = [&](const char* label, int index) {
+  // A pointer above (`rise` > 0) or below its slot; one that holds no slot
+  // ends on null left of the row.
+  const auto pointer = [&](const char* label, int index, double rise, double aside) {
+    const std::string name = std::string("p") + label;
     if (IsSlot(index)) {
-      dot.Pointer(label, Slot(index));
+      dot.Pointer(label, Slot(index) + (rise > 0 ? ":n" : ":s"));
+      dot.Place(name, SlotPlace(index).X + aside, rise);
     } else {
-      dot.Pointer(label, dot.Null());
+      const std::string null = dot.Null();
+      dot.Pointer(label, null);
+      dot.Place(name, -kSlotStep + aside, rise);
+      dot.Place(null, -kSlotStep + aside, rise / 3);
     }
   };
-  pointer("Head", list.Head);
-  pointer("Free", list.Free);
+  pointer("Head", list.Head, kPointerRise, -kSlotStep / 5);
+  pointer("Free", list.Free, -kPointerRise, 0);
   std::string current = "Current " + IndexText(list.Current);
   if (IsSlot(list.Current) && !Contains(listChain, list.Current)) {
-    dot.Node("pCurrent", "shape=plaintext label=\"Current\" fontcolor=\"#b00020\"");
-    dot.Edge("pCurrent", Slot(list.Current), "color=\"#b00020\" style=dashed label=\"not listed\"");
+    dot.Node("pCurrent", "shape=plaintext label=\"Current\" fontcolor=\"#b00020\"",
+             {"", "Current", ""});
+    dot.Place("pCurrent", SlotPlace(list.Current).X + kSlotStep / 5, kPointerRise);
+    dot.Edge("pCurrent", Slot(list.Current) + ":n",
+             "color=\"#b00020\" style=dashed label=\"not listed\"");
     current = "Current dangling on free slot " + std::to_string(list.Current);
   } else {
-    pointer("Current", list.Current);
+    pointer("Current", list.Current, kPointerRise, kSlotStep / 5);
     if (IsSlot(list.Current)) {
       current = "Current on slot " + std::to_string(list.Current);
     }
@@ -98,7 +144,7 @@ Picture Draw(const CursorList& list) {
   }
   const std::string listed =
       listChain.empty() ? "list empty" : "list " + values + " in slots " + Slots(listChain);
-  return {dot.Text(), listed + "; free chain: " + Slots(freeChain) + "; " + current};
+  return dot.Finish(listed + "; free chain: " + Slots(freeChain) + "; " + current);
 }
 
 }  // namespace ds::draw

@@ -96,7 +96,7 @@ TEST(DotTest, ALongListIsDrawnByItsFirstNodes) {
   EXPECT_NE(picture.Dot.find("  n200 [shape=plaintext"), std::string::npos);
   EXPECT_EQ(picture.Dot.find("n201"), std::string::npos);
   EXPECT_NE(picture.Dot.find("  more [shape=plaintext label=\"… 50 more\""), std::string::npos);
-  EXPECT_NE(picture.Dot.find("  n200:next:e -> more;"), std::string::npos);
+  EXPECT_NE(picture.Dot.find("  n200:next:c -> more;"), std::string::npos);
   EXPECT_NE(picture.Dot.find("  pCurrent -> more ["), std::string::npos);
   EXPECT_TRUE(picture.Alt.starts_with("250 nodes: 249, 248, ")) << picture.Alt.substr(0, 40);
   EXPECT_TRUE(picture.Alt.ends_with(", 50 and 50 more; Current on 0")) << picture.Alt;
@@ -113,12 +113,14 @@ TEST(DotTest, ALargeRingIsDrawnAboutItsIndices) {
     queue.Dequeue();
   }
   const Picture picture = Draw(queue);
-  for (const char* part : {"port=\"s0\"", "port=\"s3000\"", "port=\"s4001\"", "port=\"s4999\"",
-                           ">… 2997<", ">… 820<", ">… 996<"}) {
+  for (const char* part :
+       {"  s0 [", "  s3000 [", "  s4001 [", "  s4999 [", ">… 2997<", ">… 820<", ">… 996<"}) {
     EXPECT_NE(picture.Dot.find(part), std::string::npos) << part;
   }
-  EXPECT_EQ(picture.Dot.find("port=\"s2000\""), std::string::npos);
-  EXPECT_LT(picture.Dot.size(), 20000U);
+  EXPECT_EQ(picture.Dot.find("  s2000 ["), std::string::npos);
+  // 200 slots drawn, each a node of its own with its place: far from the
+  // megabyte that 5000 would take.
+  EXPECT_LT(picture.Dot.size(), 50000U);
   EXPECT_NE(picture.Alt.find(" 3199 and 800 more; Head at slot 3000, Tail at slot 4000"),
             std::string::npos)
       << picture.Alt.substr(picture.Alt.size() - 80);
@@ -130,11 +132,10 @@ TEST(DotTest, ATallStackIsDrawnByItsBottomAndItsTop) {
     stack.Push(static_cast<char>('a' + i % 26));
   }
   const Picture picture = Draw(stack);
-  for (const char* part :
-       {"port=\"s19\"", ">… 703<", "port=\"s723\"", "port=\"s902\"", "pTop -> slots:s900:n"}) {
+  for (const char* part : {"  s19 [", ">… 703<", "  s723 [", "  s902 [", "pTop -> s900:v:n"}) {
     EXPECT_NE(picture.Dot.find(part), std::string::npos) << part;
   }
-  EXPECT_EQ(picture.Dot.find("port=\"s20\""), std::string::npos);
+  EXPECT_EQ(picture.Dot.find("  s20 ["), std::string::npos);
   EXPECT_NE(picture.Alt.find(" 't' … 700 more 's' "), std::string::npos) << picture.Alt;
 }
 

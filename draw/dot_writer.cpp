@@ -1,58 +1,142 @@
 #include "draw/dot_writer.h"
 
+#include <cmath>
+#include <sstream>
+
 #include "text/markup.h"
 
 namespace ds::draw {
+namespace {
 
-DotWriter::DotWriter(std::string_view kind, std::string_view graphAttributes)
-    : connector_(kind == "graph" ? " -- " : " -> ") {
+// Positions are written in whole points (inputscale=72), so that the same
+// place is always the same text.
+long Points(double inches) { return std::lround(inches * 72.0); }
+
+}  // namespace
+
+bool DotModel::Placed() const {
+  for (const DotStatement& statement : Statements) {
+    if (statement.Position.has_value()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string DotModel::Text() const {
+  std::ostringstream out;
+  const std::string connector = Kind == "graph" ? " -- " : " -> ";
   // A named graph: Graphviz would number an anonymous one by how many it had
   // read before, and the same state would not always give the same SVG.
-  out_ << kind << " picture {\n";
-  out_ << "  graph [" << graphAttributes << "];\n";
-  out_ << "  node [fontname=\"Helvetica\" fontsize=12];\n";
-  out_ << "  edge [fontname=\"Helvetica\" fontsize=10];\n";
-}
-
-void DotWriter::Node(std::string_view name, std::string_view attributes) {
-  out_ << "  " << name << " [" << attributes << "];\n";
-}
-
-void DotWriter::Edge(std::string_view from, std::string_view to, std::string_view attributes) {
-  out_ << "  " << from << connector_ << to;
-  if (!attributes.empty()) {
-    out_ << " [" << attributes << "]";
+  out << Kind << " picture {\n";
+  out << "  graph [" << GraphAttributes;
+  if (Placed()) {
+    // Every node is pinned where the drawing put it; neato only routes the
+    // edges, so a node stays put from one step to the next.
+    out << " layout=neato inputscale=72 splines=true";
   }
-  out_ << ";\n";
+  out << "];\n";
+  out << "  node [fontname=\"Helvetica\" fontsize=12];\n";
+  out << "  edge [fontname=\"Helvetica\" fontsize=10];\n";
+  for (const DotStatement& statement : Statements) {
+    switch (statement.Type) {
+      case DotStatement::Kind::kNode:
+        out << "  " << statement.Name << " [" << statement.Attributes;
+        if (statement.Position.has_value()) {
+          out << " pos=\"" << Points(statement.Position->X) << "," << Points(statement.Position->Y)
+              << "!\"";
+        }
+        out << "];\n";
+        break;
+      case DotStatement::Kind::kEdge:
+        out << "  " << statement.Name << connector << statement.Head;
+        if (!statement.Attributes.empty()) {
+          out << " [" << statement.Attributes << "]";
+        }
+        out << ";\n";
+        break;
+      case DotStatement::Kind::kOther:
+        out << "  " << statement.Name << "\n";
+        break;
+    }
+  }
+  out << "}\n";
+  return out.str();
 }
 
-void DotWriter::Statement(std::string_view statement) { out_ << "  " << statement << "\n"; }
+DotWriter::DotWriter(std::string_view kind, std::string_view graphAttributes) {
+  model_.Kind = kind;
+  model_.GraphAttributes = graphAttributes;
+}
+
+void DotWriter::Node(std::string_view name, std::string_view attributes, NodeFacts facts) {
+  DotStatement node;
+  node.Type = DotStatement::Kind::kNode;
+  node.Name = name;
+  node.Attributes = attributes;
+  node.Facts = std::move(facts);
+  model_.Statements.push_back(std::move(node));
+}
+
+void DotWriter::Place(std::string_view name, double x, double y) {
+  for (DotStatement& statement : model_.Statements) {
+    if (statement.Type == DotStatement::Kind::kNode && statement.Name == name) {
+      statement.Position = Point{x, y};
+    }
+  }
+}
+
+void DotWriter::Edge(std::string_view from, std::string_view to, std::string_view attributes,
+                     std::string_view field) {
+  DotStatement edge;
+  edge.Type = DotStatement::Kind::kEdge;
+  edge.Name = from;
+  edge.Head = to;
+  edge.Attributes = attributes;
+  edge.Field = field;
+  model_.Statements.push_back(std::move(edge));
+}
+
+void DotWriter::Statement(std::string_view statement) {
+  DotStatement line;
+  line.Name = statement;
+  model_.Statements.push_back(std::move(line));
+}
 
 void DotWriter::Pointer(std::string_view label, std::string_view target) {
   const std::string name = "p" + std::string(label);
-  Node(name, "shape=plaintext label=<" + text::EscapeMarkup(label) + "> fontcolor=\"#1f4e8c\"");
+  Node(name, "shape=plaintext label=<" + text::EscapeMarkup(label) + "> fontcolor=\"#1f4e8c\"",
+       {"", std::string(label), ""});
   Edge(name, target, "color=\"#1f4e8c\"");
 }
 
 void DotWriter::DanglingPointer(std::string_view label) {
   const std::string name = "p" + std::string(label);
-  Node(name, "shape=plaintext label=<" + text::EscapeMarkup(label) + "> fontcolor=\"#b00020\"");
-  Node(name + "Dangling", "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"");
+  Node(name, "shape=plaintext label=<" + text::EscapeMarkup(label) + "> fontcolor=\"#b00020\"",
+       {"", std::string(label), ""});
+  Node(name + "Dangling", "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"",
+       {"", "dangling", ""});
   Edge(name, name + "Dangling", "color=\"#b00020\" style=dashed");
 }
 
 std::string DotWriter::Null() {
   std::string name = "null" + std::to_string(++nulls_);
-  Node(name, "shape=plaintext label=\"null\" fontcolor=\"#777777\" fontsize=10");
+  Node(name, "shape=plaintext label=\"null\" fontcolor=\"#777777\" fontsize=10", {"", "null", ""});
   return name;
 }
 
 std::string DotWriter::NullMark() {
   std::string name = "null" + std::to_string(++nulls_);
-  Node(name, "shape=point width=0.06 color=\"#777777\"");
+  Node(name, "shape=point width=0.06 color=\"#777777\"", {"", "null", ""});
   return name;
 }
 
-std::string DotWriter::Text() const { return out_.str() + "}\n"; }
+Picture DotWriter::Finish(std::string alt) const { return {Text(), std::move(alt), model_}; }
+
+std::string IdentityOf(const void* address) {
+  std::ostringstream text;
+  text << "@" << address;
+  return text.str();
+}
 
 }  // namespace ds::draw

@@ -1,12 +1,16 @@
 #ifndef DS_DRAW_DOT_WRITER_H_
 #define DS_DRAW_DOT_WRITER_H_
 
-#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "draw/picture.h"
+
 // Writing DOT text for the drawings: statements one a line, in the order they
-// are added, so that one state always gives the same text.
+// are added, so that one state always gives the same text. The statements are
+// kept as data (draw/picture.h's DotModel) until the picture is finished, so
+// that a run of pictures can rename its nodes and mark what changed
+// (draw/sequence.h).
 
 namespace ds::draw {
 
@@ -16,8 +20,17 @@ class DotWriter {
   // attributes of the whole graph, such as "rankdir=LR".
   DotWriter(std::string_view kind, std::string_view graphAttributes);
 
-  void Node(std::string_view name, std::string_view attributes);
-  void Edge(std::string_view from, std::string_view to, std::string_view attributes = "");
+  // A node; `facts` say which node of the structure it draws, when it draws
+  // one, and what it holds.
+  void Node(std::string_view name, std::string_view attributes, NodeFacts facts = {});
+  // Pins a node already added at (x, y), in inches, y upwards. A drawing
+  // that places its nodes is laid out by neato, which keeps them there and
+  // routes the edges between them.
+  void Place(std::string_view name, double x, double y);
+  // An arrow; `field` names the link it draws ("Next"), for the words that
+  // tell what changed.
+  void Edge(std::string_view from, std::string_view to, std::string_view attributes = "",
+            std::string_view field = "");
   // Any other statement, such as "{rank=same; n1; n2}".
   void Statement(std::string_view statement);
 
@@ -34,13 +47,19 @@ class DotWriter {
   std::string NullMark();
 
   // The whole graph, closed.
-  std::string Text() const;
+  std::string Text() const { return model_.Text(); }
+
+  // The picture: the graph and its words.
+  Picture Finish(std::string alt) const;
 
  private:
-  std::ostringstream out_;
-  std::string connector_;
+  DotModel model_;
   int nulls_ = 0;
 };
+
+// A node's identity across pictures from its address: the same node is the
+// same text while it lives.
+std::string IdentityOf(const void* address);
 
 }  // namespace ds::draw
 

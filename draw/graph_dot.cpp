@@ -1,5 +1,7 @@
 #include "draw/graph_dot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -80,6 +82,26 @@ std::string MatrixLabel(const Graph& graph, const std::vector<int>& drawn) {
   return label + "</table>>";
 }
 
+// The vertices stand round a circle, clockwise from the top, each at the
+// place of its number among `places` places: the same place in every picture
+// of a graph of that many vertices. A chord between two places of a circle
+// passes by every other place, so no edge runs through a vertex.
+constexpr double kMatrixAside = 0.9;
+constexpr double kMatrixCell = 0.3;
+constexpr double kSummaryRise = 0.6;
+constexpr double kVertexGap = 0.75;  // inches between neighbours round the circle
+constexpr double kLeastRadius = 0.6;
+constexpr double kPi = 3.14159265358979323846;
+
+double Radius(std::size_t places) {
+  return std::max(kLeastRadius, kVertexGap * static_cast<double>(places) / (2 * kPi));
+}
+
+Point VertexPlace(std::size_t place, std::size_t places) {
+  const double angle = kPi / 2 - 2 * kPi * static_cast<double>(place) / static_cast<double>(places);
+  return {Radius(places) * std::cos(angle), Radius(places) * std::sin(angle)};
+}
+
 }  // namespace
 
 Picture Draw(const Graph& graph) {
@@ -88,10 +110,22 @@ Picture Draw(const Graph& graph) {
   const bool whole = graph.VertexCount <= kMostVerticesDrawn;
   std::string edges;
   int edgeCount = 0;
-  for (const int v : drawn) {
-    dot.Node(Vertex(v), "shape=circle label=\"" + std::to_string(v) + "\"");
+  const std::size_t places = whole ? static_cast<std::size_t>(graph.VertexCount)
+                                   : static_cast<std::size_t>(kMostVerticesDrawn);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const std::string number = std::to_string(drawn[i]);
+    dot.Node(Vertex(drawn[i]), "shape=circle label=\"" + number + "\"",
+             {Vertex(drawn[i]), number, ""});
+    const Point at = VertexPlace(whole ? static_cast<std::size_t>(drawn[i] - 1) : i, places);
+    dot.Place(Vertex(drawn[i]), at.X, at.Y);
   }
   for (std::size_t i = 0; i < drawn.size(); ++i) {
+    // A set diagonal cell is an edge from a vertex to itself: a loop.
+    if (IsEdge(graph, drawn[i], drawn[i])) {
+      dot.Edge(Vertex(drawn[i]), Vertex(drawn[i]));
+      edges += (edgeCount++ == 0 ? ": " : ", ") + std::to_string(drawn[i]) + "-" +
+               std::to_string(drawn[i]);
+    }
     for (std::size_t j = i + 1; j < drawn.size(); ++j) {
       if (IsEdge(graph, drawn[i], drawn[j])) {
         dot.Edge(Vertex(drawn[i]), Vertex(drawn[j]));
@@ -100,13 +134,18 @@ Picture Draw(const Graph& graph) {
       }
     }
   }
+  // The matrix stands right of the circle, the summary of a large graph
+  // above it.
+  const double radius = Radius(places);
   if (!drawn.empty()) {
     dot.Node("matrix", "shape=plaintext label=" + MatrixLabel(graph, drawn));
+    dot.Place("matrix",
+              radius + kMatrixAside + kMatrixCell * static_cast<double>(drawn.size() + 2) / 2, 0);
   }
   if (whole) {
-    return {dot.Text(), std::to_string(graph.VertexCount) + " vertices, " +
-                            std::to_string(edgeCount) + (edgeCount == 1 ? " edge" : " edges") +
-                            edges + "; row and column 0 unused"};
+    return dot.Finish(std::to_string(graph.VertexCount) + " vertices, " +
+                      std::to_string(edgeCount) + (edgeCount == 1 ? " edge" : " edges") + edges +
+                      "; row and column 0 unused");
   }
   const std::string summary =
       std::to_string(graph.VertexCount) + " vertices, too many to draw: " +
@@ -116,7 +155,8 @@ Picture Draw(const Graph& graph) {
                  std::string(static_cast<int>(drawn.size()) < kMostVerticesDrawn ? "" : "first ") +
                  std::to_string(drawn.size()) + " with an edge drawn");
   dot.Node("summary", "shape=plaintext label=\"" + summary + "\" fontcolor=\"#555555\"");
-  return {dot.Text(), summary + (edgeCount == 0 ? "" : "; edges among them" + edges)};
+  dot.Place("summary", 0, radius + kSummaryRise);
+  return dot.Finish(summary + (edgeCount == 0 ? "" : "; edges among them" + edges));
 }
 
 }  // namespace ds::draw

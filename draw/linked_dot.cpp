@@ -1,6 +1,8 @@
 #include "draw/linked_dot.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -55,31 +57,97 @@ constexpr const char* kBox =
     "shape=plaintext label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
     "cellpadding=\"4\"><tr>";
 
+// The nodes stand in a row in the structure's own order, each at its place
+// along the links (Head's node first), so a node keeps its place while the
+// nodes before it stay: the gap between neighbours allows for the widest
+// value drawn. Pointers stand above (Head, Top) or below (Current, Tail)
+// their node, a null link's word beside the node it ends.
+constexpr double kLinkGap = 0.75;     // inches of arrow between two boxes
+constexpr double kLinkCell = 0.45;    // a Prev or Next cell
+constexpr double kCharacter = 0.095;  // one character of a value
+constexpr double kPointerRise = 0.65;
+constexpr double kNullAside = 0.62;  // of a step, from the node to its null
+constexpr double kRingRise = 1.05;   // the links that close the ring, above and below
+
+// `skip`: a node whose Value means nothing (Nil), never read.
+template <typename NodeType, typename ValueText>
+double Step(std::span<const NodeType* const> nodes, int linkCells, ValueText valueText,
+            const NodeType* skip = nullptr) {
+  std::size_t widest = 1;
+  for (const NodeType* node : nodes) {
+    if (node != skip) {
+      widest = std::max(widest, valueText(node->Value).size());
+    }
+  }
+  // In whole points, so that every place is exactly a number of steps.
+  return std::round(72 * (kLinkCell * linkCells + 0.25 + kCharacter * static_cast<double>(widest) +
+                          kLinkGap)) /
+         72;
+}
+
 std::string LinkCell(const char* port, const char* field) {
   return std::string("<td port=\"") + port + "\">" + field + "</td>";
 }
 
-// An arrow from a link field to the node it designates, or to null.
+// An arrow from a link field to the node it designates, or to null, which
+// stands `nullShift` inches from the node the link leaves.
 template <typename NodeType>
-void Link(DotWriter& dot, const Drawn<NodeType>& nodes, const std::string& from, const NodeType* to,
-          const char* attributes) {
-  dot.Edge(from, to == nullptr ? dot.Null() : nodes.Name(to), attributes);
+void Link(DotWriter& dot, const Drawn<NodeType>& nodes, const NodeType* node, const char* field,
+          const std::string& from, const NodeType* to, const std::string& toPort,
+          const char* attributes, Point at, double nullShift) {
+  if (to == nullptr) {
+    const std::string null = dot.Null();
+    dot.Place(null, at.X + nullShift, at.Y);
+    dot.Edge(nodes.Name(node) + from, null, attributes, field);
+  } else {
+    dot.Edge(nodes.Name(node) + from, nodes.Name(to) + (nodes.Holds(to) ? toPort : ""), attributes,
+             field);
+  }
 }
 
 // A labelled pointer held beside the links: onto its node, to null, or
 // dangling when it designates no node reached.
 // `freed`: the node it designated was freed, whatever node has its address
 // now.
+// It stands `rise` inches above its node (below when negative); a null or
+// dangling one above or below the place before the first node.
 template <typename NodeType>
 void Pointer(DotWriter& dot, const Reached<NodeType>& nodes, const Drawn<NodeType>& drawn,
-             const char* label, const NodeType* target, bool freed = false) {
+             const std::vector<Point>& places, const char* label, const NodeType* target,
+             double rise, bool freed = false) {
+  const std::string name = std::string("p") + label;
+  const double step = places.size() > 1 ? places[1].X - places[0].X : 1.9;
+  Point at{-step, 0};
   if (target == nullptr) {
-    dot.Pointer(label, dot.Null());
+    const std::string null = dot.Null();
+    dot.Pointer(label, null);
+    dot.Place(null, at.X, at.Y + rise / 2);
   } else if (!freed && nodes.Holds(target)) {
     dot.Pointer(label, drawn.Name(target));
+    if (drawn.Holds(target)) {
+      at = places[nodes.Number(target) - 1];
+    } else {
+      at = places.back();
+    }
   } else {
     dot.DanglingPointer(label);
+    dot.Place(name + "Dangling", at.X, at.Y + rise / 2);
   }
+  dot.Place(name, at.X, at.Y + rise);
+}
+
+// The places of the drawn nodes, in a row from x = 0, and of the box of the
+// rest after them.
+template <typename NodeType>
+std::vector<Point> RowPlaces(DotWriter& dot, const Drawn<NodeType>& drawn, double step) {
+  std::vector<Point> places;
+  for (const NodeType* node : drawn.Nodes()) {
+    const Point at{step * static_cast<double>(places.size()), 0};
+    dot.Place(drawn.Name(node), at.X, at.Y);
+    places.push_back(at);
+  }
+  dot.Place("more", step * static_cast<double>(places.size()), 0);
+  return places;
 }
 
 // Where a pointer stands, in words: "on 2", "on 5 (node 3)" when the value is
@@ -140,15 +208,38 @@ Reached<Node> BothWays(const Node* start) {
 // A doubly linked node: Prev | Value | Next, with an arrow for each link.
 void DoublyLinkedNode(DotWriter& dot, const Drawn<Node>& nodes, const Node* node) {
   const std::string name = nodes.Name(node);
-  dot.Node(name, std::string(kBox) + LinkCell("prev", "Prev") + "<td>" +
-                     std::to_string(node->Value) + "</td>" + LinkCell("next", "Next") +
-                     "</tr></table>>");
+  const std::string value = std::to_string(node->Value);
+  dot.Node(name,
+           std::string(kBox) + LinkCell("prev", "Prev") + "<td>" + value + "</td>" +
+               LinkCell("next", "Next") + "</tr></table>>",
+           {IdentityOf(node), value, value});
 }
 
-void DoublyLinkedArrows(DotWriter& dot, const Drawn<Node>& nodes, const Node* node) {
-  const std::string name = nodes.Name(node);
-  Link(dot, nodes, name + ":next:e", node->Next, "");
-  Link(dot, nodes, name + ":prev:w", node->Prev, "color=\"#888888\" constraint=false");
+// Next goes from its cell to the next node's Prev cell, Prev back from its
+// cell to the node before's Next cell; the arrows bow (splines=curved), so
+// each pair is two arrows apart.
+void DoublyLinkedArrows(DotWriter& dot, const Drawn<Node>& nodes, const Node* node, Point at,
+                        double step) {
+  Link(dot, nodes, node, "Next", ":next:c", node->Next, ":prev:c", "", at, kNullAside * step);
+  Link(dot, nodes, node, "Prev", ":prev:c", node->Prev, ":next:c", "color=\"#888888\"", at,
+       -kNullAside * step);
+}
+
+// The link that closes the ring, from the last node to Nil or back: an
+// arrow round the row through two corners (`corners`), which stand for the
+// node it ends on (`target`) in the words.
+void RoundTheRing(DotWriter& dot, const std::string& from, const std::string& to, const char* field,
+                  const std::string& target, const std::array<Point, 2>& corners,
+                  const std::string& attributes) {
+  const std::string name = std::string("round") + field;
+  const std::string line = attributes + (attributes.empty() ? "" : " ") + "arrowhead=none";
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    dot.Node(name + std::to_string(i), "shape=point width=0.02", {"", target, ""});
+    dot.Place(name + std::to_string(i), corners[i].X, corners[i].Y);
+  }
+  dot.Edge(from, name + "0", line, field);
+  dot.Edge(name + "0", name + "1", line, kContinued);
+  dot.Edge(name + "1", to, attributes, kContinued);
 }
 
 Picture DrawList(const Node* head, const Node* current, bool currentFreed) {
@@ -159,50 +250,59 @@ Picture DrawList(const Node* head, const Node* current, bool currentFreed) {
     DoublyLinkedNode(dot, drawn, node);
   }
   drawn.DrawRest(dot);
-  for (const Node* node : drawn.Nodes()) {
-    DoublyLinkedArrows(dot, drawn, node);
+  const double step = Step(drawn.Nodes(), 2, IntText);
+  const std::vector<Point> places = RowPlaces(dot, drawn, step);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    DoublyLinkedArrows(dot, drawn, drawn.Nodes()[i], places[i], step);
   }
-  Pointer(dot, nodes, drawn, "Head", head);
-  Pointer(dot, nodes, drawn, "Current", current, currentFreed);
-  return {dot.Text(), Count(nodes.Nodes(), drawn, IntText) + "; Current " +
-                          Whereabouts(nodes, nodes.Nodes(), current, IntText, currentFreed)};
+  Pointer(dot, nodes, drawn, places, "Head", head, kPointerRise);
+  Pointer(dot, nodes, drawn, places, "Current", current, -kPointerRise, currentFreed);
+  return dot.Finish(Count(nodes.Nodes(), drawn, IntText) + "; Current " +
+                    Whereabouts(nodes, nodes.Nodes(), current, IntText, currentFreed));
 }
 
 // Value | Next boxes along Next from `first`, with Head-like pointers added by
 // the caller.
 template <typename NodeType, typename ValueText>
-void DrawSinglyLinked(DotWriter& dot, const Drawn<NodeType>& drawn, ValueText valueText) {
+std::vector<Point> DrawSinglyLinked(DotWriter& dot, const Drawn<NodeType>& drawn,
+                                    ValueText valueText) {
   for (const NodeType* node : drawn.Nodes()) {
-    dot.Node(drawn.Name(node), std::string(kBox) + "<td>" +
-                                   text::EscapeMarkup(valueText(node->Value)) + "</td>" +
-                                   LinkCell("next", "Next") + "</tr></table>>");
+    const std::string value = valueText(node->Value);
+    dot.Node(drawn.Name(node),
+             std::string(kBox) + "<td>" + text::EscapeMarkup(value) + "</td>" +
+                 LinkCell("next", "Next") + "</tr></table>>",
+             {IdentityOf(node), value, value});
   }
   drawn.DrawRest(dot);
-  for (const NodeType* node : drawn.Nodes()) {
-    Link(dot, drawn, drawn.Name(node) + ":next:e", node->Next, "");
+  const double step = Step(drawn.Nodes(), 1, valueText);
+  std::vector<Point> places = RowPlaces(dot, drawn, step);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const NodeType* node = drawn.Nodes()[i];
+    Link(dot, drawn, node, "Next", ":next:c", node->Next, "", "", places[i], kNullAside * step);
   }
+  return places;
 }
 
 Picture DrawQueue(const QueueNode* head, const QueueNode* tail) {
   DotWriter dot("digraph", "rankdir=LR");
   const Reached<QueueNode> nodes = ReachedAlongNext(head);
   const Drawn<QueueNode> drawn(nodes);
-  DrawSinglyLinked(dot, drawn, IntText);
-  Pointer(dot, nodes, drawn, "Head", head);
-  Pointer(dot, nodes, drawn, "Tail", tail);
-  return {dot.Text(), Count(nodes.Nodes(), drawn, IntText) + "; Head " +
-                          Whereabouts(nodes, nodes.Nodes(), head, IntText) + ", Tail " +
-                          Whereabouts(nodes, nodes.Nodes(), tail, IntText)};
+  const std::vector<Point> places = DrawSinglyLinked(dot, drawn, IntText);
+  Pointer(dot, nodes, drawn, places, "Head", head, kPointerRise);
+  Pointer(dot, nodes, drawn, places, "Tail", tail, -kPointerRise);
+  return dot.Finish(Count(nodes.Nodes(), drawn, IntText) + "; Head " +
+                    Whereabouts(nodes, nodes.Nodes(), head, IntText) + ", Tail " +
+                    Whereabouts(nodes, nodes.Nodes(), tail, IntText));
 }
 
 Picture DrawStack(const StackNode* top) {
   DotWriter dot("digraph", "rankdir=LR");
   const Reached<StackNode> nodes = ReachedAlongNext(top);
   const Drawn<StackNode> drawn(nodes);
-  DrawSinglyLinked(dot, drawn, text::CharLiteral);
-  Pointer(dot, nodes, drawn, "Top", top);
-  return {dot.Text(),
-          Count(nodes.Nodes(), drawn, text::CharLiteral) + (top == nullptr ? "" : " from Top")};
+  const std::vector<Point> places = DrawSinglyLinked(dot, drawn, text::CharLiteral);
+  Pointer(dot, nodes, drawn, places, "Top", top, kPointerRise);
+  return dot.Finish(Count(nodes.Nodes(), drawn, text::CharLiteral) +
+                    (top == nullptr ? "" : " from Top"));
 }
 
 }  // namespace
@@ -233,23 +333,47 @@ Picture Draw(const SentinelList& list, bool currentFreed) {
   }
   for (const Node* node : drawn.Nodes()) {
     if (node == list.Nil) {
-      dot.Node(drawn.Name(node), std::string(kBox) + LinkCell("prev", "Prev") +
-                                     "<td bgcolor=\"#dddddd\">Nil</td>" + LinkCell("next", "Next") +
-                                     "</tr></table>>");
+      dot.Node(drawn.Name(node),
+               std::string(kBox) + LinkCell("prev", "Prev") + "<td bgcolor=\"#dddddd\">Nil</td>" +
+                   LinkCell("next", "Next") + "</tr></table>>",
+               {IdentityOf(node), "Nil", "Nil"});
     } else {
       DoublyLinkedNode(dot, drawn, node);
     }
   }
   drawn.DrawRest(dot);
-  for (const Node* node : drawn.Nodes()) {
-    DoublyLinkedArrows(dot, drawn, node);
+  // The ring stands in a row from Nil in list order; the last node's Next
+  // and Nil's Prev close it round the row, above and below.
+  const double step = Step(drawn.Nodes(), 2, IntText, list.Nil);
+  const std::vector<Point> places = RowPlaces(dot, drawn, step);
+  const Node* last = drawn.Nodes().back();
+  const double right = places.back().X + kNullAside * step;
+  const double left = -kNullAside * step;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const Node* node = drawn.Nodes()[i];
+    if (node == last && node->Next == list.Nil) {
+      RoundTheRing(dot, drawn.Name(node) + ":next:e", drawn.Name(list.Nil) + ":prev:w", "Next",
+                   "Nil", std::array{Point{right, kRingRise}, Point{left, kRingRise}}, "");
+    } else {
+      Link(dot, drawn, node, "Next", ":next:c", node->Next, ":prev:c", "", places[i],
+           kNullAside * step);
+    }
+    if (node == list.Nil && node->Prev == last) {
+      RoundTheRing(dot, drawn.Name(node) + ":prev:w", drawn.Name(last) + ":next:e", "Prev",
+                   last == list.Nil ? std::string("Nil") : std::to_string(last->Value),
+                   std::array{Point{left, -kRingRise}, Point{right, -kRingRise}},
+                   "color=\"#888888\"");
+    } else {
+      Link(dot, drawn, node, "Prev", ":prev:c", node->Prev, ":next:c", "color=\"#888888\"",
+           places[i], -kNullAside * step);
+    }
   }
-  Pointer(dot, nodes, drawn, "Nil", list.Nil);
-  Pointer(dot, nodes, drawn, "Current", list.Current, currentFreed);
+  Pointer(dot, nodes, drawn, places, "Nil", list.Nil, kPointerRise);
+  Pointer(dot, nodes, drawn, places, "Current", list.Current, -kPointerRise, currentFreed);
   const std::string current = list.Current == list.Nil
                                   ? std::string("on Nil")
                                   : Whereabouts(nodes, values, list.Current, IntText, currentFreed);
-  return {dot.Text(), "Nil and " + Count(values, drawn, IntText) + "; Current " + current};
+  return dot.Finish("Nil and " + Count(values, drawn, IntText) + "; Current " + current);
 }
 
 Picture Draw(const LinkedQueueRec& queue) { return DrawQueue(queue.Head, queue.Tail); }

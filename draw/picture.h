@@ -1,16 +1,62 @@
 #ifndef DS_DRAW_PICTURE_H_
 #define DS_DRAW_PICTURE_H_
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ds::draw {
 
+// What a drawing says of one of its nodes beyond how it looks.
+struct NodeFacts {
+  // Which node or slot of the structure it draws, the same in every picture
+  // of a run while it lives (an address, a slot number); empty for the marks
+  // of one picture alone (a pointer's word, null).
+  std::string Identity;
+  // How the words name it: "5", "\"m\"", "slot 3", "Head".
+  std::string Caption;
+  // What it holds, compared between pictures: "5", "7 | 2 | 4".
+  std::string Content;
+};
+
+struct Point {
+  double X = 0;
+  double Y = 0;
+};
+
+// One DOT statement as data: a node, an edge or any other line.
+struct DotStatement {
+  enum class Kind { kNode, kEdge, kOther };
+  Kind Type = Kind::kOther;
+  std::string Name;  // the node; the edge's tail, with its port ("n1:next:e"); the line
+  std::string Head;  // the edge's head
+  std::string Attributes;
+  std::string Field;  // the edge's link ("Next"), kContinued, or empty
+  NodeFacts Facts;    // the node's
+  std::optional<Point> Position;
+};
+
+// The Field of a line that goes on with the edge before it (a link drawn
+// round a corner): marked with it, never told apart.
+inline constexpr const char* kContinued = "+";
+
+// A graph as statements, written out by Text().
+struct DotModel {
+  std::string Kind;  // "digraph" or "graph"
+  std::string GraphAttributes;
+  std::vector<DotStatement> Statements;
+
+  bool Placed() const;
+  std::string Text() const;
+};
+
 // One drawing of a structure's state: the graph in Graphviz's DOT language,
 // and the same state told in a few words for whoever cannot see the picture
-// ("3 nodes: 5, 2, 1; Current on 2").
+// ("3 nodes: 5, 2, 1; Current on 2"), and the graph as data.
 struct Picture {
   std::string Dot;
   std::string Alt;
+  DotModel Model;
 };
 
 }  // namespace ds::draw

@@ -63,6 +63,23 @@ std::vector<bool> SlotsDrawn(const Ring& ring, const std::vector<int>& occupied)
   return drawn;
 }
 
+// Each slot is a node of its own, a value over its index, standing in a row
+// in index order, so that a slot never moves; a run of slots left out is one
+// node that counts them. Head stands above its slot, Tail below its index;
+// the arrow that says the values wrap bows under the row, below the indices.
+constexpr double kSlotGap = 0.12;
+constexpr double kCharacter = 0.095;
+constexpr double kPointerRise = 0.7;
+constexpr double kWrapDrop = 1.0;
+
+std::string SlotName(int slot) { return "s" + std::to_string(slot); }
+
+std::string SlotLabel(const std::string& cell, const std::string& index) {
+  return "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>" + cell +
+         "</tr><tr><td port=\"i\" border=\"0\"><font color=\"#777777\">" + index +
+         "</font></td></tr></table>>";
+}
+
 Picture DrawRing(const Ring& ring) {
   const std::vector<int> occupied = Occupied(ring);
   std::vector<bool> holds(static_cast<std::size_t>(ring.Size), false);
@@ -70,53 +87,82 @@ Picture DrawRing(const Ring& ring) {
     holds[static_cast<std::size_t>(slot)] = true;
   }
   const bool full = occupied.size() + 1 == static_cast<std::size_t>(ring.Size);
-
   const std::vector<bool> drawn = SlotsDrawn(ring, occupied);
-  std::string indexes;
-  std::string cells;
+
+  std::size_t widest = 1;
   for (int slot = 0; slot < ring.Size; ++slot) {
+    if (drawn[static_cast<std::size_t>(slot)]) {
+      widest = std::max(widest, std::to_string(ring.Data[slot]).size());
+    }
+  }
+  const double step = std::max(0.75, 0.3 + kCharacter * static_cast<double>(widest)) + kSlotGap;
+
+  DotWriter dot("digraph", "rankdir=TB");
+  std::vector<double> places(static_cast<std::size_t>(ring.Size), 0);
+  int column = 0;
+  for (int slot = 0; slot < ring.Size; ++slot, ++column) {
+    const double x = step * column;
     if (!drawn[static_cast<std::size_t>(slot)]) {
       const int first = slot;
       while (slot + 1 < ring.Size && !drawn[static_cast<std::size_t>(slot) + 1]) {
         ++slot;
       }
-      indexes += "<td border=\"0\"></td>";
-      cells += "<td border=\"0\"><font color=\"#777777\">… " + std::to_string(slot - first + 1) +
-               "</font></td>";
+      const std::string name = "gap" + std::to_string(first);
+      dot.Node(name, "shape=plaintext label=" +
+                         SlotLabel("<td border=\"0\"><font color=\"#777777\">… " +
+                                       std::to_string(slot - first + 1) + "</font></td>",
+                                   ""));
+      dot.Place(name, x, 0);
       continue;
     }
-    const std::string port = " port=\"s" + std::to_string(slot) + "\"";
+    places[static_cast<std::size_t>(slot)] = x;
     const std::string value = std::to_string(ring.Data[slot]);
-    indexes += "<td border=\"0\"><font color=\"#777777\">" + std::to_string(slot) + "</font></td>";
+    std::string cell;
+    std::string content;
     if (holds[static_cast<std::size_t>(slot)]) {
-      cells += "<td" + port + " bgcolor=\"#cfe2ff\">" + value + "</td>";
+      cell = "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>";
+      content = value;
     } else if (full && slot == ring.Tail) {
-      cells += "<td" + port + " bgcolor=\"#f2f2f2\"><font color=\"#999999\">" + value +
-               "</font><br/><font point-size=\"9\">kept free</font></td>";
+      cell = "<td port=\"v\" bgcolor=\"#f2f2f2\"><font color=\"#999999\">" + value +
+             "</font><br/><font point-size=\"9\">kept free</font></td>";
+      content = "free (" + value + ")";
     } else {
-      cells += "<td" + port + "><font color=\"#999999\">" + value + "</font></td>";
+      cell = "<td port=\"v\"><font color=\"#999999\">" + value + "</font></td>";
+      content = "free (" + value + ")";
     }
+    dot.Node(SlotName(slot), "shape=plaintext label=" + SlotLabel(cell, std::to_string(slot)),
+             {SlotName(slot), "slot " + std::to_string(slot), content});
+    dot.Place(SlotName(slot), x, 0);
   }
 
-  DotWriter dot("digraph", "rankdir=TB");
-  dot.Node("slots",
-           "shape=plaintext label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
-           "cellpadding=\"4\"><tr>" +
-               cells + "</tr><tr>" + indexes + "</tr></table>>");
+  // The arrow that says the values wrap runs under the row, below Tail's
+  // word, through two corners.
   const bool wraps = !occupied.empty() && occupied.back() < occupied.front();
   if (wraps) {
-    dot.Edge("slots:s" + std::to_string(ring.Size - 1) + ":s", "slots:s0:s",
-             "color=\"#1f4e8c\" style=dashed label=\"wraps\" constraint=false");
+    const char* line = "color=\"#1f4e8c\" style=dashed";
+    dot.Node("wrap0", "shape=point width=0.02 color=\"#1f4e8c\"");
+    dot.Place("wrap0", places[static_cast<std::size_t>(ring.Size - 1)], -kWrapDrop);
+    dot.Node("wrap1", "shape=point width=0.02 color=\"#1f4e8c\"");
+    dot.Place("wrap1", places[0], -kWrapDrop);
+    dot.Edge(SlotName(ring.Size - 1) + ":i:s", "wrap0", std::string(line) + " arrowhead=none",
+             kContinued);
+    dot.Edge("wrap0", "wrap1", std::string(line) + " arrowhead=none label=\"wraps\"", kContinued);
+    dot.Edge("wrap1", SlotName(0) + ":i:s", line, kContinued);
   }
-  const auto pointer = [&](const char* label, int index) {
+  const auto pointer = [&](const char* label, int index, double rise) {
+    const std::string name = std::string("p") + label;
     if (IsSlot(ring, index)) {
-      dot.Pointer(label, "slots:s" + std::to_string(index) + ":n");
+      dot.Pointer(label, SlotName(index) + (rise > 0 ? ":v:n" : ":i:s"));
+      dot.Place(name, places[static_cast<std::size_t>(index)], rise);
     } else {
-      dot.Pointer(label, dot.Null());
+      const std::string null = dot.Null();
+      dot.Pointer(label, null);
+      dot.Place(name, -step, rise);
+      dot.Place(null, -step, rise / 3);
     }
   };
-  pointer("Head", ring.Head);
-  pointer("Tail", ring.Tail);
+  pointer("Head", ring.Head, kPointerRise);
+  pointer("Tail", ring.Tail, -kPointerRise);
 
   std::string alt = std::to_string(ring.Size) + " slots, ";
   if (occupied.empty()) {
@@ -140,7 +186,7 @@ Picture DrawRing(const Ring& ring) {
   if (wraps) {
     alt += "; wraps around";
   }
-  return {dot.Text(), alt};
+  return dot.Finish(alt);
 }
 
 }  // namespace

@@ -18,50 +18,75 @@ constexpr int kShownPastTop = 3;
 constexpr int kMostSlotsDrawn = 200;
 constexpr int kBottomSlotsDrawn = 20;
 
+// Each slot is a node of its own, a value over its index, in a row from the
+// bottom slot, so that a slot never moves; Top stands above the slot it
+// designates (the first free one).
+constexpr double kSlotStep = 0.62;
+constexpr double kPointerRise = 0.7;
+
+std::string SlotLabel(const std::string& cell, const std::string& index) {
+  return "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>" + cell +
+         "</tr><tr><td border=\"0\"><font color=\"#777777\">" + index +
+         "</font></td></tr></table>>";
+}
+
 Picture DrawStack(const char* data, int size, int top) {
   const int shown = std::clamp(std::max(top, 0) + kShownPastTop, 0, size);
-  std::string indexes;
-  std::string cells;
+  DotWriter dot("digraph", "rankdir=TB");
+  std::string topEnd;
+  double topX = 0;
+  int column = 0;
+  const auto place = [&](const std::string& name) {
+    dot.Place(name, kSlotStep * column, 0);
+    ++column;
+  };
   for (int slot = 0; slot < shown; ++slot) {
     if (shown > kMostSlotsDrawn && slot == kBottomSlotsDrawn) {
       const int skipped = shown - kMostSlotsDrawn;
-      indexes += "<td border=\"0\"></td>";
-      cells +=
-          "<td border=\"0\"><font color=\"#777777\">… " + std::to_string(skipped) + "</font></td>";
+      dot.Node("gap",
+               "shape=plaintext label=" + SlotLabel("<td border=\"0\"><font color=\"#777777\">… " +
+                                                        std::to_string(skipped) + "</font></td>",
+                                                    ""));
+      place("gap");
       slot += skipped - 1;
       continue;
     }
-    const std::string port = " port=\"s" + std::to_string(slot) + "\"";
-    const std::string value = text::EscapeMarkup(text::CharLiteral(data[slot]));
-    indexes += "<td border=\"0\"><font color=\"#777777\">" + std::to_string(slot) + "</font></td>";
-    if (slot < top) {
-      cells += "<td" + port + " bgcolor=\"#cfe2ff\">" + value + "</td>";
-    } else {
-      cells += "<td" + port + "><font color=\"#999999\">" + value + "</font></td>";
+    const std::string name = "s" + std::to_string(slot);
+    const std::string literal = text::CharLiteral(data[slot]);
+    const std::string value = text::EscapeMarkup(literal);
+    const bool held = slot < top;
+    const std::string cell =
+        held ? "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>"
+             : "<td port=\"v\"><font color=\"#999999\">" + value + "</font></td>";
+    dot.Node(name, "shape=plaintext label=" + SlotLabel(cell, std::to_string(slot)),
+             {name, "slot " + std::to_string(slot), held ? literal : "free (" + literal + ")"});
+    if (slot == top) {
+      topEnd = name + ":v:n";
+      topX = kSlotStep * column;
     }
+    place(name);
   }
-  if (shown < size) {
-    indexes += "<td border=\"0\"></td>";
-    cells += "<td port=\"rest\" border=\"0\"><font color=\"#777777\">... " +
-             std::to_string(size - shown) + " more</font></td>";
-  } else {
-    indexes += "<td border=\"0\"></td>";
-    cells += "<td port=\"end\" border=\"0\"><font color=\"#777777\">end</font></td>";
+  const std::string restName = shown < size ? "rest" : "end";
+  dot.Node(
+      restName,
+      "shape=plaintext label=<<font color=\"#777777\">" +
+          (shown < size ? "... " + std::to_string(size - shown) + " more" : std::string("end")) +
+          "</font>>",
+      {"", restName, ""});
+  if (top == size) {
+    topEnd = restName + ":n";
+    topX = kSlotStep * column;
   }
-
-  DotWriter dot("digraph", "rankdir=TB");
-  dot.Node("slots",
-           "shape=plaintext label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
-           "cellpadding=\"4\"><tr>" +
-               cells + "</tr><tr>" + indexes + "</tr></table>>");
-  if (top >= 0 && top < shown) {
-    dot.Pointer("Top", "slots:s" + std::to_string(top) + ":n");
-  } else if (top == size) {
-    dot.Pointer("Top", "slots:end:n");
+  place(restName);
+  if (!topEnd.empty()) {
+    dot.Pointer("Top", topEnd);
   } else {
     dot.Node("pTop",
-             "shape=plaintext label=\"Top " + std::to_string(top) + "\" fontcolor=\"#b00020\"");
+             "shape=plaintext label=\"Top " + std::to_string(top) + "\" fontcolor=\"#b00020\"",
+             {"", "Top", ""});
+    topX = -kSlotStep * 2;
   }
+  dot.Place("pTop", topX, kPointerRise);
 
   std::string alt = std::to_string(size) + " slots, ";
   if (top <= 0) {
@@ -82,7 +107,7 @@ Picture DrawStack(const char* data, int size, int top) {
   if (top == size) {
     alt += ", full";
   }
-  return {dot.Text(), alt};
+  return dot.Finish(alt);
 }
 
 }  // namespace

@@ -57,7 +57,10 @@ std::string SvgRenderer::Render(std::string_view dot) {
   if (graph == nullptr) {
     throw std::runtime_error("Graphviz cannot read the drawing: " + LastError("syntax error"));
   }
-  if (gvLayout(Context(context_), graph.get(), "dot") != 0) {
+  // A drawing that places its own nodes names its engine (neato).
+  const char* asked = agget(graph.get(), const_cast<char*>("layout"));
+  const std::string engine = asked != nullptr && *asked != '\0' ? asked : "dot";
+  if (gvLayout(Context(context_), graph.get(), engine.c_str()) != 0) {
     throw std::runtime_error("Graphviz cannot lay out the drawing: " + LastError("layout failed"));
   }
   char* data = nullptr;

@@ -1,7 +1,9 @@
 #include "draw/tree_dot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <map>
 #include <span>
 #include <string>
 #include <utility>
@@ -46,33 +48,100 @@ Reached<TreeNode> Nodes(const SearchTree& tree) {
   });
 }
 
-// Where a child's edge ends: its node, a null mark, or a "…" for a subtree
-// left out.
-std::string ChildEnd(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn& drawn,
-                     const TreeNode* child) {
-  if (child == nullptr) {
-    return dot.NullMark();
+// The drawn tree's places: a node stands in the column of its rank in key
+// order among the nodes drawn and in the row of its depth, so a node moves
+// only when a key before it arrives or leaves (one column) or when its
+// subtree is lifted by a delete (one row). Two nodes next in key order are
+// ancestor and descendant, never in one row, so a column is half a key wide.
+class Places {
+ public:
+  Places(const Reached<TreeNode>& nodes, const Drawn& drawn) : drawn_(drawn) {
+    std::size_t widest = 1;
+    for (const TreeNode* node : drawn.Nodes()) {
+      widest = std::max(widest, Label(node).size());
+    }
+    // In whole points, so that every place is exactly a number of columns.
+    column_ = std::round(72 * std::max(kLeastColumn,
+                                       (kCharacter * static_cast<double>(widest) + kPadding) / 2)) /
+              72;
+    if (!nodes.Nodes().empty()) {
+      Walk(nodes.Nodes().front(), 0);
+    }
   }
-  if (drawn.Holds(child)) {
+
+  Point Of(const TreeNode* node) const { return places_.at(node); }
+  double Column() const { return column_; }
+  // Right of every node drawn.
+  double Beyond() const { return column_ * static_cast<double>(rank_ + 1); }
+
+  // A node's key as drawn: the empty key as "" so that it shows.
+  static std::string Label(const TreeNode* node) {
+    return node->Key.empty() ? std::string("\"\"") : text::ShortVisible(node->Key);
+  }
+
+  static constexpr double kRow = 0.75;
+
+ private:
+  static constexpr double kLeastColumn = 0.42;
+  static constexpr double kCharacter = 0.1;
+  static constexpr double kPadding = 0.45;
+
+  // In key order over the nodes drawn; at most kMostNodesDrawn deep.
+  void Walk(const TreeNode* node, int depth) {
+    if (node->Left != nullptr && drawn_.Holds(node->Left)) {
+      Walk(node->Left, depth + 1);
+    }
+    places_.emplace(node, Point{column_ * static_cast<double>(rank_++), -kRow * depth});
+    if (node->Right != nullptr && drawn_.Holds(node->Right)) {
+      Walk(node->Right, depth + 1);
+    }
+  }
+
+  const Drawn& drawn_;
+  double column_ = kLeastColumn;
+  int rank_ = 0;
+  std::map<const TreeNode*, Point> places_;
+};
+
+constexpr double kStackAside = 1.4;   // inches from the tree to the stack, and on
+constexpr double kEntryHeight = 0.3;  // one entry of the stack
+
+// Where a child's edge ends: its node, a null mark, or a "…" for a subtree
+// left out, the last two below the parent on the child's side.
+std::string ChildEnd(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn& drawn,
+                     const Places& places, const TreeNode* parent, const TreeNode* child,
+                     double side) {
+  if (child != nullptr && drawn.Holds(child)) {
     return nodes.Name(child);
   }
-  std::string name = "cut" + nodes.Name(child);
-  dot.Node(name, "shape=plaintext label=\"…\" fontcolor=\"#777777\"");
+  std::string name;
+  if (child == nullptr) {
+    name = dot.NullMark();
+  } else {
+    name = "cut" + nodes.Name(child);
+    dot.Node(name, "shape=plaintext label=\"…\" fontcolor=\"#777777\"", {"", "…", ""});
+  }
+  const Point at = places.Of(parent);
+  dot.Place(name, at.X + side * places.Column() / 2, at.Y - Places::kRow / 2);
   return name;
 }
 
 void DrawNodes(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn& drawn,
-               const TreeNode* current) {
+               const Places& places, const TreeNode* current) {
   for (const TreeNode* node : drawn.Nodes()) {
     const char* fill = node == current ? " style=filled fillcolor=\"#cfe2ff\"" : "";
+    const std::string key = text::ShortLiteral(node->Key);
     // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the reached nodes are never null.
-    dot.Node(nodes.Name(node), "shape=ellipse label=<" +
-                                   text::EscapeMarkup(text::ShortVisible(node->Key)) + ">" + fill);
+    dot.Node(nodes.Name(node),
+             "shape=ellipse label=<" + text::EscapeMarkup(Places::Label(node)) + ">" + fill,
+             {IdentityOf(node), key, key});
+    const Point at = places.Of(node);
+    dot.Place(nodes.Name(node), at.X, at.Y);
   }
   for (const TreeNode* node : drawn.Nodes()) {
     const std::string name = nodes.Name(node);
-    dot.Edge(name, ChildEnd(dot, nodes, drawn, node->Left));
-    dot.Edge(name, ChildEnd(dot, nodes, drawn, node->Right));
+    dot.Edge(name, ChildEnd(dot, nodes, drawn, places, node, node->Left, -1), "", "Left");
+    dot.Edge(name, ChildEnd(dot, nodes, drawn, places, node, node->Right, 1), "", "Right");
   }
 }
 
@@ -121,12 +190,16 @@ std::string TreeInWords(const SearchTree& tree, const Reached<TreeNode>& nodes,
 Picture Draw(const SearchTree& tree) {
   const Reached<TreeNode> nodes = Nodes(tree);
   const Drawn drawn(nodes);
+  const Places places(nodes, drawn);
   DotWriter dot("digraph", "ordering=out nodesep=0.25 ranksep=0.3");
-  DrawNodes(dot, nodes, drawn, nullptr);
+  DrawNodes(dot, nodes, drawn, places, nullptr);
   if (tree.Root == nullptr) {
-    dot.Pointer("Root", dot.Null());
+    const std::string null = dot.Null();
+    dot.Pointer("Root", null);
+    dot.Place("pRoot", 0, 0);
+    dot.Place(null, 0, -Places::kRow);
   }
-  return {dot.Text(), TreeInWords(tree, nodes, drawn)};
+  return dot.Finish(TreeInWords(tree, nodes, drawn));
 }
 
 Picture Draw(const TreeIterator& iterator) {
@@ -137,8 +210,9 @@ Picture Draw(const TreeIterator& iterator) {
   const TreeNode* current = top > 0 ? stack.Data[top - 1] : nullptr;
 
   const Drawn drawn(nodes);
+  const Places places(nodes, drawn);
   DotWriter dot("digraph", "ordering=out nodesep=0.25 ranksep=0.3");
-  DrawNodes(dot, nodes, drawn, nodes.Holds(current) ? current : nullptr);
+  DrawNodes(dot, nodes, drawn, places, nodes.Holds(current) ? current : nullptr);
 
   std::string entries;
   for (int i = top - 1; i >= 0; --i) {
@@ -152,24 +226,37 @@ Picture Draw(const TreeIterator& iterator) {
   dot.Node("stack",
            "shape=plaintext label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
            "cellpadding=\"3\"><tr><td border=\"0\">" +
-               text::EscapeMarkup(heading) + "</td></tr>" + entries + "</table>>");
+               text::EscapeMarkup(heading) + "</td></tr>" + entries + "</table>>",
+           {"", "stack", ""});
+  // The stack stands right of the tree, its arrows leaving its left side for
+  // their nodes' right sides, off the tree's edges; its marks right of it.
+  const double stackX = places.Beyond() + kStackAside;
+  dot.Place("stack", stackX, 0);
+  const auto placeMark = [&](const std::string& mark, int i) {
+    dot.Place(mark, stackX + kStackAside, -kEntryHeight * (top - i));
+  };
   std::string stackWords;
   bool dangling = false;
   for (int i = top - 1; i >= 0; --i) {
     const TreeNode* entry = stack.Data[i];
-    const std::string port = "stack:e" + std::to_string(i) + ":e";
+    const std::string port = "stack:e" + std::to_string(i);
+    const std::string field = "Data[" + std::to_string(i) + "]";
     if (drawn.Holds(entry)) {
-      dot.Edge(port, nodes.Name(entry), "color=\"#1f4e8c\" style=dashed constraint=false");
+      dot.Edge(port + ":w", nodes.Name(entry) + ":e",
+               "color=\"#1f4e8c\" style=dashed constraint=false", field);
       stackWords = text::ShortLiteral(entry->Key) + (stackWords.empty() ? "" : " ") + stackWords;
     } else if (nodes.Holds(entry)) {
       const std::string mark = "below" + std::to_string(i);
       dot.Node(mark, "shape=plaintext label=\"a node not drawn\" fontcolor=\"#777777\"");
-      dot.Edge(port, mark, "color=\"#1f4e8c\" style=dashed constraint=false");
+      placeMark(mark, i);
+      dot.Edge(port + ":e", mark, "color=\"#1f4e8c\" style=dashed constraint=false", field);
       stackWords = text::ShortLiteral(entry->Key) + (stackWords.empty() ? "" : " ") + stackWords;
     } else {
       const std::string mark = "dangling" + std::to_string(i);
-      dot.Node(mark, "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"");
-      dot.Edge(port, mark, "color=\"#b00020\" style=dashed");
+      dot.Node(mark, "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"",
+               {"", "dangling", ""});
+      placeMark(mark, i);
+      dot.Edge(port + ":e", mark, "color=\"#b00020\" style=dashed", field);
       dangling = true;
     }
   }
@@ -188,7 +275,7 @@ Picture Draw(const TreeIterator& iterator) {
   if (dangling) {
     alt += "; some stack entries dangle";
   }
-  return {dot.Text(), alt};
+  return dot.Finish(alt);
 }
 
 }  // namespace ds::draw

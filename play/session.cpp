@@ -281,6 +281,7 @@ Step Session::Start() {
 }
 
 Step Session::Run(std::string_view line) {
+  ++lines_;
   if (ended_) {
     return ErrorStep("the session is over");
   }
@@ -347,7 +348,13 @@ Step Session::Finish() {
   return step;
 }
 
-draw::Picture Session::Picture() const { return playground_->Picture(); }
+draw::Picture Session::Picture() const {
+  if (shownAfter_ != lines_ || !shown_.has_value()) {
+    shown_ = pictures_.Next(playground_->Picture());
+    shownAfter_ = lines_;
+  }
+  return *shown_;
+}
 
 std::string Session::Help() const {
   const StructureInfo& info = *FindStructure(options_.Structure);

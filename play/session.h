@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "draw/picture.h"
+#include "draw/sequence.h"
 #include "draw/text_canvas.h"
 #include "play/playground.h"
 #include "play/transcript.h"
@@ -89,7 +90,9 @@ class Session {
   Form ChosenForm() const;
 
   // The structure as it is now, as a DOT picture with its words; only while
-  // the session has not ended.
+  // the session has not ended. The pictures of a session are a run
+  // (draw/sequence.h): each marks what changed since the last one asked
+  // for; asking again before the next line gives the same picture.
   draw::Picture Picture() const;
 
   // The structure's playground, for reading its state (Follow, Contents);
@@ -113,6 +116,10 @@ class Session {
   TranscriptWriter transcript_;
   std::unique_ptr<Playground> playground_;
   bool ended_ = false;
+  int lines_ = 0;  // lines run, so that a picture is drawn once a line
+  mutable draw::Sequence pictures_;
+  mutable std::optional<draw::Picture> shown_;
+  mutable int shownAfter_ = -1;
 };
 
 }  // namespace ds::play

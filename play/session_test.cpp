@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -286,9 +287,11 @@ TEST(SessionTest, ACursorWhoseNodeWasFreedDanglesEvenWhenItsAddressIsReused) {
           << structure << ": " << step;
       EXPECT_EQ(step.find('\n'), step.size() - 1) << "nothing but the note: " << step;
     }
-    // Reset sets Current again, to the very address, and this time it holds.
+    // Reset sets Current again, to the very address, and this time it holds:
+    // the picture marks it moved from dangling onto the node.
     session.Run("reset");
-    EXPECT_TRUE(session.Picture().Alt.ends_with("; Current on 2")) << session.Picture().Alt;
+    EXPECT_TRUE(session.Picture().Alt.ends_with("; Current on 2; changed: Current now 2"))
+        << session.Picture().Alt;
     const std::string read = Text(session.Run("read"));
     EXPECT_TRUE(read.ends_with("  -> 2\n")) << structure << ": " << read;
   }
@@ -430,6 +433,107 @@ TEST(SessionTest, EveryCommandOfAStructureHasANameOfItsOwn) {
       }
     }
   }
+}
+
+// The lines of a picture that carry a change mark: new (green), changed or
+// re-pointed (orange), and the ghosts of freed nodes.
+std::vector<std::string> MarkedLines(const std::string& dot) {
+  std::vector<std::string> marked;
+  std::istringstream lines(dot);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("#2e7d32") != std::string::npos || line.find("#d9480f") != std::string::npos ||
+        line.find("dashed,rounded") != std::string::npos) {
+      marked.push_back(line);
+    }
+  }
+  return marked;
+}
+
+// After a call that re-points links, the picture marks what changed against
+// the one before it, and its words name the same changes: the list's middle
+// delete (a ghost where 5 stood), the cursor list's insert into the slot a
+// delete freed, the queue's wrap, the tree's delete of a node with two
+// children (its predecessor's key moves up, the predecessor is freed).
+TEST(SessionTest, APictureMarksWhatTheCallChanged) {
+  const struct {
+    std::string Structure;
+    std::vector<std::string> Before;
+    std::string Call;
+    std::string Alt;
+    std::vector<std::string> Marked;
+  } cases[] = {
+      {"linked-list",
+       {"insert 1", "insert 5", "insert 9"},
+       "delete 5",
+       R"(2 nodes: 9, 1; Current null; changed: node 5 freed; 9.Next now 1; 1.Prev now 9)",
+       {R"(  n1:next:c -> n3:prev:c [color="#d9480f" penwidth=2];)",
+        R"(  n3:prev:c -> n1:next:c [color="#888888" color="#d9480f" penwidth=2];)",
+        R"(  n2 [shape=box style="dashed,rounded" color="#aaaaaa" fontcolor="#999999" label=<5 <font point-size="9">freed</font>> pos="144,-32!"];)"}},
+      {"cursor-list",
+       {"insert 1", "insert 2", "insert 3", "delete 2"},
+       "insert 4",
+       R"(list 4, 3, 1 in slots 1, 2, 0; free chain: 3, 4; Current none; changed: slot 1 now 4, Prev none, Next 2; slot 2 now Prev 1; slot 1.Next now slot 2; Head now slot 1; Free now slot 3)",
+       {R"(  slot1 [shape=plaintext label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="3"><tr><td colspan="2" border="0">slot 1</td></tr><tr><td>Value</td><td>4</td></tr><tr><td>Prev</td><td>none</td></tr><tr><td>Next</td><td>2</td></tr></table>> color="#d9480f" penwidth=2 pos="97,0!"];)",
+        R"(  slot2 [shape=plaintext label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="3"><tr><td colspan="2" border="0">slot 2</td></tr><tr><td>Value</td><td>3</td></tr><tr><td>Prev</td><td>1</td></tr><tr><td>Next</td><td>0</td></tr></table>> color="#d9480f" penwidth=2 pos="194,0!"];)",
+        R"(  slot1:n -> slot2:n [color="#1f4e8c" color="#d9480f" penwidth=2];)",
+        R"(  pHead -> slot1:n [color="#1f4e8c" color="#d9480f" penwidth=2];)",
+        R"(  pFree -> slot3:s [color="#1f4e8c" color="#d9480f" penwidth=2];)"}},
+      {"queue",
+       {"enqueue 1", "enqueue 2", "enqueue 3", "enqueue 4", "dequeue", "dequeue"},
+       "enqueue 5",
+       R"(5 slots, 3 values from Head: 3 4 5; Head at slot 2, Tail at slot 0; changed: slot 4 now 5; Tail now slot 0)",
+       {R"(  s4 [shape=plaintext label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="4"><tr><td port="v" bgcolor="#cfe2ff">5</td></tr><tr><td port="i" border="0"><font color="#777777">4</font></td></tr></table>> color="#d9480f" penwidth=2 pos="251,0!"];)",
+        R"(  pTail -> s0:i:s [color="#1f4e8c" color="#d9480f" penwidth=2];)"}},
+      {"search-tree",
+       {"insert m", "insert c", "insert x", "insert a", "insert e", "insert d"},
+       "delete c",
+       R"(5 nodes, level by level: "m" | "a" "x" | "e" | "d"; "e" right of "a" alone; "d" left of "e" alone; changed: node "a" freed; node "c" now "a"; "a".Left now null)",
+       {R"(  n2 [shape=ellipse label=<a> color="#d9480f" penwidth=2 pos="0,-54!"];)",
+        R"(  n2 -> null1 [color="#d9480f" penwidth=2];)",
+        R"(  n4 [shape=box style="dashed,rounded" color="#aaaaaa" fontcolor="#999999" label=<&quot;a&quot; <font point-size="9">freed</font>> pos="0,-140!"];)"}},
+  };
+  for (const auto& [structure, before, call, alt, marked] : cases) {
+    Options options;
+    options.Structure = structure;
+    Session session(options);
+    session.Start();
+    for (const auto& line : before) {
+      ASSERT_EQ(session.Run(line).Error, "") << structure << ": " << line;
+    }
+    const draw::Picture first = session.Picture();
+    EXPECT_TRUE(MarkedLines(first.Dot).empty()) << "the first picture of a run has no marks";
+    ASSERT_EQ(session.Run(call).Error, "") << structure << ": " << call;
+    const draw::Picture picture = session.Picture();
+    EXPECT_EQ(picture.Alt, alt) << structure;
+    EXPECT_EQ(MarkedLines(picture.Dot), marked) << structure;
+  }
+}
+
+// A node keeps its name while it lives; a node that takes a freed node's
+// address is another node, with a name of its own; the same lines give the
+// same pictures, byte for byte, wherever the nodes were allocated.
+TEST(SessionTest, PicturesNameNodesByFirstSightForTheWholeRun) {
+  const auto pictures = [] {
+    Options options;
+    options.Structure = "linked-stack";
+    Session session(options);
+    session.Start();
+    std::vector<std::string> dots;
+    for (const char* line : {"push a", "push b", "pop", "push c"}) {
+      session.Run(line);
+      dots.push_back(session.Picture().Dot);
+    }
+    return dots;
+  };
+  const std::vector<std::string> dots = pictures();
+  EXPECT_NE(dots[1].find("  n2 [shape=plaintext label=<<table"), std::string::npos) << dots[1];
+  // b's node is a ghost after the pop, and c's node is n3 though it may
+  // have b's address.
+  EXPECT_NE(dots[2].find("  n2 [shape=box style=\"dashed,rounded\""), std::string::npos) << dots[2];
+  EXPECT_NE(dots[3].find("  n3 [shape=plaintext"), std::string::npos) << dots[3];
+  EXPECT_EQ(dots[3].find("n2"), std::string::npos) << dots[3];
+  EXPECT_NE(dots[3].find("  n1 [shape=plaintext"), std::string::npos) << dots[3];
+  EXPECT_EQ(pictures(), dots);
 }
 
 }  // namespace

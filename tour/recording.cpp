@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/output_capture.h"
+#include "draw/sequence.h"
 #include "tour/narration.h"
 
 namespace ds::tour {
@@ -62,14 +63,15 @@ class Recorder : public TourWriter {
   }
 
   void Start(const Watched& watched) override {
-    Keep([&] { watched_.push_back(&watched); });
+    Keep([&] { watched_.push_back({&watched, draw::Sequence()}); });
   }
 
   void Stop(const Watched& watched) override {
     const HeapFigure now = Heap();
     Keep([&] {
       Complete(now);
-      watched_.erase(std::find(watched_.begin(), watched_.end(), &watched));
+      watched_.erase(std::find_if(watched_.begin(), watched_.end(),
+                                  [&](const WatchedRun& run) { return run.Watched == &watched; }));
     });
   }
 
@@ -104,8 +106,9 @@ class Recorder : public TourWriter {
     step.Output = capture_.Out.Take();
     step.Errors = capture_.Err.Take();
     step.Heap = heap;
-    for (const Watched* watched : watched_) {
-      step.Shots.push_back({std::string(watched->Name()), watched->Draw()});
+    for (WatchedRun& run : watched_) {
+      step.Shots.push_back(
+          {std::string(run.Watched->Name()), run.Pictures.Next(run.Watched->Draw())});
     }
     pending_ = false;
   }
@@ -117,7 +120,13 @@ class Recorder : public TourWriter {
   OutputCapture capture_;
   Recording recording_;
   std::string comment_;
-  std::vector<const Watched*> watched_;
+  // Each watched structure with its run of pictures, which names its nodes
+  // and marks what each step changed.
+  struct WatchedRun {
+    const tour::Watched* Watched;
+    draw::Sequence Pictures;
+  };
+  std::vector<WatchedRun> watched_;
   bool pending_ = false;
 };
 

@@ -1,0 +1,52 @@
+#ifndef DS_DRAW_SEQUENCE_H_
+#define DS_DRAW_SEQUENCE_H_
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "draw/picture.h"
+
+// The pictures of one structure, one after each call, as a run: kept by
+// whoever draws a structure step by step (a playground session, a watched
+// structure in a demonstration).
+//
+// Names: a node that a drawing knows by its address (IdentityOf) is named by
+// first sight in the run, n1, n2, ..., and keeps that name while it stays in
+// the pictures; a node that leaves the pictures (freed) and an address that
+// comes back later are new nodes with new names. Other nodes (slots,
+// vertices, pointers' words) keep the drawing's names.
+//
+// Marks, against the picture before: a new node or slot (green), a node or
+// slot that now holds something else and a link or pointer that now points
+// elsewhere (orange), a node gone since (a grey dashed ghost at its old
+// place, drawn from the old picture alone). The words of the picture name
+// the same changes: "node 5 freed; 1.Next now 9; 9.Prev now 1". The first
+// picture of a run has no marks.
+//
+// The same run of states gives the same text, byte for byte, wherever the
+// allocator put the nodes.
+
+namespace ds::draw {
+
+class Sequence {
+ public:
+  // `picture` named and marked against the last one given, which it then
+  // replaces.
+  Picture Next(Picture picture);
+
+ private:
+  // Renames the address-known nodes of `model` by first sight.
+  void Name(DotModel& model);
+
+  std::map<std::string, std::string> names_;  // identity -> name, in the last picture
+  int seen_ = 0;                              // nodes named so far
+  std::optional<DotModel> previous_;
+};
+
+// The words Sequence adds to a picture's Alt before its changes.
+inline constexpr const char* kChangesHeading = "; changed: ";
+
+}  // namespace ds::draw
+
+#endif  // DS_DRAW_SEQUENCE_H_

@@ -4,7 +4,8 @@ Reads each source file given on the command line with libclang and writes,
 for each function it defines, a copy with the same statements and a call to
 the step recorder before each statement and each loop condition. The call
 names the file, the function and the line, and hands the recorder the
-parameters and locals in scope. A member function becomes a free function in
+parameters and locals in scope; each new-expression and each pointer deleted
+is shown to it too, so that it knows which addresses are freed. A member function becomes a free function in
 ds::stepped that takes its object first (`self`); calls among the copied
 functions call each other's copies. Constructors and destructors are not
 copied: the real ones make and unmake the objects the copies work on.
@@ -330,6 +331,15 @@ class Function:
             self.edits.insert(cursor.extent.start.offset, "self.")
         elif kind == ci.CursorKind.DECL_REF_EXPR:
             self.qualify_static_member(cursor)
+        elif kind == ci.CursorKind.CXX_NEW_EXPR:
+            # The recorder hears of each node made and freed: an address
+            # freed is dangling until a new node is given it.
+            self.edits.insert(cursor.extent.start.offset, "::ds::stepping::Made(", -1)
+            self.edits.insert(cursor.extent.end.offset, ")", 1)
+        elif kind == ci.CursorKind.CXX_DELETE_EXPR:
+            operand = list(cursor.get_children())[0]
+            self.edits.insert(operand.extent.start.offset, "::ds::stepping::Freeing(", -1)
+            self.edits.insert(operand.extent.end.offset, ")", 1)
         self.rewrite_expressions(cursor)
 
     def spelled(self, cursor):

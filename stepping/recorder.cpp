@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace ds::stepping {
 namespace {
@@ -80,7 +81,12 @@ Frame::Frame(const char* file, const char* function)
   Now().innermost = this;
 }
 
-Frame::~Frame() { Now().innermost = caller_; }
+Frame::~Frame() {
+  Now().innermost = caller_;
+  if (Recording* recording = Now().recording) {
+    recording->Counted([&] { std::vector<Probe>().swap(probes_); });
+  }
+}
 
 FrameState Frame::Show() const {
   FrameState state{file_, function_, line_, {}};
@@ -96,16 +102,52 @@ void At(Frame& frame, int line, std::initializer_list<Probe> probes) {
   if (recording == nullptr || recording->steps_.RanOn) {
     return;
   }
-  frame.line_ = line;
-  frame.probes_.assign(probes.begin(), probes.end());
-  recording->Add(frame);
+  recording->Counted([&] {
+    frame.line_ = line;
+    frame.probes_.assign(probes.begin(), probes.end());
+    recording->Add(frame);
+  });
 }
 
-Recording::Recording(std::size_t limit) : limit_(limit), outer_(Now().recording) {
+void NoteMade(const void* made) {
+  if (Recording* recording = Now().recording) {
+    recording->Counted([&] { std::erase(recording->freed_, std::bit_cast<std::uintptr_t>(made)); });
+  }
+}
+
+void NoteFreeing(const void* freeing) {
+  Recording* recording = Now().recording;
+  if (recording != nullptr && freeing != nullptr) {
+    recording->Counted(
+        [&] { recording->freed_.push_back(std::bit_cast<std::uintptr_t>(freeing)); });
+  }
+}
+
+bool Step::IsFreed(std::uintptr_t address) const {
+  return std::find(Freed.begin(), Freed.end(), address) != Freed.end();
+}
+
+const std::string* Step::NameOf(std::uintptr_t address) const {
+  for (const Name& name : Names) {
+    if (name.Address == address) {
+      return &name.Text;
+    }
+  }
+  return nullptr;
+}
+
+Recording::Recording(std::size_t limit, HeapSource heap, Observer observe)
+    : limit_(limit), heap_(std::move(heap)), observe_(std::move(observe)), outer_(Now().recording) {
   Now().recording = this;
 }
 
-Recording::~Recording() { Now().recording = outer_; }
+Recording::~Recording() {
+  Counted([&] {
+    std::vector<std::uintptr_t>().swap(freed_);
+    steps_ = StepList{};
+  });
+  Now().recording = outer_;
+}
 
 StepList Recording::Take() {
   StepList taken = std::move(steps_);
@@ -123,6 +165,10 @@ void Recording::Add(const Frame& innermost) {
     step.Frames.push_back(frame->Show());
   }
   std::reverse(step.Frames.begin(), step.Frames.end());
+  step.Freed = freed_;
+  if (observe_) {
+    observe_(step);
+  }
   steps_.Steps.push_back(std::move(step));
 }
 

@@ -4,11 +4,14 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "common/live_heap.h"
 
 // The step recorder: the stepped copies of the structures' operations (made
 // at build time by generate_stepped.py) call At before each line they run,
@@ -55,12 +58,24 @@ struct FrameState {
   const Variable* Find(std::string_view name) const;
 };
 
+// What an address is in the structure at one step: "5", "Head",
+// "\"m\".Left". Given by whoever watches the recording.
+struct Name {
+  std::uintptr_t Address = 0;
+  std::string Text;
+};
+
 // The moment before a line runs: every stepped call under way, the
 // outermost first; the last is the one about to run the line.
 struct Step {
   std::vector<FrameState> Frames;
+  std::vector<std::uintptr_t> Freed;  // the addresses this call has freed so far
+  std::vector<Name> Names;
 
   const FrameState& Here() const { return Frames.back(); }
+  bool IsFreed(std::uintptr_t address) const;
+  // The name of `address`, or null.
+  const std::string* NameOf(std::uintptr_t address) const;
 };
 
 struct StepList {
@@ -144,11 +159,31 @@ class Frame {
 // The stepped copy is about to run `line`, with `probes` in scope.
 void At(Frame& frame, int line, std::initializer_list<Probe> probes);
 
+// A new-expression of a stepped copy made `made`; a delete-expression is
+// about to free `freeing`. Each gives its pointer back unchanged.
+void NoteMade(const void* made);
+void NoteFreeing(const void* freeing);
+template <typename T>
+T* Made(T* made) {
+  NoteMade(made);
+  return made;
+}
+template <typename T>
+T* Freeing(T* freeing) {
+  NoteFreeing(freeing);
+  return freeing;
+}
+
 // While it lives, the stepped copies' lines are recorded, up to `limit`
-// steps. One recording at a time.
+// steps. `observe` sees each step as it is taken, while the call is under
+// way: it may name what the structure holds, reading no address in Freed.
+// `heap` counts the live heap, so that the heap the recording takes can be
+// told apart from the structure's.
 class Recording {
  public:
-  explicit Recording(std::size_t limit = kStepLimit);
+  using Observer = std::function<void(Step& step)>;
+
+  explicit Recording(std::size_t limit = kStepLimit, HeapSource heap = {}, Observer observe = {});
   ~Recording();
   Recording(const Recording&) = delete;
   Recording& operator=(const Recording&) = delete;
@@ -156,12 +191,32 @@ class Recording {
   // The steps recorded so far; the recording goes on, empty.
   StepList Take();
 
+  // The heap the recording holds or has taken and given back so far.
+  HeapFigure Taken() const { return taken_; }
+
  private:
   friend void At(Frame& frame, int line, std::initializer_list<Probe> probes);
+  friend void NoteMade(const void* made);
+  friend void NoteFreeing(const void* freeing);
+  friend class Frame;
 
   void Add(const Frame& innermost);
 
+  // Runs `action`, counting the heap it takes as the recording's.
+  template <typename Action>
+  void Counted(Action action) {
+    const HeapFigure before = heap_ ? heap_() : HeapFigure{};
+    action();
+    if (heap_) {
+      taken_ = taken_ + (heap_() - before);
+    }
+  }
+
   std::size_t limit_;
+  HeapSource heap_;
+  Observer observe_;
+  HeapFigure taken_;
+  std::vector<std::uintptr_t> freed_;
   StepList steps_;
   Recording* outer_;
 };

@@ -83,6 +83,9 @@ TEST(RecorderTest, DeleteWalksFoundAndLeavesItDanglingAfterTheDelete) {
   }
   EXPECT_EQ(found.front(), Address(first));
   EXPECT_EQ(found.back(), Address(middle)) << "found keeps the freed node's address";
+  const std::size_t last = steps.Steps.size() - 1;
+  EXPECT_FALSE(steps.Steps[last - 1].IsFreed(Address(middle))) << "before delete found;";
+  EXPECT_TRUE(steps.Steps[last].IsFreed(Address(middle))) << "after delete found;";
   EXPECT_EQ(steps.Steps.back().Here().Function, "Delete");
   EXPECT_EQ(steps.Steps.back().Here().File, "containers/linked/linked_list.cpp");
   EXPECT_EQ(SourceLine("containers/linked/linked_list.cpp", 64), "  delete found;");

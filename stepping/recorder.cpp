@@ -142,14 +142,12 @@ Recording::Recording(std::size_t limit, HeapSource heap, Observer observe)
 }
 
 Recording::~Recording() {
-  Counted([&] {
-    std::vector<std::uintptr_t>().swap(freed_);
-    steps_ = StepList{};
-  });
+  Take();
   Now().recording = outer_;
 }
 
 StepList Recording::Take() {
+  Counted([&] { std::vector<std::uintptr_t>().swap(freed_); });
   StepList taken = std::move(steps_);
   steps_ = StepList{};
   return taken;

@@ -188,7 +188,8 @@ class Recording {
   Recording(const Recording&) = delete;
   Recording& operator=(const Recording&) = delete;
 
-  // The steps recorded so far; the recording goes on, empty.
+  // The steps recorded so far; the recording goes on, empty, and forgets
+  // the addresses freed so far.
   StepList Take();
 
   // The heap the recording holds or has taken and given back so far.

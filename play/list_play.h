@@ -133,8 +133,8 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
       first = list_->Head;
     }
     std::size_t seen = 0;
-    for (const Node* node = first;
-         node != nullptr && !step.IsFreed(std::bit_cast<std::uintptr_t>(node)); node = node->Next) {
+    for (const Node* node = first; node != nullptr && !step.IsFreed(stepping::AddressOf(node));
+         node = node->Next) {
       const std::string name = node == Nil() ? "Nil" : std::to_string(node->Value);
       NameIfShown(step, shown, node, [&] { return node == Nil() ? name : "node " + name; });
       NameIfShown(step, shown, &node->Next, [&] { return name + ".Next"; });

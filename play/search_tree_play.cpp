@@ -99,7 +99,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
     while (!pending.empty()) {
       const TreeNode* node = pending.back();
       pending.pop_back();
-      if (node == nullptr || step.IsFreed(std::bit_cast<std::uintptr_t>(node))) {
+      if (node == nullptr || step.IsFreed(stepping::AddressOf(node))) {
         continue;
       }
       const std::string key = text::StringLiteral(node->Key);

@@ -369,11 +369,26 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   }
   transcript_.StopStepping();
   std::vector<Line> lines = transcript_.TakeLines();
+  Step step;
   if (const auto steps = transcript_.TakeSteps()) {
     const auto code = std::find_if(lines.begin(), lines.end(),
                                    [](const Line& line) { return line.Kind == LineKind::kCode; });
-    auto stepLines = StepLines(*steps);
-    lines.insert(code == lines.end() ? code : code + 1, std::make_move_iterator(stepLines.begin()),
+    std::size_t at =
+        code == lines.end() ? lines.size() : static_cast<std::size_t>(code - lines.begin()) + 1;
+    std::vector<Line> stepLines;
+    const std::size_t count = steps->Steps.size();
+    for (std::size_t number = 1; number <= count; ++number) {
+      step.Stepped.push_back(at + stepLines.size());
+      auto one = StepLines(steps->Steps[number - 1], number, count);
+      stepLines.insert(stepLines.end(), std::make_move_iterator(one.begin()),
+                       std::make_move_iterator(one.end()));
+    }
+    step.Stepped.push_back(at + stepLines.size());
+    if (steps->RanOn) {
+      stepLines.push_back(RanOnLine(count));
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                 std::make_move_iterator(stepLines.begin()),
                  std::make_move_iterator(stepLines.end()));
   } else {
     lines.push_back({LineKind::kNote, std::string(kNoteMark) + std::string(typed->Name) +
@@ -386,7 +401,6 @@ Step Session::RunStepped(const std::vector<Word>& words) {
     AddDrawing();
   }
   transcript_.HeapLine();
-  Step step;
   step.Lines = transcript_.TakeLines();
   return step;
 }

@@ -11,7 +11,7 @@ namespace {
 
 std::string AddressText(std::uintptr_t address) {
   std::ostringstream text;
-  text << std::bit_cast<const void*>(address);
+  text << "0x" << std::hex << address;
   return text.str();
 }
 
@@ -108,19 +108,9 @@ std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std:
   return lines;
 }
 
-std::vector<Line> StepLines(const stepping::StepList& steps) {
-  std::vector<Line> lines;
-  const std::size_t count = steps.Steps.size();
-  for (std::size_t number = 1; number <= count; ++number) {
-    auto step = StepLines(steps.Steps[number - 1], number, count);
-    lines.insert(lines.end(), std::make_move_iterator(step.begin()),
-                 std::make_move_iterator(step.end()));
-  }
-  if (steps.RanOn) {
-    lines.push_back({LineKind::kNote, std::string(kNoteMark) + "after " + std::to_string(count) +
-                                          " steps, the rest ran without stopping"});
-  }
-  return lines;
+Line RanOnLine(std::size_t count) {
+  return {LineKind::kNote, std::string(kNoteMark) + "after " + std::to_string(count) +
+                               " steps, the rest ran without stopping"};
 }
 
 }  // namespace ds::play

@@ -1,7 +1,6 @@
 #ifndef DS_PLAY_STEP_TEXT_H_
 #define DS_PLAY_STEP_TEXT_H_
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,11 +24,11 @@
 
 namespace ds::play {
 
-// The lines of every step of `steps`, in order; "step N of M" counts them.
-std::vector<Line> StepLines(const stepping::StepList& steps);
-
-// The lines of one step.
+// The lines of one step, the `number`th of `count`.
 std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std::size_t count);
+
+// What follows the steps of a call that ran on past the recording's limit.
+Line RanOnLine(std::size_t count);
 
 // The addresses a step's variables hold or refer to: those a playground
 // names for it.
@@ -39,7 +38,7 @@ std::vector<std::uintptr_t> AddressesShown(const stepping::Step& step);
 template <typename Text>
 void NameIfShown(stepping::Step& step, const std::vector<std::uintptr_t>& shown,
                  const void* address, Text text) {
-  const auto at = std::bit_cast<std::uintptr_t>(address);
+  const auto at = stepping::AddressOf(address);
   for (const std::uintptr_t wanted : shown) {
     if (wanted == at) {
       step.Names.push_back({at, text()});

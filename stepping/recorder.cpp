@@ -1,7 +1,6 @@
 #include "stepping/recorder.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 namespace ds::stepping {
@@ -70,7 +69,7 @@ Variable Probe::Show() const {
   variable.Type = type_;
   if (reference_) {
     variable.IsReference = true;
-    variable.Refers = std::bit_cast<std::uintptr_t>(at_);
+    variable.Refers = AddressOf(at_);
   }
   reader_(at_, variable);
   return variable;
@@ -111,15 +110,14 @@ void At(Frame& frame, int line, std::initializer_list<Probe> probes) {
 
 void NoteMade(const void* made) {
   if (Recording* recording = Now().recording) {
-    recording->Counted([&] { std::erase(recording->freed_, std::bit_cast<std::uintptr_t>(made)); });
+    recording->Counted([&] { std::erase(recording->freed_, AddressOf(made)); });
   }
 }
 
 void NoteFreeing(const void* freeing) {
   Recording* recording = Now().recording;
   if (recording != nullptr && freeing != nullptr) {
-    recording->Counted(
-        [&] { recording->freed_.push_back(std::bit_cast<std::uintptr_t>(freeing)); });
+    recording->Counted([&] { recording->freed_.push_back(AddressOf(freeing)); });
   }
 }
 

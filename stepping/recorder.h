@@ -1,7 +1,6 @@
 #ifndef DS_STEPPING_RECORDER_H_
 #define DS_STEPPING_RECORDER_H_
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,6 +28,13 @@
 //   const StepList steps = recording.Take();  // one Step per line run
 
 namespace ds::stepping {
+
+// An address as a number, kept without ever being read through. (Not
+// std::bit_cast, which Emscripten's library lacks.)
+inline std::uintptr_t AddressOf(const void* pointer) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the number, not the pointee
+  return reinterpret_cast<std::uintptr_t>(pointer);
+}
 
 // How many steps a recording keeps; the call goes on after that without
 // stopping.
@@ -110,7 +116,7 @@ class Probe {
     const T& value = *static_cast<const T*>(at);
     if constexpr (std::is_pointer_v<T>) {
       into.IsPointer = true;
-      into.Pointer = std::bit_cast<std::uintptr_t>(value);
+      into.Pointer = AddressOf(value);
     } else if constexpr (std::is_same_v<T, bool>) {
       into.Value = value ? "true" : "false";
     } else if constexpr (std::is_same_v<T, char>) {

@@ -88,6 +88,17 @@ struct Call {
   std::string_view Leading;  // an argument written before the typed ones
 };
 
+// What a stepped copy takes for the structure: the record's address, or the
+// object itself (a member function's copy takes its object first).
+template <typename Structure>
+decltype(auto) SteppedObject(Structure& structure) {
+  if constexpr (Record<Structure>) {
+    return &structure;
+  } else {
+    return (structure);
+  }
+}
+
 // DS_CALL(Insert): the structure's Insert, called as Insert(&list, ...) on a
 // record and as list.Insert(...) on a class; stepped, as
 // stepped::Insert(&list, ...) and stepped::Insert(list, ...).
@@ -102,13 +113,8 @@ struct Call {
           }                                                                              \
         },                                                                               \
         [](auto& structure, auto&&... arguments) -> decltype(auto) {                     \
-          if constexpr (::ds::play::Record<std::remove_cvref_t<decltype(structure)>>) {  \
-            return ::ds::stepped::Function(&structure,                                   \
-                                           std::forward<decltype(arguments)>(arguments)...); \
-          } else {                                                                       \
-            return ::ds::stepped::Function(structure,                                    \
-                                           std::forward<decltype(arguments)>(arguments)...); \
-          }                                                                              \
+          return ::ds::stepped::Function(::ds::play::SteppedObject(structure),          \
+                                         std::forward<decltype(arguments)>(arguments)...); \
         } \
   }
 

@@ -447,12 +447,8 @@ def parse(index, source, arguments):
     return unit
 
 
-def write_if_changed(path, text):
+def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as existing:
-            if existing.read() == text:
-                return
     with open(path, "w", encoding="utf-8") as out:
         out.write(text)
 
@@ -565,7 +561,7 @@ def main():
         print("generate_stepped.py: %s" % refusal, file=sys.stderr)
         return 1
     for path, text in outputs.items():
-        write_if_changed(os.path.join(options.out, path), text)
+        write(os.path.join(options.out, path), text)
     return 0
 
 

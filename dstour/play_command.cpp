@@ -98,6 +98,46 @@ void ShowError(const std::string& message, bool colour) {
   }
 }
 
+// Lines `begin` to `end` of a step, coloured as Show colours them.
+void ShowLines(const play::Step& step, std::size_t begin, std::size_t end, const Front& front) {
+  for (std::size_t at = begin; at < end; ++at) {
+    const play::Line& line = step.Lines[at];
+    const char* start = front.Chosen.Colour ? ColourOf(line.Kind) : "";
+    std::cout << start << line.Text << (*start != '\0' ? "\033[0m" : "") << '\n';
+  }
+  std::cout << std::flush;
+}
+
+// A stepped call at the terminal, one step at a time: Enter or n shows the
+// next, b the one before, c all that are left, q none of them; then what
+// the call gave back and printed, as the plain command shows it.
+void ShowStepping(std::string_view typed, const play::Step& step, const Front& front) {
+  const std::vector<std::size_t>& starts = step.Stepped;
+  const std::size_t steps = starts.size() - 1;
+  ShowLines(step, 0, starts.front(), front);
+  for (std::size_t shown = 0; shown < steps;) {
+    ShowLines(step, starts[shown], starts[shown + 1], front);
+    if (shown + 1 == steps) {
+      break;
+    }
+    char* typedKey = readline("step: Enter or n next, b back, c to the end, q stop> ");
+    const std::string key = typedKey == nullptr ? "q" : typedKey;
+    std::free(typedKey);  // NOLINT(cppcoreguidelines-no-malloc): readline mallocs the line
+    if (key.empty() || key == "n") {
+      ++shown;
+    } else if (key == "b") {
+      shown = shown == 0 ? 0 : shown - 1;
+    } else if (key == "c") {
+      ShowLines(step, starts[shown + 1], starts.back(), front);
+      break;
+    } else if (key == "q") {
+      break;
+    }
+  }
+  ShowLines(step, starts.back(), step.Lines.size(), front);
+  Keep(typed, step, front);
+}
+
 int PlayInteractively(const Front& front) {
   play::Session& session = front.Played;
   const std::string prompt = std::string(session.StructureName()) + "> ";
@@ -116,6 +156,10 @@ int PlayInteractively(const Front& front) {
     if (!step.Error.empty()) {
       ShowError(step.Error, front.Chosen.Colour);
       Keep(line, step, front);
+      continue;
+    }
+    if (!step.Stepped.empty()) {
+      ShowStepping(line, step, front);
       continue;
     }
     Show(line, step, front);

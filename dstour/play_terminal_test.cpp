@@ -199,6 +199,46 @@ TEST(PlayTerminalTest, AWideDrawingFoldsToTheTerminalsWidth) {
   }
 }
 
+// `step delete 5` shows one line of Delete at a time: Enter the next, b the
+// one before, c the rest, and then what the call left.
+TEST(PlayTerminalTest, StepsADeleteOneLineAtATime) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const Terminal terminal;
+  Start(terminal, std::string(DSTOUR_PATH) + " play linked-list --form record", 100);
+  terminal.WaitFor("linked-list>");
+  for (const char* line : {"insert 9", "insert 5", "insert 1", "step delete 5"}) {
+    terminal.Type(line);
+    terminal.Press("Enter");
+  }
+  std::string screen = terminal.WaitFor("step 1 of 11");
+  EXPECT_NE(screen.find("=>  49 |   Node* found = list->Head;"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("step 2 of 11"), std::string::npos) << "one step at a time: " << screen;
+
+  terminal.Press("Enter");
+  screen = terminal.WaitFor("step 2 of 11");
+  EXPECT_NE(screen.find("=>  50 |   while (found != nullptr"), std::string::npos) << screen;
+  terminal.Type("b");
+  terminal.Press("Enter");
+  screen = terminal.WaitFor("> b\n// step 1 of 11");
+  EXPECT_NE(screen.find("> b\n// step 1 of 11"), std::string::npos) << "b goes back: " << screen;
+
+  terminal.Type("c");
+  terminal.Press("Enter");
+  screen = terminal.WaitFor("// live heap: 2 blocks, 48 bytes\nlinked-list>");
+  EXPECT_NE(screen.find("// step 11 of 11: line 65 of Delete"), std::string::npos) << screen;
+  // The last step, then the list as the call left it.
+  EXPECT_NE(screen.find(", dangling: its node was freed\n"
+                        "        ┌───┐    ┌───┐\n"
+                        "null ◀──│ 1 │◀──▶│ 9 │──▶ null\n"),
+            std::string::npos)
+      << screen;
+  terminal.Type("quit");
+  terminal.Press("Enter");
+  terminal.WaitFor("0 blocks, 0 bytes");
+}
+
 // An exercise at the terminal: a right answer, then a wrong one, which
 // shows the true answer and the picture of the queue.
 TEST(PlayTerminalTest, QuizSaysRightOrWrongAndShowsThePictureAfterAWrongAnswer) {

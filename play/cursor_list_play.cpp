@@ -9,6 +9,7 @@
 #include "draw/walks.h"
 #include "play/operation.h"
 #include "play/pointers.h"
+#include "play/step_text.h"
 
 namespace ds::play {
 namespace {
@@ -46,6 +47,17 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
   }
 
   CursorList& Structure() { return *list_; }
+
+  // The record, and each slot, which a reference such as Delete's `removed`
+  // refers to.
+  void Name(stepping::Step& step) const override {
+    const auto shown = AddressesShown(step);
+    NameIfShown(step, shown, list_.get(), [] { return std::string("list"); });
+    for (int slot = 0; slot < kCursorListCapacity; ++slot) {
+      NameIfShown(step, shown, &list_->Data[slot],
+                  [&] { return "Data[" + std::to_string(slot) + "]"; });
+    }
+  }
 
   void Start(TranscriptWriter& transcript) override {
     transcript.Code("CursorList list{};");

@@ -14,6 +14,7 @@
 #include "draw/walks.h"
 #include "play/operation.h"
 #include "play/pointers.h"
+#include "play/step_text.h"
 
 // The playground of a list with a cursor, one table for the three lists that
 // share it: LinkedListRec and LinkedList (linked_list_play.cpp), and
@@ -24,6 +25,7 @@ namespace ds::play {
 template <typename List>
 class ListPlay : public TablePlayground<ListPlay<List>> {
   static constexpr bool kIsSentinelList = std::is_same_v<List, SentinelList>;
+  static constexpr std::size_t kMostNamed = 1000000;
 
  public:
   static std::span<const Operation<ListPlay>> Operations() {
@@ -112,6 +114,37 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
           return link == "Next" ? node.Next : node.Prev;
         },
         [&](const Node& node) { return &node == Nil() ? "Nil" : AnswerWord(node.Value); });
+  }
+
+  // The record, the list's own links, and each node with its two links, as
+  // far as the nodes reached along Next without passing a freed one.
+  void Name(stepping::Step& step) const override {
+    const auto shown = AddressesShown(step);
+    if constexpr (Record<List>) {
+      NameIfShown(step, shown, list_.get(), [] { return std::string("list"); });
+    }
+    NameIfShown(step, shown, &list_->Current, [] { return std::string("Current"); });
+    const Node* first = nullptr;
+    if constexpr (kIsSentinelList) {
+      NameIfShown(step, shown, &list_->Nil, [] { return std::string("Nil"); });
+      first = list_->Nil;
+    } else {
+      NameIfShown(step, shown, &list_->Head, [] { return std::string("Head"); });
+      first = list_->Head;
+    }
+    std::size_t seen = 0;
+    for (const Node* node = first; node != nullptr && !step.IsFreed(stepping::AddressOf(node));
+         node = node->Next) {
+      const std::string name = node == Nil() ? "Nil" : std::to_string(node->Value);
+      NameIfShown(step, shown, node, [&] { return node == Nil() ? name : "node " + name; });
+      NameIfShown(step, shown, &node->Next, [&] { return name + ".Next"; });
+      NameIfShown(step, shown, &node->Prev, [&] { return name + ".Prev"; });
+      // Round the ring once; a list caught half way through a change is
+      // walked no further than it could hold.
+      if (++seen > kMostNamed || (seen > 1 && node->Next == first)) {
+        break;
+      }
+    }
   }
 
   std::vector<std::string> Contents() const override {

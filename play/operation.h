@@ -12,6 +12,7 @@
 
 #include "play/playground.h"
 #include "play/transcript_writer.h"
+#include "stepping/stepped.h"
 #include "text/literal.h"
 
 // A structure's playground is a table: one row per operation, holding the
@@ -72,29 +73,49 @@ inline std::string Source(char value) { return text::CharLiteral(value); }
 inline std::string Source(const std::string& value) { return text::StringLiteral(value); }
 
 // The structure's own function called `Name`, in either form; `Invoke` is
-// a lambda that calls it on a record or on a class. Made by DS_CALL. (A
-// constructor, not an aggregate, so that clang 14 deduces `Invoke`.)
-template <typename Invoke>
+// a lambda that calls it on a record or on a class, `Stepped` one that calls
+// its stepped copy (stepping/stepped.h) the same way. Made by DS_CALL. (A
+// constructor, not an aggregate, so that clang 14 deduces the lambdas.)
+template <typename Invoke, typename Stepped>
 struct Call {
-  constexpr Call(std::string_view name, Invoke calls, std::string_view leading = {})
-      : Name(name), Calls(calls), Leading(leading) {}
+  constexpr Call(std::string_view name, Invoke calls, Stepped stepped,
+                 std::string_view leading = {})
+      : Name(name), Calls(calls), Steps(stepped), Leading(leading) {}
 
   std::string_view Name;
   Invoke Calls;
+  Stepped Steps;
   std::string_view Leading;  // an argument written before the typed ones
 };
 
+// What a stepped copy takes for the structure: the record's address, or the
+// object itself (a member function's copy takes its object first).
+template <typename Structure>
+decltype(auto) SteppedObject(Structure& structure) {
+  if constexpr (Record<Structure>) {
+    return &structure;
+  } else {
+    return (structure);
+  }
+}
+
 // DS_CALL(Insert): the structure's Insert, called as Insert(&list, ...) on a
-// record and as list.Insert(...) on a class.
+// record and as list.Insert(...) on a class; stepped, as
+// stepped::Insert(&list, ...) and stepped::Insert(list, ...).
 #define DS_CALL(Function)                                                              \
   ::ds::play::Call {                                                                   \
-#Function, [](auto& structure, auto&&... arguments) -> decltype(auto) {              \
-      if constexpr (::ds::play::Record<std::remove_cvref_t<decltype(structure)>>) {      \
-        return Function(&structure, std::forward<decltype(arguments)>(arguments)...);    \
-      } else {                                                                           \
-        return structure.Function(std::forward<decltype(arguments)>(arguments)...);     \
-      }                                                                                  \
-    } \
+#Function,                                                                           \
+        [](auto& structure, auto&&... arguments) -> decltype(auto) {                     \
+          if constexpr (::ds::play::Record<std::remove_cvref_t<decltype(structure)>>) {  \
+            return Function(&structure, std::forward<decltype(arguments)>(arguments)...); \
+          } else {                                                                       \
+            return structure.Function(std::forward<decltype(arguments)>(arguments)...);  \
+          }                                                                              \
+        },                                                                               \
+        [](auto& structure, auto&&... arguments) -> decltype(auto) {                     \
+          return ::ds::stepped::Function(::ds::play::SteppedObject(structure),          \
+                                         std::forward<decltype(arguments)>(arguments)...); \
+        } \
   }
 
 // DS_CALL_ON_ROOT(Insert): the tree's Insert, called on its root link as
@@ -104,6 +125,10 @@ struct Call {
 #Function,                                                                           \
         [](auto& tree, auto&&... arguments) -> decltype(auto) {                          \
           return tree.Function(tree.Root, std::forward<decltype(arguments)>(arguments)...); \
+        },                                                                               \
+        [](auto& tree, auto&&... arguments) -> decltype(auto) {                          \
+          return ::ds::stepped::Function(tree, tree.Root,                                \
+                                         std::forward<decltype(arguments)>(arguments)...); \
         },                                                                               \
         "tree.Root" \
   }
@@ -142,19 +167,20 @@ class Operation {
                         TranscriptWriter& transcript);
 
   // A row whose call is the structure's own function, as DS_CALL names it.
-  template <typename Argument, typename Invoke>
-  constexpr Operation(std::string_view name, Argument, std::string_view help, Call<Invoke> call)
+  template <typename Argument, typename Invoke, typename Stepped>
+  constexpr Operation(std::string_view name, Argument, std::string_view help,
+                      Call<Invoke, Stepped> call)
       : command_{name, Argument::kTakes, help},
-        run_(&RunCall<Argument, Invoke>),
+        run_(&RunCall<Argument, Invoke, Stepped>),
         function_(call.Name),
         leading_(call.Leading) {}
 
   // The same, with a guard around the call.
-  template <typename Argument, typename Invoke, auto kGuard>
-  constexpr Operation(std::string_view name, Argument, std::string_view help, Call<Invoke> call,
-                      Guard<kGuard>)
+  template <typename Argument, typename Invoke, typename Stepped, auto kGuard>
+  constexpr Operation(std::string_view name, Argument, std::string_view help,
+                      Call<Invoke, Stepped> call, Guard<kGuard>)
       : command_{name, Argument::kTakes, help},
-        run_(&Guarded<Argument, Invoke, kGuard>),
+        run_(&Guarded<Argument, Invoke, Stepped, kGuard>),
         function_(call.Name),
         leading_(call.Leading) {}
 
@@ -179,16 +205,17 @@ class Operation {
   }
 
  private:
-  template <typename Argument, typename Invoke, auto kGuard>
+  template <typename Argument, typename Invoke, typename Stepped, auto kGuard>
   static void Guarded(const Operation& row, Play& play, const Arguments& arguments,
                       TranscriptWriter& transcript) {
-    auto call = [&] { RunCall<Argument, Invoke>(row, play, arguments, transcript); };
+    auto call = [&] { RunCall<Argument, Invoke, Stepped>(row, play, arguments, transcript); };
     (play.*kGuard)(arguments, transcript, Proceed(row.function_, call));
   }
 
-  // Writes the code line of the call in the transcript's form, makes it, and
-  // writes what it gave back.
-  template <typename Argument, typename Invoke>
+  // Writes the code line of the call in the transcript's form, makes it (its
+  // stepped copy, when the transcript is stepping calls), and writes what it
+  // gave back.
+  template <typename Argument, typename Invoke, typename Stepped>
   static void RunCall(const Operation& row, Play& play, const Arguments& arguments,
                       TranscriptWriter& transcript) {
     auto& structure = play.Structure();
@@ -206,10 +233,16 @@ class Operation {
           [&](const auto&... value) -> decltype(auto) { return Invoke{}(structure, value...); },
           values);
     };
+    const auto stepped = [&]() -> decltype(auto) {
+      return std::apply(
+          [&](const auto&... value) -> decltype(auto) { return Stepped{}(structure, value...); },
+          values);
+    };
     if constexpr (std::is_void_v<decltype(call())>) {
-      transcript.Call(code, call);
+      transcript.IsStepping() ? transcript.CallStepped(code, stepped) : transcript.Call(code, call);
     } else {
-      transcript.Returned(transcript.Call(code, call));
+      transcript.Returned(transcript.IsStepping() ? transcript.CallStepped(code, stepped)
+                                                  : transcript.Call(code, call));
     }
   }
 

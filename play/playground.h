@@ -12,6 +12,7 @@
 #include "draw/picture.h"
 #include "draw/text_structures.h"
 #include "play/transcript_writer.h"
+#include "stepping/recorder.h"
 
 // What the session needs of each structure it plays: its commands, and how
 // to start it, run a command on it, draw it and tear it down. Each
@@ -89,6 +90,11 @@ class Playground {
     return {"", std::string(pointer) + " is no pointer of this structure"};
   }
   virtual std::vector<std::string> Contents() const = 0;
+
+  // Names, in a step of a stepped call, the addresses its variables show
+  // (play/step_text.h): the structure's nodes and its link fields. Called
+  // while the call is under way, so it reads no node the call has freed.
+  virtual void Name(stepping::Step& /*step*/) const {}
 };
 
 // What a session needs to know of a structure before playing it.

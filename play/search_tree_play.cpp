@@ -12,6 +12,7 @@
 #include "draw/tree_dot.h"
 #include "play/operation.h"
 #include "play/pointers.h"
+#include "play/step_text.h"
 #include "text/literal.h"
 #include "tree/search_tree.h"
 #include "tree/tree_iterator.h"
@@ -136,6 +137,27 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
     transcript.Code("}  // the end of the scope: ~SearchTree() frees every node");
     iterator_.Unmake(transcript);
     tree_.Unmake(transcript);
+  }
+
+  // Root, and each node with its two links, as far as the nodes reached
+  // from Root without passing a freed one.
+  void Name(stepping::Step& step) const override {
+    const auto shown = AddressesShown(step);
+    NameIfShown(step, shown, &tree_->Root, [] { return std::string("Root"); });
+    std::vector<const TreeNode*> pending{tree_->Root};
+    while (!pending.empty()) {
+      const TreeNode* node = pending.back();
+      pending.pop_back();
+      if (node == nullptr || step.IsFreed(stepping::AddressOf(node))) {
+        continue;
+      }
+      const std::string key = text::StringLiteral(node->Key);
+      NameIfShown(step, shown, node, [&] { return "node " + key; });
+      NameIfShown(step, shown, &node->Left, [&] { return key + ".Left"; });
+      NameIfShown(step, shown, &node->Right, [&] { return key + ".Right"; });
+      pending.push_back(node->Right);
+      pending.push_back(node->Left);
+    }
   }
 
   std::vector<std::string_view> PointerNames() const override { return {"Root"}; }

@@ -10,6 +10,7 @@
 
 #include "play/lexer.h"
 #include "play/playground.h"
+#include "play/step_text.h"
 #include "text/literal.h"
 
 namespace ds::play {
@@ -293,6 +294,9 @@ Step Session::Run(std::string_view line) {
     return {};
   }
   const std::string name = Lower(split.Words[0].Text);
+  if (name == "step") {
+    return RunStepped(split.Words);
+  }
   std::vector<Command> known = playground_->Commands();
   known.insert(known.end(), kGeneralCommands.begin(), kGeneralCommands.end());
   const auto typed = std::find_if(known.begin(), known.end(),
@@ -335,6 +339,73 @@ Step Session::Run(std::string_view line) {
   return step;
 }
 
+// `step COMMAND`: the same call as COMMAND, through its stepped copy; the
+// steps come right after the call's line of code.
+Step Session::RunStepped(const std::vector<Word>& words) {
+  constexpr const char* kUsage = "step takes an operation, as in: step ";
+  const std::vector<Command> known = playground_->Commands();
+  const std::string example =
+      std::string(known.front().Name) + std::string(Syntax(known.front().Argument));
+  if (words.size() < 2) {
+    return ErrorStep(kUsage + example);
+  }
+  const std::string name = Lower(words[1].Text);
+  const auto typed = std::find_if(known.begin(), known.end(),
+                                  [&](const Command& candidate) { return candidate.Name == name; });
+  if (typed == known.end()) {
+    return ErrorStep("step takes one of this structure's operations; '" +
+                     text::ShortVisible(words[1].Text, "...") + "' is not one" +
+                     Nearest(name, known) + " (help lists them all)");
+  }
+  const std::vector<Word> command(words.begin() + 1, words.end());
+  Arguments arguments;
+  if (std::string problem = ParseArguments(*typed, command, arguments); !problem.empty()) {
+    return ErrorStep(problem);
+  }
+  transcript_.StepCalls([this](stepping::Step& step) { playground_->Name(step); });
+  try {
+    playground_->Run(name, arguments, transcript_);
+  } catch (const std::bad_alloc&) {
+    transcript_.Note("std::bad_alloc: the allocation failed, and the structure is as it was");
+  }
+  transcript_.StopStepping();
+  std::vector<Line> lines = transcript_.TakeLines();
+  Step step;
+  if (const auto steps = transcript_.TakeSteps()) {
+    const auto code = std::find_if(lines.begin(), lines.end(),
+                                   [](const Line& line) { return line.Kind == LineKind::kCode; });
+    std::size_t at =
+        code == lines.end() ? lines.size() : static_cast<std::size_t>(code - lines.begin()) + 1;
+    std::vector<Line> stepLines;
+    const std::size_t count = steps->Steps.size();
+    for (std::size_t number = 1; number <= count; ++number) {
+      step.Stepped.push_back(at + stepLines.size());
+      auto one = StepLines(steps->Steps[number - 1], number, count);
+      stepLines.insert(stepLines.end(), std::make_move_iterator(one.begin()),
+                       std::make_move_iterator(one.end()));
+    }
+    step.Stepped.push_back(at + stepLines.size());
+    if (steps->RanOn) {
+      stepLines.push_back(RanOnLine(count));
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                 std::make_move_iterator(stepLines.begin()),
+                 std::make_move_iterator(stepLines.end()));
+  } else {
+    lines.push_back({LineKind::kNote, std::string(kNoteMark) + std::string(typed->Name) +
+                                          " made no call of the structure's stepped code"});
+  }
+  for (auto& line : lines) {
+    transcript_.Add(line.Kind, std::move(line.Text));
+  }
+  if (options_.Draw) {
+    AddDrawing();
+  }
+  transcript_.HeapLine();
+  step.Lines = transcript_.TakeLines();
+  return step;
+}
+
 Step Session::Finish() {
   if (ended_) {
     return {};
@@ -371,6 +442,10 @@ std::string Session::Help() const {
   for (const auto& command : kGeneralCommands) {
     help += lineOf(command);
   }
+  help +=
+      "  step COMMAND           runs COMMAND line by line through the structure's own code;\n"
+      "                         at a terminal, Enter or n goes to the next line, b back one,\n"
+      "                         c to the end, q stops stepping (the call still completes)\n";
   help +=
       "N is a whole number that fits an int; a KEY is a word, or a text in double quotes\n"
       "with \\\" \\\\ \\n \\t \\xHH or \\ooo; C is one character, \"\\0\" the zero character.\n";

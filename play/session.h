@@ -10,6 +10,7 @@
 #include "draw/picture.h"
 #include "draw/sequence.h"
 #include "draw/text_canvas.h"
+#include "play/lexer.h"
 #include "play/playground.h"
 #include "play/transcript.h"
 #include "play/transcript_writer.h"
@@ -111,6 +112,7 @@ class Session {
  private:
   Step Finished(Step step);
   void AddDrawing();
+  Step RunStepped(const std::vector<Word>& words);
 
   Options options_;
   TranscriptWriter transcript_;

@@ -318,6 +318,9 @@ TEST(SessionTest, HelpListsTheStructuresCommandsOneLineEach) {
       "  draw                   the picture of the structure as it is now\n"
       "  help                   this list\n"
       "  quit                   tears the structure down and ends (so does the end of input)\n"
+      "  step COMMAND           runs COMMAND line by line through the structure's own code;\n"
+      "                         at a terminal, Enter or n goes to the next line, b back one,\n"
+      "                         c to the end, q stops stepping (the call still completes)\n"
       "N is a whole number that fits an int; a KEY is a word, or a text in double quotes\n"
       "with \\\" \\\\ \\n \\t \\xHH or \\ooo; C is one character, \"\\0\" the zero "
       "character.\n");

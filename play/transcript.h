@@ -38,6 +38,10 @@ struct Step {
   std::vector<Line> Lines;
   std::string Error;   // the one-line message for a line that could not be run
   bool Ended = false;  // the session is over: the structure was torn down
+  // For a stepped call, the index in Lines at which each of its steps
+  // begins, then the index just past the last step's lines; so a front end
+  // can show one step at a time. Empty for a call not stepped.
+  std::vector<std::size_t> Stepped;
 };
 
 // The step's lines, each ended by a newline: the transcript as text.

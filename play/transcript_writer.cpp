@@ -79,9 +79,9 @@ TranscriptWriter::Measured::~Measured() {
     const HeapFigure change = Difference(Difference(transcript_.heap_(), before_),
                                          {capture_.Out.Taken().Blocks + capture_.Err.Taken().Blocks,
                                           capture_.Out.Taken().Bytes + capture_.Err.Taken().Bytes});
-    transcript_.held_.Blocks += change.Blocks;
-    transcript_.held_.Bytes += change.Bytes;
+    transcript_.held_ = transcript_.held_ + change - transcript_.recorded_;
   }
+  transcript_.recorded_ = {};
   const std::string out = capture_.Out.Take();
   const std::string err = capture_.Err.Take();
   AddPrinted(transcript_.lines_, LineKind::kPrinted, out);

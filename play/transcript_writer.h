@@ -2,6 +2,7 @@
 #define DS_PLAY_TRANSCRIPT_WRITER_H_
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include "common/output_capture.h"
 #include "play/form.h"
 #include "play/transcript.h"
+#include "stepping/recorder.h"
 
 namespace ds::play {
 
@@ -56,6 +58,35 @@ class TranscriptWriter {
     }
   }
 
+  // While stepping is on, the calls run their stepped copies instead, each
+  // line recorded with `observe` watching; the heap the recording takes is
+  // not the structure's. TakeSteps gives the steps of the last call stepped.
+  void StepCalls(stepping::Recording::Observer observe) {
+    observe_ = std::move(observe);
+    stepping_ = true;
+  }
+  void StopStepping() {
+    stepping_ = false;
+    observe_ = {};
+  }
+  bool IsStepping() const { return stepping_; }
+  std::optional<stepping::StepList> TakeSteps() { return std::exchange(steps_, std::nullopt); }
+
+  template <typename Operation>
+  auto CallStepped(std::string code, Operation&& operation) {
+    Code(std::move(code));
+    Measured measured(*this);
+    stepping::Recording recording(stepping::kStepLimit, heap_, observe_);
+    if constexpr (std::is_void_v<decltype(operation())>) {
+      operation();
+      Keep(recording);
+    } else {
+      auto result = operation();
+      Keep(recording);
+      return result;
+    }
+  }
+
   // The same without a line of code: a structure made or torn down.
   template <typename Operation>
   void Quietly(Operation&& operation) {
@@ -86,11 +117,22 @@ class TranscriptWriter {
     OutputCapture capture_;
   };
 
+  // Keeps the recording's steps, and the heap they take apart from the
+  // structure's.
+  void Keep(stepping::Recording& recording) {
+    steps_ = recording.Take();
+    recorded_ = recording.Taken();
+  }
+
   Form form_;
   std::string variable_;
   HeapSource heap_;
   HeapFigure held_;
   std::vector<Line> lines_;
+  bool stepping_ = false;
+  stepping::Recording::Observer observe_;
+  std::optional<stepping::StepList> steps_;
+  HeapFigure recorded_;  // the heap the last recording took, while its call is measured
 };
 
 }  // namespace ds::play

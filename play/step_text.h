@@ -1,0 +1,52 @@
+#ifndef DS_PLAY_STEP_TEXT_H_
+#define DS_PLAY_STEP_TEXT_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "play/transcript.h"
+#include "stepping/recorder.h"
+
+// How `step COMMAND` shows a stepped call: for each line run, the line and
+// its function, the function's source with that line marked, the calls
+// under way when there are several, and the variables in scope. A pointer is
+// written as the address it holds, with what that address is in the
+// structure ("node 5", "list"), or as dangling when the call freed its node:
+// the pointer itself is never read through.
+//
+//   // step 3 of 11: line 51 of Delete, containers/linked/linked_list.cpp
+//      48 | void Delete(LinkedListRec* list, int value) {
+//      ...
+//   => 51 |     found = found->Next;
+//      ...
+//   //   found = 0x... -> node 1
+
+namespace ds::play {
+
+// The lines of one step, the `number`th of `count`.
+std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std::size_t count);
+
+// What follows the steps of a call that ran on past the recording's limit.
+Line RanOnLine(std::size_t count);
+
+// The addresses a step's variables hold or refer to: those a playground
+// names for it.
+std::vector<std::uintptr_t> AddressesShown(const stepping::Step& step);
+
+// Names `address` with `text()` when the step shows it.
+template <typename Text>
+void NameIfShown(stepping::Step& step, const std::vector<std::uintptr_t>& shown,
+                 const void* address, Text text) {
+  const auto at = stepping::AddressOf(address);
+  for (const std::uintptr_t wanted : shown) {
+    if (wanted == at) {
+      step.Names.push_back({at, text()});
+      return;
+    }
+  }
+}
+
+}  // namespace ds::play
+
+#endif  // DS_PLAY_STEP_TEXT_H_

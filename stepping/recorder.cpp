@@ -1,0 +1,171 @@
+#include "stepping/recorder.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ds::stepping {
+namespace {
+
+// The recorder's state: the recording under way and the innermost stepped
+// call. The stepped copies run on one thread at a time.
+struct Under {
+  Recording* recording = nullptr;
+  Frame* innermost = nullptr;
+};
+
+Under& Now() {
+  static Under under;
+  return under;
+}
+
+std::string Escaped(char value, char quote) {
+  switch (value) {
+    case '\0':
+      return "\\0";
+    case '\n':
+      return "\\n";
+    case '\t':
+      return "\\t";
+    case '\\':
+      return "\\\\";
+    default:
+      break;
+  }
+  if (value == quote) {
+    return std::string("\\") + quote;
+  }
+  const auto code = static_cast<unsigned char>(value);
+  if (code < 0x20 || code >= 0x7f) {
+    constexpr const char* kDigits = "0123456789abcdef";
+    return std::string("\\x") + kDigits[code / 16] + kDigits[code % 16];
+  }
+  return std::string(1, value);
+}
+
+}  // namespace
+
+const Variable* FrameState::Find(std::string_view name) const {
+  for (const Variable& variable : Variables) {
+    if (variable.Name == name) {
+      return &variable;
+    }
+  }
+  return nullptr;
+}
+
+std::string Probe::CharText(char value) { return "'" + Escaped(value, '\'') + "'"; }
+
+std::string Probe::StringText(const std::string& value) {
+  std::string text = "\"";
+  for (const char c : value) {
+    text += Escaped(c, '"');
+  }
+  return text + "\"";
+}
+
+Variable Probe::Show() const {
+  Variable variable;
+  variable.Name = name_;
+  variable.Type = type_;
+  if (reference_) {
+    variable.IsReference = true;
+    variable.Refers = AddressOf(at_);
+  }
+  reader_(at_, variable);
+  return variable;
+}
+
+Frame::Frame(const char* file, const char* function)
+    : file_(file), function_(function), caller_(Now().innermost) {
+  Now().innermost = this;
+}
+
+Frame::~Frame() {
+  Now().innermost = caller_;
+  if (Recording* recording = Now().recording) {
+    recording->Counted([&] { std::vector<Probe>().swap(probes_); });
+  }
+}
+
+FrameState Frame::Show() const {
+  FrameState state{file_, function_, line_, {}};
+  state.Variables.reserve(probes_.size());
+  for (const Probe& probe : probes_) {
+    state.Variables.push_back(probe.Show());
+  }
+  return state;
+}
+
+void At(Frame& frame, int line, std::initializer_list<Probe> probes) {
+  Recording* recording = Now().recording;
+  if (recording == nullptr || recording->steps_.RanOn) {
+    return;
+  }
+  recording->Counted([&] {
+    frame.line_ = line;
+    frame.probes_.assign(probes.begin(), probes.end());
+    recording->Add(frame);
+  });
+}
+
+void NoteMade(const void* made) {
+  if (Recording* recording = Now().recording) {
+    recording->Counted([&] { std::erase(recording->freed_, AddressOf(made)); });
+  }
+}
+
+void NoteFreeing(const void* freeing) {
+  Recording* recording = Now().recording;
+  if (recording != nullptr && freeing != nullptr) {
+    recording->Counted([&] { recording->freed_.push_back(AddressOf(freeing)); });
+  }
+}
+
+bool Step::IsFreed(std::uintptr_t address) const {
+  return std::find(Freed.begin(), Freed.end(), address) != Freed.end();
+}
+
+const std::string* Step::NameOf(std::uintptr_t address) const {
+  for (const Name& name : Names) {
+    if (name.Address == address) {
+      return &name.Text;
+    }
+  }
+  return nullptr;
+}
+
+Recording::Recording(std::size_t limit, HeapSource heap, Observer observe)
+    : limit_(limit), heap_(std::move(heap)), observe_(std::move(observe)), outer_(Now().recording) {
+  Now().recording = this;
+}
+
+Recording::~Recording() {
+  Take();
+  Now().recording = outer_;
+}
+
+StepList Recording::Take() {
+  Counted([&] { std::vector<std::uintptr_t>().swap(freed_); });
+  StepList taken = std::move(steps_);
+  steps_ = StepList{};
+  return taken;
+}
+
+void Recording::Add(const Frame& innermost) {
+  if (steps_.Steps.size() == limit_) {
+    steps_.RanOn = true;
+    return;
+  }
+  Step step;
+  for (const Frame* frame = &innermost; frame != nullptr; frame = frame->caller_) {
+    step.Frames.push_back(frame->Show());
+  }
+  std::reverse(step.Frames.begin(), step.Frames.end());
+  step.Freed = freed_;
+  if (observe_) {
+    observe_(step);
+  }
+  steps_.Steps.push_back(std::move(step));
+}
+
+}  // namespace ds::stepping

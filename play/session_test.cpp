@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -506,6 +508,24 @@ TEST(SessionTest, APictureMarksWhatTheCallChanged) {
     const draw::Picture picture = session.Picture();
     EXPECT_EQ(picture.Alt, alt) << structure;
     EXPECT_EQ(MarkedLines(picture.Dot), marked) << structure;
+    const std::string words = alt.substr(alt.find(draw::kChangesHeading) +
+                                         std::string_view(draw::kChangesHeading).size());
+    EXPECT_EQ(picture.Changes, words) << structure;
+
+    // Drawn at every step, the call's drawing ends with the same words.
+    options.Draw = true;
+    Session drawn(options);
+    drawn.Start();
+    for (const auto& line : before) {
+      drawn.Run(line);
+    }
+    const std::vector<Line> lines = drawn.Run(call).Lines;
+    const auto under = std::find_if(lines.rbegin(), lines.rend(), [](const Line& line) {
+      return line.Kind == LineKind::kDrawing;
+    });
+    ASSERT_NE(under, lines.rbegin()) << structure;
+    EXPECT_EQ(*std::prev(under), (Line{LineKind::kChanges, std::string(kChangesMark) + words}))
+        << structure;
   }
 }
 

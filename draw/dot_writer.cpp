@@ -131,7 +131,7 @@ std::string DotWriter::NullMark() {
   return name;
 }
 
-Picture DotWriter::Finish(std::string alt) const { return {Text(), std::move(alt), model_}; }
+Picture DotWriter::Finish(std::string alt) const { return {Text(), std::move(alt), model_, {}}; }
 
 std::string IdentityOf(const void* address) {
   std::ostringstream text;

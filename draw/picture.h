@@ -52,11 +52,15 @@ struct DotModel {
 
 // One drawing of a structure's state: the graph in Graphviz's DOT language,
 // and the same state told in a few words for whoever cannot see the picture
-// ("3 nodes: 5, 2, 1; Current on 2"), and the graph as data.
+// ("3 nodes: 5, 2, 1; Current on 2"), and the graph as data. In a run of
+// pictures (draw/sequence.h), Changes names what changed since the picture
+// before ("node 5 freed; 9.Next now 1"), the words that end Alt; it is
+// empty for the first picture and when nothing changed.
 struct Picture {
   std::string Dot;
   std::string Alt;
   DotModel Model;
+  std::string Changes;
 };
 
 }  // namespace ds::draw

@@ -292,9 +292,9 @@ Picture Sequence::Next(Picture picture) {
   DotModel& model = picture.Model;
   Name(model);
   if (previous_.has_value()) {
-    const std::vector<std::string> changes = MarkChanges(model, *previous_);
-    if (!changes.empty()) {
-      picture.Alt += kChangesHeading + Told(changes);
+    picture.Changes = Told(MarkChanges(model, *previous_));
+    if (!picture.Changes.empty()) {
+      picture.Alt += kChangesHeading + picture.Changes;
     }
   }
   previous_ = model;

@@ -44,7 +44,7 @@ class Sequence {
   std::optional<DotModel> previous_;
 };
 
-// The words Sequence adds to a picture's Alt before its changes.
+// The words Sequence adds to a picture's Alt before its Changes.
 inline constexpr const char* kChangesHeading = "; changed: ";
 
 }  // namespace ds::draw

@@ -53,6 +53,8 @@ const char* ColourOf(play::LineKind kind) {
       return "\033[33m";
     case play::LineKind::kDrawing:
       return "\033[36m";
+    case play::LineKind::kChanges:  // bold, in the orange of the pictures' changed links
+      return "\033[1;38;5;166m";
     case play::LineKind::kHeap:
       return "\033[2m";
     case play::LineKind::kPrinted:

@@ -65,6 +65,9 @@ class Terminal {
   std::string socket_;
 };
 
+// How tmux gives back the colour of the line that names what changed.
+const std::string kChangesColour = "\033[1m\033[38;5;166m";
+
 bool HaveTmux() { return access("/usr/bin/tmux", X_OK) == 0; }
 
 TEST(PlayTerminalTest, DrawsTheListAfterEachLineAndPromptsWithItsName) {
@@ -91,6 +94,7 @@ TEST(PlayTerminalTest, DrawsTheListAfterEachLineAndPromptsWithItsName) {
                         "          ▲\n"
                         "         Head\n"
                         "Current ──▶ null\n"
+                        "* changed: new node 7; 5.Prev now 7; Head now 7\n"
                         "// live heap: 2 blocks, 48 bytes\n"
                         "linked-list>"),
             std::string::npos)
@@ -122,6 +126,30 @@ void Start(const Terminal& terminal, const std::string& command, int columns) {
       {"new-session", "-d", "-s", "play", "-x", std::to_string(columns), "-y", "50", command});
   ASSERT_EQ(started.ExitStatus, 0) << started.Err;
   terminal.Tmux({"set-option", "-t", "play", "remain-on-exit", "on"});
+}
+
+// At a terminal with colour, the line under a delete's drawing that names
+// what it changed is coloured, and wraps between words to the terminal's
+// width, under its words.
+TEST(PlayTerminalTest, ADeleteNamesWhatItChangedInColour) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const Terminal terminal;
+  Start(terminal, std::string(DSTOUR_PATH) + " play linked-list", 40);
+  terminal.WaitFor("linked-list>");
+  for (const char* line : {"insert 1", "insert 5", "insert 9", "delete 5"}) {
+    terminal.Type(line);
+    terminal.Press("Enter");
+  }
+  terminal.WaitFor("list.Delete(5);");
+  terminal.WaitFor("48 bytes\nlinked-list>");
+  const std::string coloured = terminal.Screen({"-e"});
+  // tmux sets the colour once for both lines, and resets it for the next.
+  EXPECT_NE(coloured.find(kChangesColour + "* changed: node 5 freed; 9.Next now 1;\n"
+                                           "           1.Prev now 9\n\033[0;2m"),
+            std::string::npos)
+      << coloured;
 }
 
 // At a terminal with colour, a value the queue no longer holds is faint, and

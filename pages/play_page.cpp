@@ -79,6 +79,7 @@ void PlayPage::Add(std::string_view typed, const play::Step& step, const play::S
         page.Heap = session.Held();
         break;
       case play::LineKind::kDrawing:
+      case play::LineKind::kChanges:  // the picture's words say it
         break;
     }
   }

@@ -258,10 +258,21 @@ Form Session::ChosenForm() const { return FormOf(options_); }
 
 // The drawing of the structure as it is now; a drawing that needs more
 // memory than there is leaves a note, and the session goes on.
+//
+// When every operation is drawn, a line under the drawing names what the
+// call changed, in the words of the run's picture. Only then: a drawing
+// asked for now and then would be compared with whichever picture was
+// asked for last (by a page beside the transcript, say), and the same
+// script would give different transcripts.
 void Session::AddDrawing() {
   try {
     for (auto& line : playground_->Draw(options_.Charset, options_.Ink)) {
       transcript_.Add(LineKind::kDrawing, std::move(line));
+    }
+    if (options_.Draw) {
+      if (const std::string changes = Picture().Changes; !changes.empty()) {
+        transcript_.Add(LineKind::kChanges, std::string(kChangesMark) + changes);
+      }
     }
   } catch (const std::bad_alloc&) {
     transcript_.Note(

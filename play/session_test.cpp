@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -452,6 +455,26 @@ std::vector<std::string> MarkedLines(const std::string& dot) {
   return marked;
 }
 
+// The line under the drawing of `call`, in a session that draws every step;
+// none when nothing is drawn or nothing follows the drawing.
+std::optional<Line> UnderTheDrawing(Options options, const std::vector<std::string>& before,
+                                    const std::string& call) {
+  options.Draw = true;
+  Session session(options);
+  session.Start();
+  for (const auto& line : before) {
+    session.Run(line);
+  }
+  const std::vector<Line> lines = session.Run(call).Lines;
+  const auto drawing = std::find_if(lines.rbegin(), lines.rend(), [](const Line& line) {
+    return line.Kind == LineKind::kDrawing;
+  });
+  if (drawing == lines.rend() || drawing == lines.rbegin()) {
+    return std::nullopt;
+  }
+  return *std::prev(drawing);
+}
+
 // After a call that re-points links, the picture marks what changed against
 // the one before it, and its words name the same changes: the list's middle
 // delete (a ghost where 5 stood), the cursor list's insert into the slot a
@@ -509,6 +532,14 @@ TEST(SessionTest, APictureMarksWhatTheCallChanged) {
     const draw::Picture picture = session.Picture();
     EXPECT_EQ(picture.Alt, alt) << structure;
     EXPECT_EQ(MarkedLines(picture.Dot), marked) << structure;
+    const std::string words = alt.substr(alt.find(draw::kChangesHeading) +
+                                         std::string_view(draw::kChangesHeading).size());
+    EXPECT_EQ(picture.Changes, words) << structure;
+
+    // Drawn at every step, the call's drawing ends with the same words.
+    EXPECT_EQ(UnderTheDrawing(options, before, call),
+              std::optional(Line{LineKind::kChanges, std::string(kChangesMark) + words}))
+        << structure;
   }
 }
 

@@ -18,6 +18,7 @@ enum class LineKind {
   kPrintedOnError,  // what it wrote to standard error
   kNote,            // an explanation: // the stack is empty: ...
   kDrawing,         // one line of the picture
+  kChanges,         // under a drawing, what the call changed: * changed: ...
   kHeap,            // the heap the structure holds
   kHelp,            // the help text
 };
@@ -26,6 +27,10 @@ enum class LineKind {
 // "// the stack is empty: ...".
 inline constexpr std::string_view kReturnedMark = "  -> ";
 inline constexpr std::string_view kNoteMark = "// ";
+// How the transcript marks the line under a drawing that names what the
+// call changed, in the words of the picture (draw::Picture::Changes):
+// "* changed: node 5 freed; 9.Next now 1; 1.Prev now 9".
+inline constexpr std::string_view kChangesMark = "* changed: ";
 
 struct Line {
   LineKind Kind;

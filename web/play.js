@@ -52,7 +52,8 @@ let recallAt = 0;
 
 const kindClass = {
   code: "code", returned: "returned", printed: "printed", printedOnError: "printed-error",
-  note: "note", drawing: "drawing", heap: "heap", help: "help",
+  note: "note", drawing: "drawing", changes: "changes", heap: "heap",
+  help: "help",
 };
 
 function call(name, ...args) {

@@ -27,7 +27,8 @@ const page = {
 
 const kindClass = {
   code: "code", returned: "returned", printed: "printed", printedOnError: "printed-error",
-  note: "note", drawing: "drawing", heap: "heap", help: "help",
+  note: "note", drawing: "drawing", changes: "changes", heap: "heap",
+  help: "help",
 };
 
 let module = null;

@@ -18,6 +18,8 @@ std::string_view KindName(play::LineKind kind) {
       return "note";
     case play::LineKind::kDrawing:
       return "drawing";
+    case play::LineKind::kChanges:
+      return "changes";
     case play::LineKind::kHeap:
       return "heap";
     case play::LineKind::kHelp:

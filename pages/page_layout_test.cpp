@@ -14,7 +14,7 @@ namespace {
 PageStep StepWith(const std::string& dot, const std::string& alt) {
   PageStep step;
   step.Blocks.push_back({BlockKind::kCode, "Draw();"});
-  step.Shots.push_back({"picture", {dot, alt, {}}});
+  step.Shots.push_back({"picture", {dot, alt, {}, {}}});
   return step;
 }
 

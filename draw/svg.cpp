@@ -58,7 +58,8 @@ std::string SvgRenderer::Render(std::string_view dot) {
     throw std::runtime_error("Graphviz cannot read the drawing: " + LastError("syntax error"));
   }
   // A drawing that places its own nodes names its engine (neato).
-  const char* asked = agget(graph.get(), const_cast<char*>("layout"));
+  std::string layout = "layout";  // agget takes the name as a char*
+  const char* asked = agget(graph.get(), layout.data());
   const std::string engine = asked != nullptr && *asked != '\0' ? asked : "dot";
   if (gvLayout(Context(context_), graph.get(), engine.c_str()) != 0) {
     throw std::runtime_error("Graphviz cannot lay out the drawing: " + LastError("layout failed"));

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -229,17 +229,25 @@ struct Row {
 // A report with each address written as the order it first appears in, so
 // that two structures built alike report alike.
 std::string Numbered(const std::string& report) {
-  static const std::regex kAddress("0x[0-9a-f]+");
   std::map<std::string, int> numbers;
   std::string numbered;
-  auto from = report.cbegin();
-  for (std::sregex_iterator it(report.begin(), report.end(), kAddress), end; it != end; ++it) {
-    numbered.append(from, report.cbegin() + it->position());
-    const auto [entry, added] = numbers.emplace(it->str(), static_cast<int>(numbers.size()) + 1);
+  std::size_t copied = 0;  // the report up to here is in `numbered`
+  for (std::size_t at = report.find("0x"); at != std::string::npos;
+       at = report.find("0x", at + 2)) {
+    std::size_t end = at + 2;
+    while (end < report.size() && std::isxdigit(static_cast<unsigned char>(report[end])) != 0) {
+      ++end;
+    }
+    if (end == at + 2) {  // "0x" with no digits is no address
+      continue;
+    }
+    numbered.append(report, copied, at - copied);
+    const auto [entry, added] =
+        numbers.emplace(report.substr(at, end - at), static_cast<int>(numbers.size()) + 1);
     numbered += "@" + std::to_string(entry->second);
-    from = report.cbegin() + it->position() + it->length();
+    copied = end;
   }
-  numbered.append(from, report.cend());
+  numbered.append(report, copied);
   return numbered;
 }
 

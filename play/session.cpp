@@ -376,8 +376,9 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   }
   transcript_.StepCalls([this](stepping::Step& step) {
     playground_->Name(step);
-    draw::Overlay overlay = draw::OverlayOf(step);
-    stepPictures_.Add(playground_->PictureUnder(overlay), std::move(overlay));
+    stepPictures_.Add(draw::OverlayOf(step), [this](const draw::Overlay& overlay) {
+      return playground_->PictureUnder(overlay);
+    });
   });
   try {
     playground_->Run(name, arguments, transcript_);

@@ -2,8 +2,10 @@
 #define DS_PLAY_STEP_PICTURES_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "draw/overlay.h"
@@ -26,9 +28,17 @@ class StepPictures {
   // Forgets every step.
   void Clear();
 
-  // The next step: the structure as it finds it (drawn with its overlay, as
-  // the drawings' DrawUnder do), and the overlay.
-  void Add(draw::Picture structure, draw::Overlay overlay);
+  // The next step, with its overlay: `draw(overlay)` draws the structure
+  // as the step finds it (as the drawings' DrawUnder do), told as Alive
+  // the nodes drawn at the steps before.
+  template <typename Draw>
+  void Add(draw::Overlay overlay, Draw draw) {
+    overlay.Alive.insert(overlay.Alive.end(), drawn_.begin(), drawn_.end());
+    draw::Picture structure = draw(overlay);
+    overlay.Alive.clear();  // needed no more: the words and arrows never read
+    overlay.Alive.shrink_to_fit();
+    Keep(std::move(structure), std::move(overlay));
+  }
 
   std::size_t Count() const { return steps_.size(); }
 
@@ -43,8 +53,14 @@ class StepPictures {
     draw::Overlay Overlay;
   };
 
+  void Keep(draw::Picture structure, draw::Overlay overlay);
+  // Adds to `model` of step `index` the ghost of the node freed at `address`
+  // from the latest picture up to it that has one, unless it has one.
+  void AddGhost(draw::DotModel& model, std::size_t index, std::uintptr_t address) const;
+
   draw::Sequence run_;
-  std::string lastDrawn_;  // the DOT of the structure at the last step, as drawn
+  std::unordered_set<std::uintptr_t> drawn_;  // the nodes drawn at some step so far
+  std::string lastDrawn_;                     // the DOT of the structure at the last step, as drawn
   std::vector<Kept> steps_;
 };
 

@@ -53,6 +53,18 @@ draw::Picture StepPictures::At(std::size_t index) const {
                            index == 0 ? nullptr : &steps_[index - 1].Overlay);
 }
 
+std::string StepPictures::Variables(std::size_t index, const draw::Picture& picture) const {
+  const std::string& structure = steps_.at(index).Unchanged->Alt;
+  if (picture.Alt.size() <= structure.size() + 2 ||
+      picture.Alt.compare(structure.size(), 2, "; ") != 0) {
+    return "";
+  }
+  const std::size_t from = structure.size() + 2;
+  const std::size_t changes = picture.Alt.find(draw::kChangesHeading, from);
+  return picture.Alt.substr(from,
+                            changes == std::string::npos ? std::string::npos : changes - from);
+}
+
 void StepPictures::AddGhost(draw::DotModel& model, std::size_t index,
                             std::uintptr_t address) const {
   const std::string ghost = draw::GhostOf(draw::IdentityOfAddress(address));

@@ -46,6 +46,10 @@ class StepPictures {
   // and in whatever order it is asked.
   draw::Picture At(std::size_t index) const;
 
+  // The words the overlay adds to the picture of step `index`, given that
+  // picture: "found on 5, link = Root".
+  std::string Variables(std::size_t index, const draw::Picture& picture) const;
+
  private:
   struct Kept {
     std::shared_ptr<const draw::Picture> Changed;    // marked; null when the step changed nothing

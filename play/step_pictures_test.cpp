@@ -73,8 +73,8 @@ TEST(StepPicturesTest, FoundWalksTheListThenDanglesOnTheGhostOfItsNode) {
 
 TEST(StepPicturesTest, EachFrameOfTheRecursiveInsertShowsTheLinkItWasGiven) {
   Session session(OptionsOf("search-tree", std::nullopt));
-  RunAll(session, {"insert m", "insert c", "insert x", "insert a", "insert e", "insert d",
-                   "step insert b"});
+  RunAll(session,
+         {"insert m", "insert c", "insert x", "insert a", "insert e", "insert d", "step insert b"});
   std::vector<std::string> links;
   for (std::size_t i = 0; i < session.StepCount(); ++i) {
     const std::string alt = session.StepPicture(i).Alt;

@@ -214,7 +214,7 @@ class Painter {
  private:
   // The variable's word, a fresh node "v1", "v2", ..., placed by `target`.
   std::string Word(const std::string& text, const DotStatement* target) {
-    const std::string name = "v" + std::to_string(++words_made_);
+    std::string name = "v" + std::to_string(++words_made_);
     AddNode(name, "shape=plaintext label=<" + text::EscapeMarkup(text) + "> fontcolor=\"" +
                       kVariableInk + "\"");
     Place(target);
@@ -240,7 +240,7 @@ class Painter {
     if (known != ghosts_.end()) {
       return known->second;
     }
-    const std::string name = "freed" + std::to_string(ghosts_.size() + 1);
+    std::string name = "freed" + std::to_string(ghosts_.size() + 1);
     AddNode(name, std::string("shape=box style=\"dashed,rounded\" color=\"") + kFreedInk +
                       "\" fontcolor=\"" + kFreedInk + "\" label=\"freed\"");
     PlaceBeside(beside);
@@ -318,11 +318,12 @@ Picture WithOverlay(Picture structure, const Overlay& overlay, const Overlay* be
   for (const Overlay::Reference& reference : overlay.References) {
     painter.Paint(reference);
   }
+  const std::string words = painter.Words();
   std::vector<DotStatement> added = std::move(painter).Added();
   structure.Model.Statements.insert(structure.Model.Statements.end(),
                                     std::make_move_iterator(added.begin()),
                                     std::make_move_iterator(added.end()));
-  if (const std::string words = painter.Words(); !words.empty()) {
+  if (!words.empty()) {
     const std::size_t changes = structure.Alt.find(kChangesHeading);
     structure.Alt.insert(changes == std::string::npos ? structure.Alt.size() : changes,
                          "; " + words);

@@ -70,8 +70,8 @@ template <typename NodeType>
 std::vector<const NodeType*> HeldNodes(const Overlay& overlay, const std::string& type) {
   std::vector<const NodeType*> nodes;
   for (const std::uintptr_t address : overlay.Starts(type)) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr): a
-    // pointer of this type held it, and the node lives
+    // A pointer of this type held the address, and the node lives.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
     nodes.push_back(reinterpret_cast<const NodeType*>(address));
   }
   return nodes;

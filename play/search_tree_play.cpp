@@ -12,6 +12,7 @@
 #include "draw/tree_dot.h"
 #include "play/operation.h"
 #include "play/pointers.h"
+#include "play/step_pictures.h"
 #include "play/step_text.h"
 #include "text/literal.h"
 #include "tree/search_tree.h"
@@ -127,6 +128,19 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
 
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset);
+  }
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+    return StateOf<TreeNode>(
+        {tree_->Root}, "TreeNode*",
+        [](const TreeNode& node) {
+          return std::vector<const TreeNode*>{node.Left, node.Right};
+        },
+        [](const TreeNode& node) {
+          return std::vector<std::uintptr_t>{std::hash<std::string>()(node.Key),
+                                             stepping::AddressOf(node.Left),
+                                             stepping::AddressOf(node.Right)};
+        },
+        overlay, {stepping::AddressOf(tree_->Root)});
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {

@@ -377,9 +377,10 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   }
   transcript_.StepCalls([this](stepping::Step& step) {
     playground_->Name(step);
-    stepPictures_.Add(draw::OverlayOf(step), [this](const draw::Overlay& overlay) {
-      return playground_->PictureUnder(overlay);
-    });
+    stepPictures_.Add(
+        draw::OverlayOf(step),
+        [this](const draw::Overlay& overlay) { return playground_->StepState(overlay); },
+        [this](const draw::Overlay& overlay) { return playground_->PictureUnder(overlay); });
     if (options_.Draw) {
       stepDrawings_.push_back(playground_->DrawStep(options_.Charset, options_.Ink, step.Freed));
     }

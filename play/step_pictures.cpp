@@ -10,11 +10,15 @@ namespace ds::play {
 void StepPictures::Clear() {
   run_ = draw::Sequence();
   lastDrawn_.clear();
+  lastState_.clear();
   drawn_.clear();
   steps_.clear();
 }
 
 void StepPictures::Keep(draw::Picture structure, draw::Overlay overlay) {
+  // Needed no more: the words and arrows never read the nodes.
+  overlay.Alive.clear();
+  overlay.Alive.shrink_to_fit();
   // Two drawings of the same DOT hold the same nodes in the same places; the
   // identities tell apart a node freed and another made at its address.
   std::string drawn = structure.Dot;
@@ -37,6 +41,12 @@ void StepPictures::Keep(draw::Picture structure, draw::Overlay overlay) {
   } else {
     steps_.push_back({nullptr, steps_.back().Unchanged, std::move(overlay)});
   }
+}
+
+void StepPictures::Share(draw::Overlay overlay) {
+  overlay.Alive.clear();
+  overlay.Alive.shrink_to_fit();
+  steps_.push_back({nullptr, steps_.back().Unchanged, std::move(overlay)});
 }
 
 draw::Picture StepPictures::At(std::size_t index) const {

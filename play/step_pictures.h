@@ -10,6 +10,7 @@
 
 #include "draw/overlay.h"
 #include "draw/picture.h"
+#include "draw/reach.h"
 #include "draw/sequence.h"
 
 // The pictures of one stepped call, kept small: a call that walks a long
@@ -30,13 +31,20 @@ class StepPictures {
 
   // The next step, with its overlay: `draw(overlay)` draws the structure
   // as the step finds it (as the drawings' DrawUnder do), told as Alive
-  // the nodes drawn at the steps before.
-  template <typename Draw>
-  void Add(draw::Overlay overlay, Draw draw) {
+  // the nodes drawn at the steps before; `state(overlay)` gives what that
+  // drawing is made from (StateOf), or nothing for a structure that is
+  // always drawn. A step whose state is the last one's is not drawn again:
+  // a walk along a long list changes only its pointers.
+  template <typename State, typename Draw>
+  void Add(draw::Overlay overlay, State state, Draw draw) {
     overlay.Alive.insert(overlay.Alive.end(), drawn_.begin(), drawn_.end());
+    std::vector<std::uintptr_t> now = state(overlay);
+    if (!steps_.empty() && !now.empty() && now == lastState_) {
+      Share(std::move(overlay));
+      return;
+    }
     draw::Picture structure = draw(overlay);
-    overlay.Alive.clear();  // needed no more: the words and arrows never read
-    overlay.Alive.shrink_to_fit();
+    lastState_ = std::move(now);
     Keep(std::move(structure), std::move(overlay));
   }
 
@@ -58,15 +66,58 @@ class StepPictures {
   };
 
   void Keep(draw::Picture structure, draw::Overlay overlay);
+  // The next step, with the structure as the step before found it.
+  void Share(draw::Overlay overlay);
   // Adds to `model` of step `index` the ghost of the node freed at `address`
   // from the latest picture up to it that has one, unless it has one.
   void AddGhost(draw::DotModel& model, std::size_t index, std::uintptr_t address) const;
 
   draw::Sequence run_;
   std::unordered_set<std::uintptr_t> drawn_;  // the nodes drawn at some step so far
+  std::vector<std::uintptr_t> lastState_;     // StateOf the structure at the last step drawn
   std::string lastDrawn_;                     // the DOT of the structure at the last step, as drawn
   std::vector<Kept> steps_;
 };
+
+// The state a linked structure's step picture is drawn from, as numbers: the
+// nodes reached along `links` from `starts` (the structure's own) and from
+// those the overlay's pointers of `type` hold, stopping at freed nodes,
+// each with `fields(node)` (what the drawing shows of it), and `more` (the
+// structure's own pointers and whatever else the drawing shows).
+template <typename Node, typename Links, typename Fields>
+std::vector<std::uintptr_t> StateOf(const std::vector<const Node*>& starts, const char* type,
+                                    Links links, Fields fields, const draw::Overlay& overlay,
+                                    const std::vector<std::uintptr_t>& more) {
+  // The structure's own nodes first, in their order, as the drawings walk;
+  // then any the overlay's pointers hold apart from them.
+  draw::Reached<Node> nodes(starts, links, overlay.Freed);
+  std::vector<const Node*> walked = nodes.Nodes();
+  for (const Node* held : draw::HeldNodes<Node>(overlay, type)) {
+    if (!nodes.Holds(held)) {
+      walked.push_back(held);
+    }
+  }
+  if (walked.size() > nodes.Nodes().size()) {
+    nodes = draw::Reached<Node>(walked, links, overlay.Freed);
+  }
+  std::vector<std::uintptr_t> state;
+  const auto add = [&](std::uintptr_t number) { state.push_back(number); };
+  for (const std::uintptr_t number : more) {
+    add(number);
+  }
+  for (const Node* node : nodes.Nodes()) {
+    add(stepping::AddressOf(node));
+    for (const std::uintptr_t field : fields(*node)) {
+      add(field);
+    }
+  }
+  for (const Node* node : nodes.Freed()) {
+    add(stepping::AddressOf(node));
+  }
+  // Something, however empty the structure: an empty state means "draw".
+  add(nodes.Nodes().size());
+  return state;
+}
 
 }  // namespace ds::play
 

@@ -130,6 +130,7 @@ DotStatement Ghost(const DotStatement& gone, const DotModel& now) {
   ghost.Name = gone.Name;
   ghost.Attributes = std::string(kGhost) + "label=<" + text::EscapeMarkup(gone.Facts.Caption) +
                      " <font point-size=\"9\">freed</font>>";
+  ghost.Facts.Content = GhostOf(gone.Facts.Identity);
   if (gone.Position.has_value()) {
     ghost.Position = *gone.Position;
     if (Taken(now, *gone.Position, kGhostDrop)) {
@@ -288,9 +289,19 @@ void Sequence::Name(DotModel& model) {
   names_ = std::move(names);
 }
 
-Picture Sequence::Next(Picture picture) {
+Picture Sequence::Next(Picture picture) { return Marked(std::move(picture), nullptr); }
+
+Picture Sequence::Next(Picture picture, Picture& unmarked) {
+  return Marked(std::move(picture), &unmarked);
+}
+
+Picture Sequence::Marked(Picture picture, Picture* unmarked) {
   DotModel& model = picture.Model;
   Name(model);
+  if (unmarked != nullptr) {
+    *unmarked = picture;
+    unmarked->Dot = model.Text();
+  }
   if (previous_.has_value()) {
     picture.Changes = Told(MarkChanges(model, *previous_));
     if (!picture.Changes.empty()) {

@@ -34,8 +34,12 @@ class Sequence {
   // `picture` named and marked against the last one given, which it then
   // replaces.
   Picture Next(Picture picture);
+  // The same; `unmarked` gets the picture named as in the run but with no
+  // marks: how it looks at a later moment that changed nothing.
+  Picture Next(Picture picture, Picture& unmarked);
 
  private:
+  Picture Marked(Picture picture, Picture* unmarked);
   // Renames the address-known nodes of `model` by first sight.
   void Name(DotModel& model);
 
@@ -43,6 +47,11 @@ class Sequence {
   int seen_ = 0;                              // nodes named so far
   std::optional<DotModel> previous_;
 };
+
+// A ghost has no identity of its own, as it draws no node that lives; its
+// NodeFacts::Content is GhostOf(the identity of the node it stands for), so
+// that a pointer still holding the freed address can end on it.
+inline std::string GhostOf(const std::string& identity) { return "ghost of " + identity; }
 
 // The words Sequence adds to a picture's Alt before its Changes.
 inline constexpr const char* kChangesHeading = "; changed: ";

@@ -9,6 +9,7 @@
 #include "draw/walks.h"
 #include "play/operation.h"
 #include "play/pointers.h"
+#include "play/step_pictures.h"
 
 namespace ds::play {
 namespace {
@@ -46,7 +47,24 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*queue_, charset);
   }
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+    return StateOf<QueueNode>(
+        {queue_->Head}, "QueueNode*",
+        [](const QueueNode& node) { return std::vector<const QueueNode*>{node.Next}; },
+        [](const QueueNode& node) {
+          return std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(node.Value),
+                                             stepping::AddressOf(node.Next)};
+        },
+        overlay, {stepping::AddressOf(queue_->Head), stepping::AddressOf(queue_->Tail)});
+  }
+  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
+                         const std::vector<std::uintptr_t>& freed) const override {
+    return draw::DrawText(*queue_, charset, freed);
+  }
   draw::Picture Picture() const override { return draw::Draw(*queue_); }
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*queue_, overlay);
+  }
 
   void Finish(TranscriptWriter& transcript) override {
     if constexpr (Record<Queue>) {

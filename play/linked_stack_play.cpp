@@ -9,6 +9,7 @@
 #include "draw/walks.h"
 #include "play/operation.h"
 #include "play/pointers.h"
+#include "play/step_pictures.h"
 
 namespace ds::play {
 namespace {
@@ -45,7 +46,25 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*stack_, charset);
   }
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+    return StateOf<StackNode>(
+        {stack_->Top}, "StackNode*",
+        [](const StackNode& node) { return std::vector<const StackNode*>{node.Next}; },
+        [](const StackNode& node) {
+          return std::vector<std::uintptr_t>{
+              static_cast<std::uintptr_t>(static_cast<unsigned char>(node.Value)),
+              stepping::AddressOf(node.Next)};
+        },
+        overlay, {stepping::AddressOf(stack_->Top)});
+  }
+  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
+                         const std::vector<std::uintptr_t>& freed) const override {
+    return draw::DrawText(*stack_, charset, freed);
+  }
   draw::Picture Picture() const override { return draw::Draw(*stack_); }
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*stack_, overlay);
+  }
 
   void Finish(TranscriptWriter& transcript) override {
     if constexpr (Record<Stack>) {

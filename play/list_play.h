@@ -14,6 +14,7 @@
 #include "draw/walks.h"
 #include "play/operation.h"
 #include "play/pointers.h"
+#include "play/step_pictures.h"
 #include "play/step_text.h"
 
 // The playground of a list with a cursor, one table for the three lists that
@@ -80,7 +81,30 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*list_, charset, currentFreed_);
   }
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+    const Node* first = nullptr;
+    if constexpr (kIsSentinelList) {
+      first = list_->Nil;
+    } else {
+      first = list_->Head;
+    }
+    return StateOf<Node>(
+        {first}, "Node*", [](const Node& node) { return std::vector<const Node*>{node.Next}; },
+        [](const Node& node) {
+          return std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(node.Value),
+                                             stepping::AddressOf(node.Next),
+                                             stepping::AddressOf(node.Prev)};
+        },
+        overlay, {stepping::AddressOf(first), stepping::AddressOf(list_->Current), currentFreed_});
+  }
+  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
+                         const std::vector<std::uintptr_t>& freed) const override {
+    return draw::DrawText(*list_, charset, currentFreed_, freed);
+  }
   draw::Picture Picture() const override { return draw::Draw(*list_, currentFreed_); }
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*list_, overlay, currentFreed_);
+  }
 
   void Finish(TranscriptWriter& transcript) override {
     if constexpr (Record<List>) {

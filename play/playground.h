@@ -1,6 +1,7 @@
 #ifndef DS_PLAY_PLAYGROUND_H_
 #define DS_PLAY_PLAYGROUND_H_
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "draw/overlay.h"
 #include "draw/picture.h"
 #include "draw/text_structures.h"
 #include "play/transcript_writer.h"
@@ -74,6 +76,22 @@ class Playground {
   // and as a DOT picture.
   virtual draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const = 0;
   virtual draw::Picture Picture() const = 0;
+  // At a step of a stepped call, while the call is under way: the
+  // structure as the step finds it, the nodes the overlay's pointers hold
+  // drawn too, no node the call freed read (the drawings' DrawUnder).
+  virtual draw::Picture PictureUnder(const draw::Overlay& overlay) const = 0;
+  // What PictureUnder draws from, as numbers (play/step_pictures.h StateOf):
+  // a step with the same state as the step before is not drawn again. Empty
+  // for a structure drawn at every step.
+  virtual std::vector<std::uintptr_t> StepState(const draw::Overlay& /*overlay*/) const {
+    return {};
+  }
+  // The same in terminal cells, walking no node at an address in `freed`.
+  // An array has no node a call could free: it is drawn as Draw draws it.
+  virtual draw::Drawing DrawStep(draw::Charset charset, draw::Ink ink,
+                                 const std::vector<std::uintptr_t>& /*freed*/) const {
+    return Draw(charset, ink);
+  }
 
   // Frees what the structure holds; the last lines of a session.
   virtual void Finish(TranscriptWriter& transcript) = 0;

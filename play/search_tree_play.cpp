@@ -12,6 +12,7 @@
 #include "draw/tree_dot.h"
 #include "play/operation.h"
 #include "play/pointers.h"
+#include "play/step_pictures.h"
 #include "play/step_text.h"
 #include "text/literal.h"
 #include "tree/search_tree.h"
@@ -128,9 +129,30 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset);
   }
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+    return StateOf<TreeNode>(
+        {tree_->Root}, "TreeNode*",
+        [](const TreeNode& node) {
+          return std::vector<const TreeNode*>{node.Left, node.Right};
+        },
+        [](const TreeNode& node) {
+          return std::vector<std::uintptr_t>{std::hash<std::string>()(node.Key),
+                                             stepping::AddressOf(node.Left),
+                                             stepping::AddressOf(node.Right)};
+        },
+        overlay, {stepping::AddressOf(tree_->Root)});
+  }
+  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
+                         const std::vector<std::uintptr_t>& freed) const override {
+    return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset, freed);
+  }
   // While a walk is current, the tree with the iterator's stack beside it.
   draw::Picture Picture() const override {
     return WalkIsCurrent() ? draw::Draw(*iterator_) : draw::Draw(*tree_);
+  }
+  // A step shows the tree alone: the call's own pointers walk it.
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*tree_, overlay);
   }
 
   void Finish(TranscriptWriter& transcript) override {

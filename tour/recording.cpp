@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +74,22 @@ class Recorder : public TourWriter {
       watched_.erase(std::find_if(watched_.begin(), watched_.end(),
                                   [&](const WatchedRun& run) { return run.Watched == &watched; }));
     });
+  }
+
+  // The step's call, stepped: each line it runs is kept with the step, its
+  // variables' addresses named by the structures watched. What the
+  // recording takes for itself is left out of the heap figures.
+  bool StepInside(const std::function<void()>& stepped) override {
+    stepping::Recording lines(stepping::kStepLimit, gauge_, [&](stepping::Step& step) {
+      for (const WatchedRun& run : watched_) {
+        run.Watched->NameInside(step);
+      }
+    });
+    stepped();
+    stepping::StepList taken = lines.Take();
+    overhead_ = overhead_ + lines.Taken();
+    Keep([&] { recording_.Steps.back().Inside = InsideRun{std::move(taken), {}}; });
+    return true;
   }
 
   // The run is over: every structure it made has gone.

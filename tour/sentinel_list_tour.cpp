@@ -19,7 +19,7 @@ void SentinelListTour() {
   DS_STEP(list.Report());
   Pause();
   Comment("Later nodes go in right after Nil too, at the front; Nil's Prev stays on the last.");
-  DS_STEP(list.Insert(2));
+  DS_STEP_INSIDE_OF(list, Insert, 2);
   DS_STEP(list.Insert(3));
   DS_STEP(list.Report());
   Pause();

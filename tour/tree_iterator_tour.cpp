@@ -41,7 +41,7 @@ void TreeIteratorTour() {
   ShowStack(iterator.Stack);
   while (!iterator.IsEnd()) {
     DS_SHOW(iterator.Read());
-    DS_STEP(iterator.Advance());
+    DS_STEP_INSIDE_OF(iterator, Advance);
     ShowStack(iterator.Stack);
   }
   DS_SHOW(iterator.IsEnd());

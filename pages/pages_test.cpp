@@ -97,6 +97,68 @@ TEST(PagesTest, TheIndexLinksThePlaygroundAndExercisePagesThatAreThere) {
   EXPECT_NE(index.find("<a href=\"quiz.html\">"), std::string::npos);
 }
 
+// The steps whose lesson is inside their call carry every line it ran,
+// folded under the step with no script: the function's source with the line
+// about to run marked, and the variables with what they point at.
+TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
+  const TemporaryDirectory directory;
+  ASSERT_EQ(RunDstour({"--site", directory.Path().string()}).ExitStatus, 0);
+  struct Case {
+    std::string demonstration;
+    std::string summary;
+    std::string marked;
+    std::string variable;
+  };
+  const Case cases[] = {
+      {"linked-list", "Inside <code>Delete(&amp;list, 2)</code>: 11 lines",
+       "=&gt;  57 |     found-&gt;Prev-&gt;Next = found-&gt;Next;",
+       "found = @3, dangling: its node was freed"},
+      {"sentinel-list", "Inside <code>list.Insert(2)</code>: 7 lines",
+       "=&gt;  41 |   Nil-&gt;Next = node;", "node = @1 -&gt; node 2"},
+      {"cursor-list", "Inside <code>Insert(&amp;list, 1)</code>: 12 lines",
+       "=&gt; 115 |   list-&gt;Free = list-&gt;Data[s].Next;",
+       "1. Insert, line 38: list = @1 -&gt; list; value = 1"},
+      {"cursor-list", "Inside <code>Insert(&amp;list, 6)</code>: 6 lines",
+       "=&gt; 111 |     std::cerr &lt;&lt; &quot;List is full&quot; &lt;&lt; std::endl;",
+       "value = 6"},
+      {"cursor-list", "Inside <code>Delete(&amp;list, 3)</code>: 31 lines",
+       "=&gt;  68 |   ReleaseSlot(list, s);", "removed = Data[2]"},
+      {"queue", "Inside <code>Enqueue(&amp;staticQueue, 50)</code>: 8 lines",
+       "=&gt;  48 |   queue-&gt;Tail = SlotAfter(slot, kStaticQueueCapacity);",
+       "2. SlotAfter, line 28: slot = 4; slots = 5"},
+      {"linked-queue", "Inside <code>Dequeue(&amp;queue)</code>: 7 lines",
+       "=&gt;  62 |   delete taken;", "taken = @2, dangling: its node was freed"},
+      {"search-tree", "Inside <code>tree.Insert(tree.Root, &quot;d&quot;)</code>: 16 lines",
+       "=&gt;  43 |     link = new TreeNode{key, nullptr, nullptr};",
+       "4. SearchTree::Insert, line 43: link = &quot;e&quot;.Left, which holds nullptr"},
+      {"search-tree", "Inside <code>tree.Delete(tree.Root, &quot;m&quot;)</code>: 17 lines",
+       "=&gt;  98 |   delete nodeToFree;", "nodeToFree = @4, dangling: its node was freed"},
+      {"tree-iterator", "Inside <code>iterator.Advance()</code>: 28 lines",
+       "=&gt;  76 |     Stack.Push(node);", "current = @1 -&gt; node &quot;c&quot;"},
+  };
+  for (const Case& c : cases) {
+    const std::string page = FileText(directory.Path() / (c.demonstration + ".html"));
+    const std::size_t summary = page.find("<details class=\"inside\">\n<summary>" + c.summary);
+    ASSERT_NE(summary, std::string::npos) << c.summary;
+    const std::string folded = page.substr(summary, page.find("</details>", summary) - summary);
+    EXPECT_NE(folded.find("<mark>" + c.marked + "</mark>"), std::string::npos) << c.marked;
+    EXPECT_NE(folded.find(c.variable), std::string::npos) << c.variable;
+  }
+}
+
+// The stepped calls' addresses are numbered, so that a page whose run prints
+// no address is the same bytes whatever the allocator hands out.
+TEST(PagesTest, APageWithStepsSteppedInsideIsTheSameOnEveryRun) {
+  const TemporaryDirectory directory;
+  for (const std::string name : {"cursor-list", "search-tree"}) {
+    const std::filesystem::path first = directory.Path() / (name + "-1.html");
+    const std::filesystem::path second = directory.Path() / (name + "-2.html");
+    ASSERT_EQ(RunDstour({name, "--html", first.string()}).ExitStatus, 0);
+    ASSERT_EQ(RunDstour({name, "--html", second.string()}).ExitStatus, 0);
+    EXPECT_EQ(FileText(first), FileText(second)) << name;
+  }
+}
+
 TEST(PagesTest, WrongRequestsAreOneLineOnStandardError) {
   const TemporaryDirectory directory;
   const std::string file = (directory.Path() / "page.html").string();

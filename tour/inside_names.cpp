@@ -45,14 +45,15 @@ bool Namer::Shows(std::uintptr_t address) const {
   return std::find(shown_.begin(), shown_.end(), address) != shown_.end();
 }
 
-void NameAddresses(stepping::Step& step, const LinkedListRec& list) {
+void NameAddresses(stepping::Step& step, const LinkedListRec& list, std::string_view name) {
   Namer namer(step);
+  namer.Name(&list, [&] { return std::string(name); });
   namer.Name(&list.Head, [] { return std::string("Head"); });
   namer.Name(&list.Current, [] { return std::string("Current"); });
   NameDoublyLinked(namer, list.Head, nullptr);
 }
 
-void NameAddresses(stepping::Step& step, const SentinelList& list) {
+void NameAddresses(stepping::Step& step, const SentinelList& list, std::string_view /*name*/) {
   Namer namer(step);
   namer.Name(&list.Nil, [] { return std::string("Nil"); });
   namer.Name(&list.Current, [] { return std::string("Current"); });
@@ -60,8 +61,9 @@ void NameAddresses(stepping::Step& step, const SentinelList& list) {
 }
 
 // A slot is what a reference such as Delete's `removed` refers to.
-void NameAddresses(stepping::Step& step, const CursorList& list) {
+void NameAddresses(stepping::Step& step, const CursorList& list, std::string_view name) {
   Namer namer(step);
+  namer.Name(&list, [&] { return std::string(name); });
   for (int slot = 0; slot < kCursorListCapacity; ++slot) {
     namer.Name(&list.Data[slot], [&] { return "Data[" + std::to_string(slot) + "]"; });
   }
@@ -69,20 +71,21 @@ void NameAddresses(stepping::Step& step, const CursorList& list) {
 
 // Tail may hold a freed node's address while the queue is empty: it is
 // named from the walk only when the walk reaches it.
-void NameAddresses(stepping::Step& step, const LinkedQueueRec& queue) {
+void NameAddresses(stepping::Step& step, const LinkedQueueRec& queue, std::string_view name) {
   Namer namer(step);
+  namer.Name(&queue, [&] { return std::string(name); });
   namer.Name(&queue.Head, [] { return std::string("Head"); });
   namer.Name(&queue.Tail, [] { return std::string("Tail"); });
   int seen = 0;
   for (const QueueNode* node = queue.Head;
        node != nullptr && !namer.IsFreed(node) && seen < kMostNamed; node = node->Next, ++seen) {
-    const std::string name = std::to_string(node->Value);
-    namer.Name(node, [&] { return "node " + name; });
-    namer.Name(&node->Next, [&] { return name + ".Next"; });
+    const std::string value = std::to_string(node->Value);
+    namer.Name(node, [&] { return "node " + value; });
+    namer.Name(&node->Next, [&] { return value + ".Next"; });
   }
 }
 
-void NameAddresses(stepping::Step& step, const SearchTree& tree) {
+void NameAddresses(stepping::Step& step, const SearchTree& tree, std::string_view /*name*/) {
   Namer namer(step);
   namer.Name(&tree.Root, [] { return std::string("Root"); });
   std::vector<const TreeNode*> pending{tree.Root};
@@ -101,11 +104,9 @@ void NameAddresses(stepping::Step& step, const SearchTree& tree) {
   }
 }
 
-// The iterator's tree, and the iterator's own stack.
-void NameAddresses(stepping::Step& step, const TreeIterator& iterator) {
-  NameAddresses(step, *iterator.Tree);
-  Namer namer(step);
-  namer.Name(&iterator.Stack, [] { return std::string("Stack"); });
+// The nodes of the iterator's tree.
+void NameAddresses(stepping::Step& step, const TreeIterator& iterator, std::string_view name) {
+  NameAddresses(step, *iterator.Tree, name);
 }
 
 }  // namespace ds::tour

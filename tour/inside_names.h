@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "containers/array/cursor_list.h"
@@ -48,12 +49,15 @@ class Namer {
   std::vector<std::uintptr_t> shown_;
 };
 
-void NameAddresses(stepping::Step& step, const LinkedListRec& list);
-void NameAddresses(stepping::Step& step, const SentinelList& list);
-void NameAddresses(stepping::Step& step, const CursorList& list);
-void NameAddresses(stepping::Step& step, const LinkedQueueRec& queue);
-void NameAddresses(stepping::Step& step, const SearchTree& tree);
-void NameAddresses(stepping::Step& step, const TreeIterator& iterator);
+// Each names the structure too, as `name`, where a pointer to it is a
+// variable (a record's functions take one); a class's object is no variable
+// of its copies, and its first member shares its address.
+void NameAddresses(stepping::Step& step, const LinkedListRec& list, std::string_view name);
+void NameAddresses(stepping::Step& step, const SentinelList& list, std::string_view name);
+void NameAddresses(stepping::Step& step, const CursorList& list, std::string_view name);
+void NameAddresses(stepping::Step& step, const LinkedQueueRec& queue, std::string_view name);
+void NameAddresses(stepping::Step& step, const SearchTree& tree, std::string_view name);
+void NameAddresses(stepping::Step& step, const TreeIterator& iterator, std::string_view name);
 
 }  // namespace ds::tour
 

@@ -172,9 +172,10 @@ class Watch final : public Watched {
 
   draw::Picture Draw() const override { return draw_(structure_); }
   void NameInside(stepping::Step& step) const override {
-    Namer(step).Name(&structure_, [&] { return std::string(Name()); });
-    if constexpr (requires { NameAddresses(step, structure_); }) {
-      NameAddresses(step, structure_);
+    if constexpr (requires { NameAddresses(step, structure_, Name()); }) {
+      NameAddresses(step, structure_, Name());
+    } else {
+      Namer(step).Name(&structure_, [&] { return std::string(Name()); });
     }
   }
 

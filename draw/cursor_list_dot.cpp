@@ -147,4 +147,10 @@ Picture Draw(const CursorList& list) {
   return dot.Finish(listed + "; free chain: " + Slots(freeChain) + "; " + current);
 }
 
+Picture DrawUnder(const CursorList& list, const Overlay& /*overlay*/) { return Draw(list); }
+
+Picture Draw(const CursorList& list, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(list, overlay), overlay);
+}
+
 }  // namespace ds::draw

@@ -2,6 +2,7 @@
 #define DS_DRAW_CURSOR_LIST_DOT_H_
 
 #include "containers/array/cursor_list.h"
+#include "draw/overlay.h"
 #include "draw/picture.h"
 
 namespace ds::draw {
@@ -13,6 +14,12 @@ namespace ds::draw {
 // Current on a slot that is not on the list's chain is drawn dangling, with
 // the slot it names.
 Picture Draw(const CursorList& list);
+
+// At a step of a stepped call (draw/overlay.h): the same picture with the
+// overlay's words and arrows (an array has no node a pointer could hold, so
+// only the step's references to its fields show); DrawUnder without them.
+Picture Draw(const CursorList& list, const Overlay& overlay);
+Picture DrawUnder(const CursorList& list, const Overlay& overlay);
 
 }  // namespace ds::draw
 

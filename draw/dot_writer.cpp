@@ -1,8 +1,12 @@
 #include "draw/dot_writer.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
+#include "stepping/recorder.h"
 #include "text/markup.h"
 
 namespace ds::draw {
@@ -134,9 +138,11 @@ std::string DotWriter::NullMark() {
 Picture DotWriter::Finish(std::string alt) const { return {Text(), std::move(alt), model_, {}}; }
 
 std::string IdentityOf(const void* address) {
-  std::ostringstream text;
-  text << "@" << address;
-  return text.str();
+  // The address as a number in hex, which AddressOfIdentity reads back.
+  std::array<char, 2 * sizeof(std::uintptr_t) + 1> digits{};
+  const auto written =
+      std::to_chars(digits.data(), digits.data() + digits.size(), stepping::AddressOf(address), 16);
+  return "@" + std::string(digits.data(), written.ptr);
 }
 
 }  // namespace ds::draw

@@ -159,4 +159,10 @@ Picture Draw(const Graph& graph) {
   return dot.Finish(summary + (edgeCount == 0 ? "" : "; edges among them" + edges));
 }
 
+Picture DrawUnder(const Graph& graph, const Overlay& /*overlay*/) { return Draw(graph); }
+
+Picture Draw(const Graph& graph, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(graph, overlay), overlay);
+}
+
 }  // namespace ds::draw

@@ -1,6 +1,7 @@
 #ifndef DS_DRAW_GRAPH_DOT_H_
 #define DS_DRAW_GRAPH_DOT_H_
 
+#include "draw/overlay.h"
 #include "draw/picture.h"
 #include "graph/graph.h"
 
@@ -11,6 +12,12 @@ namespace ds::draw {
 // cells. Row 0 and column 0 are drawn as unused and never read; so are the
 // diagonal's marks, which Print never reads either.
 Picture Draw(const Graph& graph);
+
+// At a step of a stepped call (draw/overlay.h): the same picture with the
+// overlay's words and arrows (an array has no node a pointer could hold, so
+// only the step's references to its fields show); DrawUnder without them.
+Picture Draw(const Graph& graph, const Overlay& overlay);
+Picture DrawUnder(const Graph& graph, const Overlay& overlay);
 
 }  // namespace ds::draw
 

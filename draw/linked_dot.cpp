@@ -384,4 +384,52 @@ Picture Draw(const LinkedStackRec& stack) { return DrawStack(stack.Top); }
 
 Picture Draw(const LinkedStack& stack) { return DrawStack(stack.Top); }
 
+Picture DrawUnder(const LinkedQueueRec& queue, const Overlay& /*overlay*/) { return Draw(queue); }
+
+Picture Draw(const LinkedQueueRec& queue, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(queue, overlay), overlay);
+}
+
+Picture DrawUnder(const LinkedQueue& queue, const Overlay& /*overlay*/) { return Draw(queue); }
+
+Picture Draw(const LinkedQueue& queue, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(queue, overlay), overlay);
+}
+
+Picture DrawUnder(const LinkedStackRec& stack, const Overlay& /*overlay*/) { return Draw(stack); }
+
+Picture Draw(const LinkedStackRec& stack, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(stack, overlay), overlay);
+}
+
+Picture DrawUnder(const LinkedStack& stack, const Overlay& /*overlay*/) { return Draw(stack); }
+
+Picture Draw(const LinkedStack& stack, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(stack, overlay), overlay);
+}
+
+Picture DrawUnder(const LinkedListRec& list, const Overlay& /*overlay*/, bool currentFreed) {
+  return Draw(list, currentFreed);
+}
+
+Picture Draw(const LinkedListRec& list, const Overlay& overlay, bool currentFreed) {
+  return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
+}
+
+Picture DrawUnder(const LinkedList& list, const Overlay& /*overlay*/, bool currentFreed) {
+  return Draw(list, currentFreed);
+}
+
+Picture Draw(const LinkedList& list, const Overlay& overlay, bool currentFreed) {
+  return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
+}
+
+Picture DrawUnder(const SentinelList& list, const Overlay& /*overlay*/, bool currentFreed) {
+  return Draw(list, currentFreed);
+}
+
+Picture Draw(const SentinelList& list, const Overlay& overlay, bool currentFreed) {
+  return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
+}
+
 }  // namespace ds::draw

@@ -5,6 +5,7 @@
 #include "containers/linked/linked_queue.h"
 #include "containers/linked/linked_stack.h"
 #include "containers/linked/sentinel_list.h"
+#include "draw/overlay.h"
 #include "draw/picture.h"
 
 // The linked containers: one box per node reached from the structure's own
@@ -37,6 +38,29 @@ Picture Draw(const LinkedQueue& queue);
 // Nodes from Top, each box Value | Next, the values as character literals.
 Picture Draw(const LinkedStackRec& stack);
 Picture Draw(const LinkedStack& stack);
+
+// At a step of a stepped call (draw/overlay.h): Draw draws the structure as
+// the step finds it, with the nodes the call's pointers hold though no link
+// reaches them, and the overlay's words and arrows; a link or pointer to a
+// node the call has freed ends on a "freed" ghost and is never followed.
+// DrawUnder draws the same without the overlay's own words and arrows: what
+// a run of step pictures shares between steps where the structure did not
+// change (Draw is WithOverlay of it).
+// For the lists, `currentFreed` is as above.
+Picture Draw(const LinkedListRec& list, const Overlay& overlay, bool currentFreed = false);
+Picture Draw(const LinkedList& list, const Overlay& overlay, bool currentFreed = false);
+Picture Draw(const SentinelList& list, const Overlay& overlay, bool currentFreed = false);
+Picture Draw(const LinkedQueueRec& queue, const Overlay& overlay);
+Picture Draw(const LinkedQueue& queue, const Overlay& overlay);
+Picture Draw(const LinkedStackRec& stack, const Overlay& overlay);
+Picture Draw(const LinkedStack& stack, const Overlay& overlay);
+Picture DrawUnder(const LinkedListRec& list, const Overlay& overlay, bool currentFreed = false);
+Picture DrawUnder(const LinkedList& list, const Overlay& overlay, bool currentFreed = false);
+Picture DrawUnder(const SentinelList& list, const Overlay& overlay, bool currentFreed = false);
+Picture DrawUnder(const LinkedQueueRec& queue, const Overlay& overlay);
+Picture DrawUnder(const LinkedQueue& queue, const Overlay& overlay);
+Picture DrawUnder(const LinkedStackRec& stack, const Overlay& overlay);
+Picture DrawUnder(const LinkedStack& stack, const Overlay& overlay);
 
 }  // namespace ds::draw
 

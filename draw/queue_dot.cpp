@@ -199,4 +199,16 @@ Picture Draw(const ArrayQueue& queue) {
   return DrawRing({queue.Data, queue.Size, queue.Head, queue.Tail});
 }
 
+Picture DrawUnder(const StaticQueue& queue, const Overlay& /*overlay*/) { return Draw(queue); }
+
+Picture Draw(const StaticQueue& queue, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(queue, overlay), overlay);
+}
+
+Picture DrawUnder(const ArrayQueue& queue, const Overlay& /*overlay*/) { return Draw(queue); }
+
+Picture Draw(const ArrayQueue& queue, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(queue, overlay), overlay);
+}
+
 }  // namespace ds::draw

@@ -2,6 +2,7 @@
 #define DS_DRAW_QUEUE_DOT_H_
 
 #include "containers/array/circular_queue.h"
+#include "draw/overlay.h"
 #include "draw/picture.h"
 
 namespace ds::draw {
@@ -14,6 +15,14 @@ namespace ds::draw {
 // from the last slot back to slot 0 shows the wrap.
 Picture Draw(const StaticQueue& queue);
 Picture Draw(const ArrayQueue& queue);
+
+// At a step of a stepped call (draw/overlay.h): the same picture with the
+// overlay's words and arrows (an array has no node a pointer could hold, so
+// only the step's references to its fields show); DrawUnder without them.
+Picture Draw(const StaticQueue& queue, const Overlay& overlay);
+Picture Draw(const ArrayQueue& queue, const Overlay& overlay);
+Picture DrawUnder(const StaticQueue& queue, const Overlay& overlay);
+Picture DrawUnder(const ArrayQueue& queue, const Overlay& overlay);
 
 }  // namespace ds::draw
 

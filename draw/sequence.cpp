@@ -288,9 +288,19 @@ void Sequence::Name(DotModel& model) {
   names_ = std::move(names);
 }
 
-Picture Sequence::Next(Picture picture) {
+Picture Sequence::Next(Picture picture) { return Marked(std::move(picture), nullptr); }
+
+Picture Sequence::Next(Picture picture, Picture& unmarked) {
+  return Marked(std::move(picture), &unmarked);
+}
+
+Picture Sequence::Marked(Picture picture, Picture* unmarked) {
   DotModel& model = picture.Model;
   Name(model);
+  if (unmarked != nullptr) {
+    *unmarked = picture;
+    unmarked->Dot = model.Text();
+  }
   if (previous_.has_value()) {
     picture.Changes = Told(MarkChanges(model, *previous_));
     if (!picture.Changes.empty()) {

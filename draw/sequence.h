@@ -34,8 +34,12 @@ class Sequence {
   // `picture` named and marked against the last one given, which it then
   // replaces.
   Picture Next(Picture picture);
+  // The same; `unmarked` gets the picture named as in the run but with no
+  // marks: how it looks at a later moment that changed nothing.
+  Picture Next(Picture picture, Picture& unmarked);
 
  private:
+  Picture Marked(Picture picture, Picture* unmarked);
   // Renames the address-known nodes of `model` by first sight.
   void Name(DotModel& model);
 

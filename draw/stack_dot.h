@@ -2,6 +2,7 @@
 #define DS_DRAW_STACK_DOT_H_
 
 #include "containers/array/array_stack.h"
+#include "draw/overlay.h"
 #include "draw/picture.h"
 
 namespace ds::draw {
@@ -13,6 +14,14 @@ namespace ds::draw {
 // slots past Top, the rest counted in one cell.
 Picture Draw(const StaticStack& stack);
 Picture Draw(const ArrayStack& stack);
+
+// At a step of a stepped call (draw/overlay.h): the same picture with the
+// overlay's words and arrows (an array has no node a pointer could hold, so
+// only the step's references to its fields show); DrawUnder without them.
+Picture Draw(const StaticStack& stack, const Overlay& overlay);
+Picture Draw(const ArrayStack& stack, const Overlay& overlay);
+Picture DrawUnder(const StaticStack& stack, const Overlay& overlay);
+Picture DrawUnder(const ArrayStack& stack, const Overlay& overlay);
 
 }  // namespace ds::draw
 

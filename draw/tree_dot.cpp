@@ -278,4 +278,10 @@ Picture Draw(const TreeIterator& iterator) {
   return dot.Finish(alt);
 }
 
+Picture DrawUnder(const SearchTree& tree, const Overlay& /*overlay*/) { return Draw(tree); }
+
+Picture Draw(const SearchTree& tree, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(tree, overlay), overlay);
+}
+
 }  // namespace ds::draw

@@ -1,6 +1,7 @@
 #ifndef DS_DRAW_TREE_DOT_H_
 #define DS_DRAW_TREE_DOT_H_
 
+#include "draw/overlay.h"
 #include "draw/picture.h"
 #include "tree/search_tree.h"
 #include "tree/tree_iterator.h"
@@ -17,6 +18,16 @@ Picture Draw(const SearchTree& tree);
 // node. An entry that designates no node of the tree is drawn dangling; a walk
 // cut short by a tree too high for the stack is labelled so.
 Picture Draw(const TreeIterator& iterator);
+
+// At a step of a stepped call (draw/overlay.h): Draw draws the structure as
+// the step finds it, with the nodes the call's pointers hold though no link
+// reaches them, and the overlay's words and arrows; a link or pointer to a
+// node the call has freed ends on a "freed" ghost and is never followed.
+// DrawUnder draws the same without the overlay's own words and arrows: what
+// a run of step pictures shares between steps where the structure did not
+// change (Draw is WithOverlay of it).
+Picture Draw(const SearchTree& tree, const Overlay& overlay);
+Picture DrawUnder(const SearchTree& tree, const Overlay& overlay);
 
 }  // namespace ds::draw
 

@@ -69,6 +69,9 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
     return draw::DrawText(*list_, charset, ink);
   }
   draw::Picture Picture() const override { return draw::Draw(*list_); }
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*list_, overlay);
+  }
 
   void Finish(TranscriptWriter& transcript) override {
     transcript.Code("}  // the end of list's scope: the record holds no heap");

@@ -35,6 +35,9 @@ class GraphPlay : public TablePlayground<GraphPlay> {
     return draw::DrawText(*graph_, charset);
   }
   draw::Picture Picture() const override { return draw::Draw(*graph_); }
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*graph_, overlay);
+  }
 
   void Finish(TranscriptWriter& transcript) override {
     transcript.Code("}  // the end of graph's scope: ~Graph() frees the rows and the row table");

@@ -47,6 +47,9 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
     return draw::DrawText(*queue_, charset);
   }
   draw::Picture Picture() const override { return draw::Draw(*queue_); }
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*queue_, overlay);
+  }
 
   void Finish(TranscriptWriter& transcript) override {
     if constexpr (Record<Queue>) {

@@ -46,6 +46,9 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
     return draw::DrawText(*stack_, charset);
   }
   draw::Picture Picture() const override { return draw::Draw(*stack_); }
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*stack_, overlay);
+  }
 
   void Finish(TranscriptWriter& transcript) override {
     if constexpr (Record<Stack>) {

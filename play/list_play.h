@@ -81,6 +81,9 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
     return draw::DrawText(*list_, charset, currentFreed_);
   }
   draw::Picture Picture() const override { return draw::Draw(*list_, currentFreed_); }
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*list_, overlay, currentFreed_);
+  }
 
   void Finish(TranscriptWriter& transcript) override {
     if constexpr (Record<List>) {

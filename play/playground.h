@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "draw/overlay.h"
 #include "draw/picture.h"
 #include "draw/text_structures.h"
 #include "play/transcript_writer.h"
@@ -74,6 +75,10 @@ class Playground {
   // and as a DOT picture.
   virtual draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const = 0;
   virtual draw::Picture Picture() const = 0;
+  // At a step of a stepped call, while the call is under way: the
+  // structure as the step finds it, the nodes the overlay's pointers hold
+  // drawn too, no node the call freed read (the drawings' DrawUnder).
+  virtual draw::Picture PictureUnder(const draw::Overlay& overlay) const = 0;
 
   // Frees what the structure holds; the last lines of a session.
   virtual void Finish(TranscriptWriter& transcript) = 0;

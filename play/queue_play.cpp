@@ -54,6 +54,9 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
     return draw::DrawText(*queue_, charset, ink);
   }
   draw::Picture Picture() const override { return draw::Draw(*queue_); }
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*queue_, overlay);
+  }
 
   void Finish(TranscriptWriter& transcript) override {
     transcript.Code(Record<Queue> ? "}  // the end of queue's scope: the record holds no heap"

@@ -132,6 +132,10 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   draw::Picture Picture() const override {
     return WalkIsCurrent() ? draw::Draw(*iterator_) : draw::Draw(*tree_);
   }
+  // A step shows the tree alone: the call's own pointers walk it.
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*tree_, overlay);
+  }
 
   void Finish(TranscriptWriter& transcript) override {
     transcript.Code("}  // the end of the scope: ~SearchTree() frees every node");

@@ -294,6 +294,7 @@ Step Session::Start() {
 
 Step Session::Run(std::string_view line) {
   ++lines_;
+  stepPictures_.Clear();
   if (ended_) {
     return ErrorStep("the session is over");
   }
@@ -373,7 +374,11 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   if (std::string problem = ParseArguments(*typed, command, arguments); !problem.empty()) {
     return ErrorStep(problem);
   }
-  transcript_.StepCalls([this](stepping::Step& step) { playground_->Name(step); });
+  transcript_.StepCalls([this](stepping::Step& step) {
+    playground_->Name(step);
+    draw::Overlay overlay = draw::OverlayOf(step);
+    stepPictures_.Add(playground_->PictureUnder(overlay), std::move(overlay));
+  });
   try {
     playground_->Run(name, arguments, transcript_);
   } catch (const std::bad_alloc&) {

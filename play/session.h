@@ -12,6 +12,7 @@
 #include "draw/text_canvas.h"
 #include "play/lexer.h"
 #include "play/playground.h"
+#include "play/step_pictures.h"
 #include "play/transcript.h"
 #include "play/transcript_writer.h"
 
@@ -96,6 +97,17 @@ class Session {
   // for; asking again before the next line gives the same picture.
   draw::Picture Picture() const;
 
+  // The pictures of the last stepped call, one for each step it recorded,
+  // kept until the next line is run (none before the first stepped call, or
+  // after a line that stepped nothing). Each is the structure as that step
+  // found it, with the call's pointers and references drawn over it
+  // (draw/overlay.h); they are a run of their own (draw/sequence.h), each
+  // marking what the line before it changed. StepPicture(index), for an
+  // index below StepCount(), gives the same bytes however often and in
+  // whatever order it is asked.
+  std::size_t StepCount() const { return stepPictures_.Count(); }
+  draw::Picture StepPicture(std::size_t index) const { return stepPictures_.At(index); }
+
   // The structure's playground, for reading its state (Follow, Contents);
   // only while the session has not ended.
   const Playground& Played() const { return *playground_; }
@@ -119,6 +131,7 @@ class Session {
   std::unique_ptr<Playground> playground_;
   bool ended_ = false;
   int lines_ = 0;  // lines run, so that a picture is drawn once a line
+  StepPictures stepPictures_;
   mutable draw::Sequence pictures_;
   mutable std::optional<draw::Picture> shown_;
   mutable int shownAfter_ = -1;

@@ -53,6 +53,9 @@ class StackPlay : public TablePlayground<StackPlay<Stack>> {
     return draw::DrawText(*stack_, charset, ink);
   }
   draw::Picture Picture() const override { return draw::Draw(*stack_); }
+  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
+    return draw::DrawUnder(*stack_, overlay);
+  }
 
   void Finish(TranscriptWriter& transcript) override {
     transcript.Code(Record<Stack> ? "}  // the end of stack's scope: the record holds no heap"

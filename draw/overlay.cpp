@@ -1,0 +1,314 @@
+#include "draw/overlay.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <map>
+#include <utility>
+
+#include "draw/dot_writer.h"
+#include "draw/sequence.h"
+#include "text/markup.h"
+
+namespace ds::draw {
+namespace {
+
+constexpr const char* kVariableInk = "#6a1b9a";
+constexpr const char* kFreedInk = "#b00020";
+constexpr const char* kChangedInk = "#d9480f";
+// A variable's word stands below and left of the node it points at, the
+// next variable on the same node a little lower.
+constexpr double kBelow = 1.0;
+constexpr double kLeft = 0.3;
+constexpr double kStacked = 0.3;
+constexpr double kLoose = 1.2;   // left of the leftmost node, for a word on no node
+constexpr double kBeside = 0.9;  // a null or ghost right of its word
+
+// "Node*" of "const Node *", "Node*&" of "Node *&": the type as compared.
+std::string Plain(std::string type) {
+  constexpr std::string_view kConst = "const ";
+  if (type.starts_with(kConst)) {
+    type.erase(0, kConst.size());
+  }
+  std::erase(type, ' ');
+  return type;
+}
+
+// The frames' variables are named for the picture: the innermost's as they
+// are, each outer frame's with its number from the outermost.
+std::string Named(const std::string& name, std::size_t frame, std::size_t frames) {
+  return frame + 1 == frames ? name : name + "#" + std::to_string(frame + 1);
+}
+
+}  // namespace
+
+bool Overlay::IsFreed(std::uintptr_t address) const {
+  return std::find(Freed.begin(), Freed.end(), address) != Freed.end();
+}
+
+std::vector<std::uintptr_t> Overlay::Starts(const std::string& type) const {
+  const std::string wanted = Plain(type);
+  std::vector<std::uintptr_t> starts;
+  for (const Pointer& pointer : Pointers) {
+    if (!pointer.Null && !IsFreed(pointer.Address) && Plain(pointer.Type) == wanted) {
+      starts.push_back(pointer.Address);
+    }
+  }
+  return starts;
+}
+
+Overlay OverlayOf(const stepping::Step& step) {
+  Overlay overlay;
+  const std::size_t frames = step.Frames.size();
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    for (const stepping::Variable& variable : step.Frames[frame].Variables) {
+      const std::string name = Named(variable.Name, frame, frames);
+      if (variable.IsReference) {
+        if (const std::string* referent = step.NameOf(variable.Refers)) {
+          overlay.References.push_back({name, variable.Refers, *referent});
+        }
+      } else if (variable.IsPointer) {
+        overlay.Pointers.push_back({name, variable.Type, variable.Pointer, variable.Pointer == 0});
+      }
+    }
+  }
+  overlay.Freed = step.Freed;
+  return overlay;
+}
+
+std::uintptr_t AddressOfIdentity(const std::string& identity) {
+  std::uintptr_t address = 0;
+  if (identity.size() > 1 && identity[0] == '@') {
+    std::from_chars(identity.data() + 1, identity.data() + identity.size(), address, 16);
+  }
+  return address;
+}
+
+namespace {
+
+// The picture's nodes that draw a node of the structure, by address.
+std::map<std::uintptr_t, const DotStatement*> NodesByAddress(const DotModel& model) {
+  std::map<std::uintptr_t, const DotStatement*> nodes;
+  for (const DotStatement& statement : model.Statements) {
+    if (statement.Type == DotStatement::Kind::kNode) {
+      if (const std::uintptr_t address = AddressOfIdentity(statement.Facts.Identity)) {
+        nodes.emplace(address, &statement);
+      }
+    }
+  }
+  return nodes;
+}
+
+const DotStatement* FindNode(const DotModel& model, const std::string& name) {
+  for (const DotStatement& statement : model.Statements) {
+    if (statement.Type == DotStatement::Kind::kNode && statement.Name == name) {
+      return &statement;
+    }
+  }
+  return nullptr;
+}
+
+// The node that owns the field a reference refers to ("\"e\".Left" is a
+// field of the node captioned "e"; of several alike, the nearest below the
+// field's address), and the field's name; or no owner, for a link of the
+// structure itself ("Root"), whose word the picture may draw ("pRoot").
+std::pair<const DotStatement*, std::string> OwnerOf(const DotModel& model,
+                                                    const Overlay::Reference& reference) {
+  const std::size_t dot = reference.Referent.rfind('.');
+  if (dot == std::string::npos) {
+    return {FindNode(model, "p" + reference.Referent), ""};
+  }
+  const std::string caption = reference.Referent.substr(0, dot);
+  const DotStatement* owner = nullptr;
+  std::uintptr_t ownerAddress = 0;
+  for (const DotStatement& statement : model.Statements) {
+    const std::uintptr_t address = AddressOfIdentity(statement.Facts.Identity);
+    if (statement.Type == DotStatement::Kind::kNode && address != 0 &&
+        address <= reference.Refers && address >= ownerAddress &&
+        statement.Facts.Caption == caption) {
+      owner = &statement;
+      ownerAddress = address;
+    }
+  }
+  return {owner, reference.Referent.substr(dot + 1)};
+}
+
+// Adds the overlay's statements after the picture's own, and says where
+// each variable stands in words. The picture's own statements stay as they
+// are while it works, so the nodes found in them stay found.
+class Painter {
+ public:
+  Painter(const DotModel& model, const Overlay& overlay, const Overlay* before)
+      : model_(model), overlay_(overlay), before_(before), nodes_(NodesByAddress(model)) {
+    for (const DotStatement& statement : model.Statements) {
+      if (statement.Position.has_value()) {
+        left_ = std::min(left_, statement.Position->X);
+        bottom_ = std::min(bottom_, statement.Position->Y);
+      }
+    }
+  }
+
+  void Paint(const Overlay::Pointer& pointer) {
+    if (pointer.Null) {
+      const std::string name = Word(pointer.Name, nullptr);
+      const std::string null = name + "Null";
+      AddNode(null, "shape=plaintext label=\"null\" fontcolor=\"#777777\" fontsize=10");
+      PlaceBeside(name);
+      AddEdge(name, null, Ink(pointer));
+      words_.push_back(pointer.Name + " null");
+    } else if (const auto target = nodes_.find(pointer.Address); target != nodes_.end()) {
+      AddEdge(Word(pointer.Name, target->second), target->second->Name, Ink(pointer));
+      words_.push_back(pointer.Name + " on " + target->second->Facts.Caption);
+    } else if (overlay_.IsFreed(pointer.Address)) {
+      const std::string name = Word(pointer.Name, nullptr);
+      AddEdge(name, Ghost(pointer.Address, name),
+              std::string("style=dashed color=\"") + kFreedInk + "\"");
+      words_.push_back(pointer.Name + " dangling");
+    }
+    // Otherwise it holds something the picture does not draw as a node: the
+    // step's words tell it.
+  }
+
+  void Paint(const Overlay::Reference& reference) {
+    const auto [owner, field] = OwnerOf(model_, reference);
+    const std::string said = reference.Name + " = " + reference.Referent;
+    const std::string name = Word(said, owner);
+    words_.push_back(said);
+    if (owner != nullptr) {
+      std::string attributes = std::string("style=dashed color=\"") + kVariableInk + "\"";
+      if (!field.empty()) {
+        attributes += std::string(" label=<") + text::EscapeMarkup(field) + "> fontcolor=\"" +
+                      kVariableInk + "\"";
+      }
+      AddEdge(name, owner->Name, attributes);
+    }
+  }
+
+  // The statements added, in order.
+  std::vector<DotStatement> Added() && { return std::move(added_); }
+
+  std::string Words() const {
+    std::string words;
+    for (const std::string& word : words_) {
+      words += (words.empty() ? "" : ", ") + word;
+    }
+    return words;
+  }
+
+ private:
+  // The variable's word, a fresh node "v1", "v2", ..., placed by `target`.
+  std::string Word(const std::string& text, const DotStatement* target) {
+    const std::string name = "v" + std::to_string(++words_made_);
+    AddNode(name, "shape=plaintext label=<" + text::EscapeMarkup(text) + "> fontcolor=\"" +
+                      kVariableInk + "\"");
+    Place(target);
+    return name;
+  }
+
+  // A pointer that holds another address than at the step before is marked
+  // as a re-pointed link is.
+  std::string Ink(const Overlay::Pointer& pointer) const {
+    if (before_ != nullptr) {
+      for (const Overlay::Pointer& was : before_->Pointers) {
+        if (was.Name == pointer.Name && was.Address != pointer.Address) {
+          return std::string("color=\"") + kChangedInk + "\" penwidth=2";
+        }
+      }
+    }
+    return std::string("color=\"") + kVariableInk + "\"";
+  }
+
+  // One ghost for each freed address pointed at.
+  std::string Ghost(std::uintptr_t address, const std::string& beside) {
+    const auto known = ghosts_.find(address);
+    if (known != ghosts_.end()) {
+      return known->second;
+    }
+    const std::string name = "freed" + std::to_string(ghosts_.size() + 1);
+    AddNode(name, std::string("shape=box style=\"dashed,rounded\" color=\"") + kFreedInk +
+                      "\" fontcolor=\"" + kFreedInk + "\" label=\"freed\"");
+    PlaceBeside(beside);
+    ghosts_.emplace(address, name);
+    return name;
+  }
+
+  void AddNode(const std::string& name, const std::string& attributes) {
+    DotStatement node;
+    node.Type = DotStatement::Kind::kNode;
+    node.Name = name;
+    node.Attributes = attributes;
+    added_.push_back(std::move(node));
+  }
+
+  void AddEdge(const std::string& from, const std::string& to, const std::string& attributes) {
+    DotStatement edge;
+    edge.Type = DotStatement::Kind::kEdge;
+    edge.Name = from;
+    edge.Head = to;
+    edge.Attributes = attributes;
+    added_.push_back(std::move(edge));
+  }
+
+  // Places the word added last: in a placed picture, under its node (stacked when several
+  // share it), or under and left of everything when it has none.
+  void Place(const DotStatement* target) {
+    if (!model_.Placed()) {
+      return;
+    }
+    Point at{left_ - kLoose, bottom_ - kBelow - kStacked * static_cast<double>(loose_++)};
+    if (target != nullptr && target->Position.has_value()) {
+      const int stacked = on_[target->Name]++;
+      at = {target->Position->X - kLeft,
+            target->Position->Y - kBelow - kStacked * static_cast<double>(stacked)};
+    }
+    added_.back().Position = at;
+  }
+
+  // Places the node added last right of the word `beside`.
+  void PlaceBeside(const std::string& beside) {
+    for (const DotStatement& word : added_) {
+      if (word.Name == beside && word.Position.has_value()) {
+        added_.back().Position = Point{word.Position->X + kBeside, word.Position->Y};
+        return;
+      }
+    }
+  }
+
+  const DotModel& model_;
+  const Overlay& overlay_;
+  const Overlay* before_;
+  std::map<std::uintptr_t, const DotStatement*> nodes_;
+  std::vector<DotStatement> added_;
+  std::map<std::uintptr_t, std::string> ghosts_;
+  std::map<std::string, int> on_;  // words stacked under each node
+  std::vector<std::string> words_;
+  double left_ = 0;
+  double bottom_ = 0;
+  int loose_ = 0;
+  int words_made_ = 0;
+};
+
+}  // namespace
+
+Picture WithOverlay(Picture structure, const Overlay& overlay, const Overlay* before) {
+  Painter painter(structure.Model, overlay, before);
+  for (const Overlay::Pointer& pointer : overlay.Pointers) {
+    painter.Paint(pointer);
+  }
+  for (const Overlay::Reference& reference : overlay.References) {
+    painter.Paint(reference);
+  }
+  std::vector<DotStatement> added = std::move(painter).Added();
+  structure.Model.Statements.insert(structure.Model.Statements.end(),
+                                    std::make_move_iterator(added.begin()),
+                                    std::make_move_iterator(added.end()));
+  if (const std::string words = painter.Words(); !words.empty()) {
+    const std::size_t changes = structure.Alt.find(kChangesHeading);
+    structure.Alt.insert(changes == std::string::npos ? structure.Alt.size() : changes,
+                         "; " + words);
+  }
+  structure.Dot = structure.Model.Text();
+  return structure;
+}
+
+}  // namespace ds::draw

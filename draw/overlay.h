@@ -1,0 +1,78 @@
+#ifndef DS_DRAW_OVERLAY_H_
+#define DS_DRAW_OVERLAY_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "draw/picture.h"
+#include "stepping/recorder.h"
+
+// The variables of a stepped call drawn over the structure's picture: each
+// pointer a small word with an arrow to the node it holds, a null one with a
+// null mark, one holding a node the call has freed with a dashed arrow to a
+// grey "freed" ghost; each reference to a link field a word with a dashed
+// arrow to the field's owner, labelled with the field ("link = \"e\".Left").
+//
+// Whether a pointer holds a node of the picture is decided from the
+// picture's own nodes (their addresses, NodeFacts::Identity) and the call's
+// freed addresses alone: a pointer is never read through. A pointer to
+// something the picture does not draw as a node (the record a member
+// function's copy takes, say) is left to the step's words.
+//
+//   const draw::Overlay overlay = draw::OverlayOf(step);
+//   const draw::Picture picture = draw::Draw(list, overlay);
+
+namespace ds::draw {
+
+struct Overlay {
+  struct Pointer {
+    // The variable's name: "found"; an outer call's variables carry the
+    // number of their call, counted from the outermost: "link#1".
+    std::string Name;
+    std::string Type;  // as the source spells it: "Node*", "const TreeNode*"
+    std::uintptr_t Address = 0;
+    bool Null = false;
+
+    friend bool operator==(const Pointer&, const Pointer&) = default;
+  };
+  struct Reference {
+    std::string Name;  // named as a Pointer is
+    std::uintptr_t Refers = 0;
+    // What it refers to, in the step's words: "Root", "\"e\".Left".
+    std::string Referent;
+
+    friend bool operator==(const Reference&, const Reference&) = default;
+  };
+
+  std::vector<Pointer> Pointers;
+  std::vector<Reference> References;
+  std::vector<std::uintptr_t> Freed;  // the addresses the call has freed so far
+
+  bool IsFreed(std::uintptr_t address) const;
+  // The non-null pointers of type `type` (const and spaces aside) the call
+  // has not freed: where a drawing may start a walk, as from its own links.
+  std::vector<std::uintptr_t> Starts(const std::string& type) const;
+
+  friend bool operator==(const Overlay&, const Overlay&) = default;
+};
+
+// The overlay of a recorded step: the pointers of every frame, the
+// innermost's under their own names and each outer frame's numbered (a
+// recursive Insert shows "link#1", "link#2", ... and the innermost "link"),
+// the references whose referent the step names, and the freed addresses.
+Overlay OverlayOf(const stepping::Step& step);
+
+// `structure` (a drawing made with the overlay, such as DrawUnder's) with
+// the overlay's words and arrows added. Given the overlay of the step
+// before, a pointer that now holds another node is marked as changed, as
+// draw/sequence.h marks a link; the words (Alt) gain "; found on 1" and the
+// like.
+Picture WithOverlay(Picture structure, const Overlay& overlay, const Overlay* before = nullptr);
+
+// The address a node's identity (dot_writer.h IdentityOf) names, or 0.
+std::uintptr_t AddressOfIdentity(const std::string& identity);
+
+}  // namespace ds::draw
+
+#endif  // DS_DRAW_OVERLAY_H_

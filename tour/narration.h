@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "draw/overlay.h"
 #include "draw/picture.h"
 #include "stepping/recorder.h"
 #include "stepping/stepped.h"
@@ -137,6 +138,12 @@ auto StepInside(std::string_view code, Plain plain, Stepped stepped) {
   }
 }
 
+// Whether a recording draws a structure at every line of a call stepped
+// inside, or shows those lines in words only: a drawing walks the
+// structure's links, and a link that the call has yet to set holds nothing
+// a drawing may follow.
+enum class DrawnInside { kYes, kWordsOnly };
+
 // A structure that a recording draws after every step, while the Watch
 // lives. Declare it right after the structure, so that it ends first:
 //
@@ -145,27 +152,47 @@ auto StepInside(std::string_view code, Plain plain, Stepped stepped) {
 class Watched {
  public:
   std::string_view Name() const { return name_; }
+  bool IsDrawnInside() const { return drawnInside_ == DrawnInside::kYes; }
   virtual draw::Picture Draw() const = 0;
   // Names what the step's variables point at in the structure, while a
   // stepped call is under way.
   virtual void NameInside(stepping::Step& step) const = 0;
+  // The structure as a stepped call finds it, before the overlay's words
+  // and arrows are added (draw/overlay.h); a structure whose drawing takes
+  // no overlay is drawn as between steps.
+  virtual draw::Picture DrawUnder(const draw::Overlay& overlay) const = 0;
 
  protected:
-  explicit Watched(std::string_view name) : name_(name) {}
+  Watched(std::string_view name, DrawnInside drawnInside)
+      : name_(name), drawnInside_(drawnInside) {}
   ~Watched() = default;
   Watched(const Watched&) = delete;
   Watched& operator=(const Watched&) = delete;
 
  private:
   std::string_view name_;
+  DrawnInside drawnInside_;
 };
+
+// `structure` drawn by its drawing's DrawUnder (found beside draw::Overlay),
+// or by `draw` when it has none.
+template <typename Structure>
+draw::Picture DrawnUnder(const Structure& structure, const draw::Overlay& overlay,
+                         draw::Picture (*draw)(const Structure&)) {
+  if constexpr (requires { DrawUnder(structure, overlay); }) {
+    return DrawUnder(structure, overlay);
+  } else {
+    return draw(structure);
+  }
+}
 
 template <typename Structure>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): Watched deletes the copies.
 class Watch final : public Watched {
  public:
-  Watch(std::string_view name, const Structure& structure, draw::Picture (*draw)(const Structure&))
-      : Watched(name), structure_(structure), draw_(draw) {
+  Watch(std::string_view name, const Structure& structure, draw::Picture (*draw)(const Structure&),
+        DrawnInside drawnInside = DrawnInside::kYes)
+      : Watched(name, drawnInside), structure_(structure), draw_(draw) {
     CurrentTourWriter().Start(*this);
   }
   ~Watch() { CurrentTourWriter().Stop(*this); }
@@ -177,6 +204,9 @@ class Watch final : public Watched {
     } else {
       Namer(step).Name(&structure_, [&] { return std::string(Name()); });
     }
+  }
+  draw::Picture DrawUnder(const draw::Overlay& overlay) const override {
+    return DrawnUnder(structure_, overlay, draw_);
   }
 
  private:

@@ -1,6 +1,7 @@
 #ifndef DS_TOUR_RECORDING_H_
 #define DS_TOUR_RECORDING_H_
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,14 @@ struct Shot {
 // the call was under way.
 struct InsideRun {
   stepping::StepList Lines;
-  std::vector<std::vector<Shot>> Shots;  // Shots[i]: at Lines.Steps[i]; none after the first few
+  // Shots[i]: the structures at Lines.Steps[i], with the variables' pointers
+  // drawn as arrows; the first kInsidePictures lines only.
+  std::vector<std::vector<Shot>> Shots;
 };
+
+// The most lines of one stepped call drawn: the lines after it are shown
+// in words only, so that a long walk does not make a page of pictures.
+inline constexpr std::size_t kInsidePictures = 40;
 
 struct RecordedStep {
   std::string Comment;  // the comment lines before the step, each ended by '\n'

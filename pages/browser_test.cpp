@@ -106,6 +106,12 @@ TEST_F(BrowserTest, EveryPageShowsEveryStepWithItsPicturesAndHeap) {
     std::size_t from = 0;
     for (const tour::RecordedStep& step : recording.Steps) {
       shots += step.Shots.size();
+      // and the pictures of its call's lines, folded under it
+      if (step.Inside) {
+        for (const auto& line : step.Inside->Shots) {
+          shots += line.size();
+        }
+      }
       const std::size_t at = dom.find("<code>" + Html(step.Code) + "</code>", from);
       ASSERT_NE(at, std::string::npos) << name << ": " << step.Code;
       from = at;
@@ -113,7 +119,7 @@ TEST_F(BrowserTest, EveryPageShowsEveryStepWithItsPicturesAndHeap) {
     EXPECT_EQ(Occurrences(dom, "<li class=\"step\""), recording.Steps.size()) << name;
     // A figure whose picture is wider than the window scrolls and takes the
     // keyboard's focus: the page's script gives it a tabindex.
-    EXPECT_EQ(Occurrences(dom, "<figure class=\"picture\""), shots) << name;
+    EXPECT_EQ(Occurrences(dom, "<figure class=\"picture"), shots) << name;
     EXPECT_EQ(Occurrences(dom, "<svg role=\"img\""), shots) << name;
     EXPECT_EQ(Occurrences(dom, "</svg>"), shots) << name;
     EXPECT_EQ(Occurrences(dom, "<p class=\"heap\">Live heap: "), recording.Steps.size()) << name;

@@ -34,6 +34,14 @@ figure:focus-visible { outline: 2px solid #1f4e8c; outline-offset: 2px; }
 figcaption { font-size: 0.85rem; color: #555; max-width: 40rem; position: sticky; left: 0; }
 p.heap, p.end { font-size: 0.85rem; color: #555; margin: 0.2rem 0; }
 p.end { font-size: 1rem; color: #1d1d1f; }
+details.inside { margin: 0.4rem 0; }
+details.inside summary { cursor: pointer; color: #1f4e8c; }
+ol.inside { list-style: none; padding: 0; margin: 0.3rem 0 0 0.8rem; }
+li.inside { border-left: 3px solid #cfe2ff; padding: 0.2rem 0 0.2rem 0.6rem; margin: 0.5rem 0; }
+p.where { font-size: 0.85rem; color: #555; margin: 0.2rem 0; }
+pre.source { background: #f7f7f7; font-size: 0.85rem; }
+pre.source mark { background: #fff3b0; }
+pre.variables { background: #f4f8f4; font-size: 0.85rem; }
 kbd { border: 1px solid #bbb; border-radius: 3px; padding: 0 0.3rem; font-size: 0.8rem; }
 )";
 
@@ -121,21 +129,60 @@ void PageWriter::Step(const PageStep& step) {
   for (const Block& block : step.Blocks) {
     WriteBlock(out_, block);
   }
-  if (!step.Shots.empty()) {
-    out_ << "<div class=\"pictures\">\n";
-    for (const tour::Shot& shot : step.Shots) {
-      out_ << "<figure class=\"picture\">\n"
-           << Svg(shot.Picture) << "<figcaption><code>" << text::EscapeMarkup(shot.Name)
-           << "</code>: " << text::EscapeMarkup(shot.Picture.Alt) << "</figcaption>\n</figure>\n";
-    }
-    out_ << "</div>\n";
+  if (step.Inside) {
+    Inside(*step.Inside);
   }
+  Pictures(step.Shots, "picture");
   if (step.Heap) {
     out_ << "<p class=\"heap\">Live heap: " << text::HeapWords(*step.Heap) << "</p>\n";
   }
   // Each step reaches the file as it is written: a page cut short by a
   // failure still shows every step before it.
   out_ << "</li>\n" << std::flush;
+}
+
+// Folded, so that the page reads as the steps between calls until a reader
+// opens one; a <details> element opens with no script.
+void PageWriter::Inside(const InnerRun& run) {
+  out_ << "<details class=\"inside\">\n<summary>Inside <code>" << text::EscapeMarkup(run.Call)
+       << "</code>: " << run.Steps.size() << (run.Steps.size() == 1 ? " line" : " lines")
+       << "</summary>\n";
+  if (!run.Note.empty()) {
+    out_ << "<p class=\"where\">" << text::EscapeMarkup(run.Note) << "</p>\n";
+  }
+  out_ << "<ol class=\"inside\">\n";
+  for (const InnerStep& step : run.Steps) {
+    out_ << "<li class=\"inside\">\n<p class=\"where\">" << text::EscapeMarkup(step.Where)
+         << "</p>\n<pre class=\"source\">";
+    for (std::size_t line = 0; line < step.Source.size(); ++line) {
+      const std::string escaped = text::EscapeMarkup(text::Visible(step.Source[line]));
+      out_ << (line == step.Marked ? "<mark>" + escaped + "</mark>" : escaped) << "\n";
+    }
+    out_ << "</pre>\n";
+    if (!step.Notes.empty()) {
+      out_ << "<pre class=\"variables\">";
+      for (const std::string& note : step.Notes) {
+        out_ << text::EscapeMarkup(text::Visible(note)) << "\n";
+      }
+      out_ << "</pre>\n";
+    }
+    Pictures(step.Shots, "picture inside");
+    out_ << "</li>\n";
+  }
+  out_ << "</ol>\n</details>\n";
+}
+
+void PageWriter::Pictures(const std::vector<tour::Shot>& shots, std::string_view kind) {
+  if (shots.empty()) {
+    return;
+  }
+  out_ << "<div class=\"pictures\">\n";
+  for (const tour::Shot& shot : shots) {
+    out_ << "<figure class=\"" << kind << "\">\n"
+         << Svg(shot.Picture) << "<figcaption><code>" << text::EscapeMarkup(shot.Name)
+         << "</code>: " << text::EscapeMarkup(shot.Picture.Alt) << "</figcaption>\n</figure>\n";
+  }
+  out_ << "</div>\n";
 }
 
 void PageWriter::Finish(std::string_view closing, std::string_view what, HeapFigure end) {

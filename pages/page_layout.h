@@ -38,10 +38,29 @@ struct Block {
   std::string Text;
 };
 
+// One line that a step's call ran, stepped inside: where it was, the
+// function's source with that line marked, the variables in scope (or every
+// call under way), and the structures drawn at it.
+struct InnerStep {
+  std::string Where;                // "step 3 of 11: line 51 of Delete, containers/..."
+  std::vector<std::string> Source;  // the function's lines: "=>  51 |     found = ..."
+  std::size_t Marked = 0;           // the line about to run, in Source
+  std::vector<std::string> Notes;   // "found = @2 -> node 1", one a line
+  std::vector<tour::Shot> Shots;
+};
+
+// Every line a step's call ran, folded under the step.
+struct InnerRun {
+  std::string Call;  // "Delete(&list, 5)"
+  std::vector<InnerStep> Steps;
+  std::string Note;  // what the run left out, if anything
+};
+
 struct PageStep {
   std::vector<Block> Blocks;      // in the order they are shown
   std::vector<tour::Shot> Shots;  // the structures after the step
   std::optional<HeapFigure> Heap;
+  std::optional<InnerRun> Inside;  // the lines of its call, when it was stepped inside
 };
 
 struct PageHeader {
@@ -67,6 +86,9 @@ class PageWriter {
   void Finish(std::string_view closing, std::string_view what, HeapFigure end);
 
  private:
+  void Inside(const InnerRun& run);
+  void Pictures(const std::vector<tour::Shot>& shots, std::string_view kind);
+
   // A step that changes nothing is drawn as the one before it, without
   // rendering it again; no earlier picture is kept.
   std::string Svg(const draw::Picture& picture);

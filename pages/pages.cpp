@@ -1,13 +1,89 @@
 #include "pages/pages.h"
 
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "pages/page_layout.h"
+#include "play/step_text.h"
 #include "text/markup.h"
 
 namespace ds::pages {
 namespace {
+
+// The addresses of one stepped call numbered by first sight, @1, @2, ...:
+// the allocator's addresses differ from run to run, the page must not.
+class AddressNumbers {
+ public:
+  // `text` with every address ("0x" and hex digits) numbered.
+  std::string Numbered(const std::string& text) {
+    std::string numbered;
+    std::size_t at = 0;
+    while (at < text.size()) {
+      const std::size_t start = text.find("0x", at);
+      if (start == std::string::npos) {
+        break;
+      }
+      std::size_t end = start + 2;
+      while (end < text.size() && std::isxdigit(static_cast<unsigned char>(text[end])) != 0) {
+        ++end;
+      }
+      const auto [entry, added] =
+          numbers_.try_emplace(text.substr(start, end - start), numbers_.size() + 1);
+      numbered.append(text, at, start - at).append("@" + std::to_string(entry->second));
+      at = end;
+    }
+    return numbered.append(text, at);
+  }
+
+ private:
+  std::map<std::string, std::size_t> numbers_;
+};
+
+// The source lines a step shows begin with the mark of the line about to run.
+constexpr std::string_view kCurrentLine = "=>";
+
+InnerStep InnerStepOf(const stepping::Step& step, std::size_t number, std::size_t count,
+                      AddressNumbers& addresses) {
+  InnerStep inner;
+  for (const play::Line& line : play::StepLines(step, number, count)) {
+    if (line.Kind == play::LineKind::kCode) {
+      if (line.Text.starts_with(kCurrentLine)) {
+        inner.Marked = inner.Source.size();
+      }
+      inner.Source.push_back(line.Text);
+    } else if (inner.Where.empty()) {
+      inner.Where = line.Text.substr(play::kNoteMark.size());
+    } else {
+      inner.Notes.push_back(addresses.Numbered(line.Text.substr(play::kNoteMark.size())));
+    }
+  }
+  return inner;
+}
+
+// Every line the step's call ran, each with the pictures drawn at it.
+InnerRun InnerRunOf(const std::string& code, const tour::InsideRun& inside) {
+  InnerRun run;
+  run.Call = code.ends_with(';') ? code.substr(0, code.size() - 1) : code;
+  AddressNumbers addresses;
+  const std::vector<stepping::Step>& steps = inside.Lines.Steps;
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    InnerStep& inner =
+        run.Steps.emplace_back(InnerStepOf(steps[index], index + 1, steps.size(), addresses));
+    if (index < inside.Shots.size()) {
+      inner.Shots = inside.Shots[index];
+    }
+  }
+  if (inside.Lines.RanOn) {
+    run.Note = play::RanOnLine(steps.size()).Text.substr(play::kNoteMark.size()) + ".";
+  }
+  if (!inside.Shots.empty() && inside.Shots.size() < steps.size()) {
+    run.Note += (run.Note.empty() ? "" : " ") + std::string("Pictures are drawn for the first ") +
+                std::to_string(inside.Shots.size()) + " lines only.";
+  }
+  return run;
+}
 
 // A recorded step in the page's order: its comment, code, result and
 // printing, then its pictures and heap.
@@ -25,6 +101,9 @@ PageStep PageStepOf(const tour::RecordedStep& recorded) {
   add(BlockKind::kErrors, recorded.Errors);
   step.Shots = recorded.Shots;
   step.Heap = recorded.Heap;
+  if (recorded.Inside) {
+    step.Inside = InnerRunOf(recorded.Code, *recorded.Inside);
+  }
   return step;
 }
 

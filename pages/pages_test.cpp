@@ -47,7 +47,10 @@ TEST(PagesTest, APageHoldsEveryStepWithItsPicturesAndNeedsNoOtherFile) {
   EXPECT_EQ(Occurrences(html, "<li class=\"step\""), recording.Steps.size());
   // The list is watched from its declaration on: every step draws it.
   EXPECT_EQ(Occurrences(html, "<figure class=\"picture\">"), recording.Steps.size());
-  EXPECT_EQ(Occurrences(html, "<svg role=\"img\" aria-label=\""), recording.Steps.size());
+  // So is every line of a call stepped inside, in its folded part.
+  EXPECT_EQ(Occurrences(html, "<svg role=\"img\" aria-label=\""),
+            recording.Steps.size() + Occurrences(html, "<figure class=\"picture inside\">"));
+  EXPECT_NE(Occurrences(html, "<figure class=\"picture inside\">"), 0U);
   EXPECT_EQ(Occurrences(html, "<p class=\"heap\">Live heap: "), recording.Steps.size());
   EXPECT_NE(html.find("<pre class=\"code\"><code>Insert(&amp;list, 8);</code></pre>"),
             std::string::npos);
@@ -95,6 +98,87 @@ TEST(PagesTest, TheIndexLinksThePlaygroundAndExercisePagesThatAreThere) {
   const std::string index = FileText(directory.Path() / "index.html");
   EXPECT_NE(index.find("<a href=\"play.html\">"), std::string::npos);
   EXPECT_NE(index.find("<a href=\"quiz.html\">"), std::string::npos);
+}
+
+// The steps whose lesson is inside their call carry every line it ran,
+// folded under the step with no script: the function's source with the line
+// about to run marked, and the variables with what they point at.
+TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
+  const TemporaryDirectory directory;
+  ASSERT_EQ(RunDstour({"--site", directory.Path().string()}).ExitStatus, 0);
+  struct Case {
+    std::string demonstration;
+    std::string summary;
+    std::string marked;
+    std::string variable;
+    std::string picture;  // in a picture's words: the variables drawn on it; none in words only
+  };
+  const Case cases[] = {
+      {"linked-list", "Inside <code>Delete(&amp;list, 2)</code>: 11 lines",
+       "=&gt;  57 |     found-&gt;Prev-&gt;Next = found-&gt;Next;",
+       "found = @3, dangling: its node was freed",
+       "3 nodes: 8, 5, 1; Current null; found dangling"},
+      {"sentinel-list", "Inside <code>list.Insert(2)</code>: 7 lines",
+       "=&gt;  41 |   Nil-&gt;Next = node;", "node = @1 -&gt; node 2", ""},
+      {"cursor-list", "Inside <code>Insert(&amp;list, 1)</code>: 12 lines",
+       "=&gt; 115 |   list-&gt;Free = list-&gt;Data[s].Next;",
+       "1. Insert, line 38: list = @1 -&gt; list; value = 1",
+       "free chain: 1, 2, 3, 4; Current none; changed: Free now slot 1"},
+      {"cursor-list", "Inside <code>Insert(&amp;list, 6)</code>: 6 lines",
+       "=&gt; 111 |     std::cerr &lt;&lt; &quot;List is full&quot; &lt;&lt; std::endl;",
+       "value = 6", "free chain: none"},
+      {"cursor-list", "Inside <code>Delete(&amp;list, 3)</code>: 31 lines",
+       "=&gt;  68 |   ReleaseSlot(list, s);", "removed = Data[2]",
+       "free chain: 2; Current none; removed#1 = Data[2]; changed: Free now slot 2"},
+      {"queue", "Inside <code>Enqueue(&amp;staticQueue, 50)</code>: 8 lines",
+       "=&gt;  48 |   queue-&gt;Tail = SlotAfter(slot, kStaticQueueCapacity);",
+       "2. SlotAfter, line 28: slot = 4; slots = 5",
+       "Tail at slot 0; changed: slot 4 now 0; Tail now slot 0"},
+      {"linked-queue", "Inside <code>Dequeue(&amp;queue)</code>: 7 lines",
+       "=&gt;  62 |   delete taken;", "taken = @2, dangling: its node was freed",
+       "no nodes; Head null, Tail dangling; taken dangling"},
+      {"search-tree", "Inside <code>tree.Insert(tree.Root, &quot;d&quot;)</code>: 16 lines",
+       "=&gt;  43 |     link = new TreeNode{key, nullptr, nullptr};",
+       "4. SearchTree::Insert, line 43: link = &quot;e&quot;.Left, which holds nullptr",
+       "link#1 = Root, link#2 = &quot;m&quot;.Left, link#3 = &quot;c&quot;.Right, link = "
+       "&quot;e&quot;.Left"},
+      {"search-tree", "Inside <code>tree.Delete(tree.Root, &quot;m&quot;)</code>: 17 lines",
+       "=&gt;  98 |   delete nodeToFree;", "nodeToFree = @4, dangling: its node was freed",
+       "nodeToFree dangling, link = Root"},
+      {"tree-iterator", "Inside <code>iterator.Advance()</code>: 28 lines",
+       "=&gt;  76 |     Stack.Push(node);", "current = @1 -&gt; node &quot;c&quot;",
+       "current#1 on &quot;c&quot;, node on &quot;e&quot;"},
+  };
+  for (const Case& c : cases) {
+    const std::string page = FileText(directory.Path() / (c.demonstration + ".html"));
+    const std::size_t summary = page.find("<details class=\"inside\">\n<summary>" + c.summary);
+    ASSERT_NE(summary, std::string::npos) << c.summary;
+    const std::string folded = page.substr(summary, page.find("</details>", summary) - summary);
+    EXPECT_NE(folded.find("<mark>" + c.marked + "</mark>"), std::string::npos) << c.marked;
+    EXPECT_NE(folded.find(c.variable), std::string::npos) << c.variable;
+    // A structure that a half-made node would mislead is shown in words
+    // only.
+    if (!c.picture.empty()) {
+      EXPECT_NE(folded.find("<figure class=\"picture inside\">\n<svg role=\"img\" aria-label=\""),
+                std::string::npos);
+      EXPECT_NE(folded.find(c.picture), std::string::npos) << c.picture;
+    } else {
+      EXPECT_EQ(folded.find("<figure"), std::string::npos);
+    }
+  }
+}
+
+// The stepped calls' addresses are numbered, so that a page whose run prints
+// no address is the same bytes whatever the allocator hands out.
+TEST(PagesTest, APageWithStepsSteppedInsideIsTheSameOnEveryRun) {
+  const TemporaryDirectory directory;
+  for (const std::string name : {"cursor-list", "search-tree"}) {
+    const std::filesystem::path first = directory.Path() / (name + "-1.html");
+    const std::filesystem::path second = directory.Path() / (name + "-2.html");
+    ASSERT_EQ(RunDstour({name, "--html", first.string()}).ExitStatus, 0);
+    ASSERT_EQ(RunDstour({name, "--html", second.string()}).ExitStatus, 0);
+    EXPECT_EQ(FileText(first), FileText(second)) << name;
+  }
 }
 
 TEST(PagesTest, WrongRequestsAreOneLineOnStandardError) {

@@ -15,7 +15,7 @@ void CursorListTour() {
   DS_STEP(Report(&list));
 
   Comment("Each insert takes the first free slot and links it in front of the list.");
-  DS_STEP(Insert(&list, 1));
+  DS_STEP_INSIDE(Insert(&list, 1));
   DS_STEP(Insert(&list, 2));
   DS_STEP(Insert(&list, 3));
   DS_STEP(Insert(&list, 4));
@@ -24,14 +24,14 @@ void CursorListTour() {
 
   Comment("No slot is free: the insert writes \"List is full\" on standard error");
   Comment("and changes nothing.");
-  DS_STEP(Insert(&list, 6));
+  DS_STEP_INSIDE(Insert(&list, 6));
   DS_SHOW(Count(&list));
   Pause();
 
   Comment("A delete unlinks the element and gives its slot back to the front of the");
   Comment("free chain: slot 2 with the 3, then slot 4 with the 5, which the next insert");
   Comment("would take first. Reset puts the cursor on the front element.");
-  DS_STEP(Delete(&list, 3));
+  DS_STEP_INSIDE(Delete(&list, 3));
   DS_STEP(Delete(&list, 5));
   DS_STEP(Reset(&list));
   DS_SHOW(Count(&list));

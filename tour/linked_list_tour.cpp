@@ -39,6 +39,9 @@ void LinkedListTour() {
   Comment("So the walk from the cursor reads 2, 5, 1; the 8 waits for the next Reset.");
   WalkRecordToTheEnd(list);
   Pause();
+  Comment("Deleting a node in the middle links its two neighbours to each other.");
+  DS_STEP_INSIDE(Delete(&list, 2));
+  Pause();
   Comment("Clear frees every node; Head and Current are null again.");
   DS_STEP(Clear(&list));
   DS_STEP(Report(&list));

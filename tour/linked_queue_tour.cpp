@@ -22,9 +22,9 @@ void LinkedQueueTour() {
   DS_STEP(Report(&queue));
   Comment("Values leave in the order they came.");
   DS_SHOW(Front(&queue));
-  for (int left = 3; left > 0; --left) {
-    DS_SHOW(Dequeue(&queue));
-  }
+  DS_SHOW(Dequeue(&queue));
+  DS_SHOW(Dequeue(&queue));
+  DS_SHOW_INSIDE(Dequeue(&queue));
   DS_SHOW(IsEmpty(&queue));
   Pause();
   Comment("Head is null, but Tail still holds the address of the node just freed.");

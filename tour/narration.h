@@ -1,10 +1,18 @@
 #ifndef DS_TOUR_NARRATION_H_
 #define DS_TOUR_NARRATION_H_
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
+#include "draw/overlay.h"
 #include "draw/picture.h"
+#include "stepping/recorder.h"
+#include "stepping/stepped.h"
+#include "tour/inside_names.h"
 
 // How a scenario tells what it does. Each step is written once, as the code it
 // runs, and the narration shows that same code:
@@ -13,6 +21,15 @@
 //   DS_STEP(Insert(&list, 6));                            // Insert(&list, 6);
 //   DS_SHOW(Count(&list));                                // Count(&list);
 //                                                         //   -> 5
+//
+// A step whose lesson is inside its call is marked to be stepped inside: a
+// recording for a page runs the call's stepped copy (stepping/stepped.h) and
+// keeps every line it ran; the terminal runs the library's own call, and
+// prints the same as for DS_STEP.
+//
+//   DS_STEP_INSIDE(Delete(&list, 5));                     // Delete(&list, 5);
+//   DS_STEP_INSIDE_OF(list, Insert, 2);                   // list.Insert(2);
+//   DS_SHOW_INSIDE(Dequeue(&queue));                      // Dequeue(&queue);
 //
 // Whoever writes the run down (the terminal, or a recording for a page) is
 // the current TourWriter. A scenario names the structures it wants drawn with
@@ -42,6 +59,10 @@ class TourWriter {
   // A structure to draw after each step, from now until Stop.
   virtual void Start(const Watched& watched) = 0;
   virtual void Stop(const Watched& watched) = 0;
+  // Runs `stepped`, the stepped copy of the step's call, keeping the lines
+  // it runs, and gives true; a writer that keeps no lines runs nothing and
+  // gives false, and the step makes the library's own call.
+  virtual bool StepInside(const std::function<void()>& /*stepped*/) { return false; }
 };
 
 // The terminal: comments, code and results on std::cout as lines. A quiet one
@@ -98,6 +119,31 @@ Value Shown(Value value) {
   return value;
 }
 
+// Runs a step marked to be stepped inside: `stepped`, the stepped copy of
+// the call, when the writer keeps its lines, else `plain`, the library's
+// own; gives what the call gave.
+template <typename Plain, typename Stepped>
+auto StepInside(std::string_view code, Plain plain, Stepped stepped) {
+  BeginStep(code);
+  if constexpr (std::is_void_v<decltype(plain())>) {
+    if (!CurrentTourWriter().StepInside(stepped)) {
+      plain();
+    }
+  } else {
+    std::optional<decltype(plain())> result;
+    if (!CurrentTourWriter().StepInside([&] { result.emplace(stepped()); })) {
+      result.emplace(plain());
+    }
+    return *std::move(result);
+  }
+}
+
+// Whether a recording draws a structure at every line of a call stepped
+// inside, or shows those lines in words only: a drawing walks the
+// structure's links, and a link that the call has yet to set holds nothing
+// a drawing may follow.
+enum class DrawnInside { kYes, kWordsOnly };
+
 // A structure that a recording draws after every step, while the Watch
 // lives. Declare it right after the structure, so that it ends first:
 //
@@ -106,29 +152,62 @@ Value Shown(Value value) {
 class Watched {
  public:
   std::string_view Name() const { return name_; }
+  bool IsDrawnInside() const { return drawnInside_ == DrawnInside::kYes; }
   virtual draw::Picture Draw() const = 0;
+  // Names what the step's variables point at in the structure, while a
+  // stepped call is under way.
+  virtual void NameInside(stepping::Step& step) const = 0;
+  // The structure as a stepped call finds it, before the overlay's words
+  // and arrows are added (draw/overlay.h); a structure whose drawing takes
+  // no overlay is drawn as between steps.
+  virtual draw::Picture DrawUnder(const draw::Overlay& overlay) const = 0;
 
  protected:
-  explicit Watched(std::string_view name) : name_(name) {}
+  Watched(std::string_view name, DrawnInside drawnInside)
+      : name_(name), drawnInside_(drawnInside) {}
   ~Watched() = default;
   Watched(const Watched&) = delete;
   Watched& operator=(const Watched&) = delete;
 
  private:
   std::string_view name_;
+  DrawnInside drawnInside_;
 };
+
+// `structure` drawn by its drawing's DrawUnder (found beside draw::Overlay),
+// or by `draw` when it has none.
+template <typename Structure>
+draw::Picture DrawnUnder(const Structure& structure, const draw::Overlay& overlay,
+                         draw::Picture (*draw)(const Structure&)) {
+  if constexpr (requires { DrawUnder(structure, overlay); }) {
+    return DrawUnder(structure, overlay);
+  } else {
+    return draw(structure);
+  }
+}
 
 template <typename Structure>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): Watched deletes the copies.
 class Watch final : public Watched {
  public:
-  Watch(std::string_view name, const Structure& structure, draw::Picture (*draw)(const Structure&))
-      : Watched(name), structure_(structure), draw_(draw) {
+  Watch(std::string_view name, const Structure& structure, draw::Picture (*draw)(const Structure&),
+        DrawnInside drawnInside = DrawnInside::kYes)
+      : Watched(name, drawnInside), structure_(structure), draw_(draw) {
     CurrentTourWriter().Start(*this);
   }
   ~Watch() { CurrentTourWriter().Stop(*this); }
 
   draw::Picture Draw() const override { return draw_(structure_); }
+  void NameInside(stepping::Step& step) const override {
+    if constexpr (requires { NameAddresses(step, structure_, Name()); }) {
+      NameAddresses(step, structure_, Name());
+    } else {
+      Namer(step).Name(&structure_, [&] { return std::string(Name()); });
+    }
+  }
+  draw::Picture DrawUnder(const draw::Overlay& overlay) const override {
+    return DrawnUnder(structure_, overlay, draw_);
+  }
 
  private:
   const Structure& structure_;
@@ -147,5 +226,30 @@ class Watch final : public Watched {
 #define DS_DECLARE(...)                    \
   ::ds::tour::BeginStep(#__VA_ARGS__ ";"); \
   __VA_ARGS__
+
+// One step of a record's function, stepped inside when the writer keeps the
+// lines: DS_STEP_INSIDE(Delete(&list, 5)).
+#define DS_STEP_INSIDE(...)                                              \
+  static_cast<void>(::ds::tour::StepInside(                              \
+      #__VA_ARGS__ ";", [&]() -> decltype(auto) { return __VA_ARGS__; }, \
+      [&]() -> decltype(auto) { return ::ds::stepped::__VA_ARGS__; }))
+
+// The same, its value shown: DS_SHOW_INSIDE(Dequeue(&queue)).
+#define DS_SHOW_INSIDE(...)                                              \
+  ::ds::tour::Shown(::ds::tour::StepInside(                              \
+      #__VA_ARGS__ ";", [&]() -> decltype(auto) { return __VA_ARGS__; }, \
+      [&]() -> decltype(auto) { return ::ds::stepped::__VA_ARGS__; }))
+
+// One step of a class's member function, stepped inside when the writer
+// keeps the lines: DS_STEP_INSIDE_OF(tree, Insert, tree.Root, "d") runs
+// tree.Insert(tree.Root, "d"), or its stepped copy, which takes the object
+// first.
+#define DS_STEP_INSIDE_OF(object, Function, ...)                           \
+  static_cast<void>(::ds::tour::StepInside(                                \
+      #object "." #Function "(" #__VA_ARGS__ ");",                         \
+      [&]() -> decltype(auto) { return object.Function(__VA_ARGS__); },    \
+      [&]() -> decltype(auto) {                                            \
+        return ::ds::stepped::Function(object __VA_OPT__(, ) __VA_ARGS__); \
+      }))
 
 #endif  // DS_TOUR_NARRATION_H_

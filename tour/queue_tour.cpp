@@ -26,7 +26,7 @@ void QueueTour() {
 
   Comment("Tail wraps around: 50 lands in slot 4, 60 in slot 0. Slot 1 still shows the");
   Comment("dequeued 20.");
-  DS_STEP(Enqueue(&staticQueue, 50));
+  DS_STEP_INSIDE(Enqueue(&staticQueue, 50));
   DS_STEP(Enqueue(&staticQueue, 60));
   DS_SHOW(IsFull(&staticQueue));
   DS_STEP(Report(&staticQueue));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +75,64 @@ class Recorder : public TourWriter {
       watched_.erase(std::find_if(watched_.begin(), watched_.end(),
                                   [&](const WatchedRun& run) { return run.Watched == &watched; }));
     });
+  }
+
+  // The step's call, stepped: each line it runs is kept with the step, its
+  // variables' addresses named by the structures watched. What the
+  // recording takes for itself is left out of the heap figures.
+  bool StepInside(const std::function<void()>& stepped) override {
+    std::optional<InsidePictures> pictures;
+    std::optional<stepping::Recording> lines;
+    Keep([&] {
+      pictures.emplace(watched_.size());
+      lines.emplace(stepping::kStepLimit, gauge_,
+                    [this, &pictures](stepping::Step& step) { Observe(step, *pictures); });
+    });
+    stepped();
+    stepping::StepList taken = lines->Take();
+    overhead_ = overhead_ + lines->Taken();
+    Keep([&] {
+      recording_.Steps.back().Inside = InsideRun{std::move(taken), std::move(pictures->Shots)};
+      lines.reset();
+      pictures.reset();
+    });
+    return true;
+  }
+
+  // The pictures of a stepped call: each watched structure's run of its
+  // own, which marks what each line changed, and the overlay of the line
+  // before, against which a pointer that moved is marked.
+  struct InsidePictures {
+    explicit InsidePictures(std::size_t watched) : Runs(watched) {}
+    std::vector<draw::Sequence> Runs;
+    std::optional<draw::Overlay> Before;
+    std::vector<std::vector<Shot>> Shots;
+  };
+
+  // A line of a stepped call is about to run: the watched structures name
+  // what its variables point at, and are drawn with them.
+  void Observe(stepping::Step& step, InsidePictures& pictures) const {
+    for (const WatchedRun& run : watched_) {
+      run.Watched->NameInside(step);
+    }
+    const bool drawn = std::any_of(watched_.begin(), watched_.end(), [](const WatchedRun& run) {
+      return run.Watched->IsDrawnInside();
+    });
+    if (!drawn || pictures.Shots.size() == kInsidePictures) {
+      return;
+    }
+    draw::Overlay overlay = draw::OverlayOf(step);
+    std::vector<Shot>& shots = pictures.Shots.emplace_back();
+    for (std::size_t index = 0; index < watched_.size(); ++index) {
+      const tour::Watched& watched = *watched_[index].Watched;
+      if (!watched.IsDrawnInside()) {
+        continue;
+      }
+      shots.push_back({std::string(watched.Name()),
+                       draw::WithOverlay(pictures.Runs[index].Next(watched.DrawUnder(overlay)),
+                                         overlay, pictures.Before ? &*pictures.Before : nullptr)});
+    }
+    pictures.Before = std::move(overlay);
   }
 
   // The run is over: every structure it made has gone.

@@ -1,11 +1,14 @@
 #ifndef DS_TOUR_RECORDING_H_
 #define DS_TOUR_RECORDING_H_
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/live_heap.h"
 #include "draw/picture.h"
+#include "stepping/recorder.h"
 #include "tour/catalog.h"
 
 // A demonstration run once and kept step by step, for a page: what each step
@@ -19,6 +22,21 @@ struct Shot {
   draw::Picture Picture;
 };
 
+// The lines a step's call ran, for a step stepped inside: each line's step
+// (where it was, the calls under way and their variables, with what the
+// variables point at named), and the watched structures drawn at it while
+// the call was under way.
+struct InsideRun {
+  stepping::StepList Lines;
+  // Shots[i]: the structures at Lines.Steps[i], with the variables' pointers
+  // drawn as arrows; the first kInsidePictures lines only.
+  std::vector<std::vector<Shot>> Shots;
+};
+
+// The most lines of one stepped call drawn: the lines after it are shown
+// in words only, so that a long walk does not make a page of pictures.
+inline constexpr std::size_t kInsidePictures = 40;
+
 struct RecordedStep {
   std::string Comment;  // the comment lines before the step, each ended by '\n'
   std::string Code;     // "Insert(&list, 6);"
@@ -29,6 +47,7 @@ struct RecordedStep {
   // The heap the run holds after the step, counted from the run's start and
   // leaving out the recording's own storage.
   HeapFigure Heap;
+  std::optional<InsideRun> Inside;  // for a step stepped inside
 };
 
 struct Recording {

@@ -42,7 +42,7 @@ void SearchTreeTour() {
   Comment("m has two children. Its node keeps its place and takes the key of its");
   Comment("predecessor, e, the rightmost node of its left subtree. The node that held e");
   Comment("is freed, and e's left child, d, takes its place under c.");
-  DS_STEP(tree.Delete(tree.Root, "m"));
+  DS_STEP_INSIDE_OF(tree, Delete, tree.Root, "m");
   DS_STEP(tree.PrintIndented(tree.Root, 0));
   DS_SHOW(tree.Count(tree.Root));
   Pause();

@@ -10,7 +10,9 @@ void SentinelListTour() {
   Comment("A ring of heap nodes closed by one sentinel node, Nil, in place of null links.");
   Comment("Empty, the ring is Nil alone: its Prev, its Next and the cursor all point to it.");
   DS_DECLARE(SentinelList list);
-  const Watch watchList("list", list, draw::Draw);
+  // Insert leaves its new node's Prev unset until its last line, and the
+  // ring is drawn along Prev as well as Next: the lines inside are in words.
+  const Watch watchList("list", list, draw::Draw, DrawnInside::kWordsOnly);
   DS_STEP(list.Report());
   Pause();
   Comment("The first node goes in right after Nil and is at once Nil's Next and Nil's Prev;");
@@ -19,7 +21,7 @@ void SentinelListTour() {
   DS_STEP(list.Report());
   Pause();
   Comment("Later nodes go in right after Nil too, at the front; Nil's Prev stays on the last.");
-  DS_STEP(list.Insert(2));
+  DS_STEP_INSIDE_OF(list, Insert, 2);
   DS_STEP(list.Insert(3));
   DS_STEP(list.Report());
   Pause();

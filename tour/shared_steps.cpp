@@ -8,7 +8,7 @@ void PlantExampleTree(SearchTree& tree) {
   DS_STEP(tree.Insert(tree.Root, "x"));
   DS_STEP(tree.Insert(tree.Root, "a"));
   DS_STEP(tree.Insert(tree.Root, "e"));
-  DS_STEP(tree.Insert(tree.Root, "d"));
+  DS_STEP_INSIDE_OF(tree, Insert, tree.Root, "d");
 }
 
 }  // namespace ds::tour

@@ -225,7 +225,7 @@ TEST(SteadinessTest, EveryPlaygroundScriptsNodesMoveNoMoreThanTheirShapeForces) 
     Measure(run);
     ++scripts;
   }
-  EXPECT_EQ(scripts, 18);  // the fourteen scripts of commands and four that step
+  EXPECT_EQ(scripts, 19);  // the fourteen scripts of commands and five that step
 }
 
 }  // namespace

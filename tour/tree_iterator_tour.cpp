@@ -39,9 +39,15 @@ void TreeIteratorTour() {
   Comment("subtree. After each step, the stack from bottom to top:");
   DS_STEP(iterator.Reset());
   ShowStack(iterator.Stack);
-  while (!iterator.IsEnd()) {
+  // The first two Advances are stepped inside: a leaf is popped, then a node
+  // whose right subtree's left spine is pushed.
+  for (int advanced = 0; !iterator.IsEnd(); ++advanced) {
     DS_SHOW(iterator.Read());
-    DS_STEP(iterator.Advance());
+    if (advanced < 2) {
+      DS_STEP_INSIDE_OF(iterator, Advance);
+    } else {
+      DS_STEP(iterator.Advance());
+    }
     ShowStack(iterator.Stack);
   }
   DS_SHOW(iterator.IsEnd());

@@ -135,13 +135,31 @@ std::string DotWriter::NullMark() {
   return name;
 }
 
+std::string DotWriter::FreedMark() {
+  std::string name = "gone" + std::to_string(++gone_);
+  Node(name,
+       "shape=box style=\"dashed,rounded\" color=\"#b00020\" fontcolor=\"#b00020\" "
+       "fontsize=10 label=\"freed\"",
+       {"", "freed", ""});
+  return name;
+}
+
+std::string DotWriter::UnknownMark() {
+  std::string name = "unknown" + std::to_string(++unknown_);
+  Node(name, "shape=plaintext label=\"?\" fontcolor=\"#777777\"", {"", "?", ""});
+  return name;
+}
+
 Picture DotWriter::Finish(std::string alt) const { return {Text(), std::move(alt), model_, {}}; }
 
 std::string IdentityOf(const void* address) {
+  return IdentityOfAddress(stepping::AddressOf(address));
+}
+
+std::string IdentityOfAddress(std::uintptr_t address) {
   // The address as a number in hex, which AddressOfIdentity reads back.
   std::array<char, 2 * sizeof(std::uintptr_t) + 1> digits{};
-  const auto written =
-      std::to_chars(digits.data(), digits.data() + digits.size(), stepping::AddressOf(address), 16);
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), address, 16);
   return "@" + std::string(digits.data(), written.ptr);
 }
 

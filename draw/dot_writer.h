@@ -1,6 +1,7 @@
 #ifndef DS_DRAW_DOT_WRITER_H_
 #define DS_DRAW_DOT_WRITER_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,13 @@ class DotWriter {
   std::string Null();
   // A fresh small mark for a missing child; gives its name.
   std::string NullMark();
+  // A fresh mark for a link to a node that a call under way has freed: the
+  // word "freed" in a dashed box, standing for the node, which is never
+  // read; gives its name (gone1, gone2, ...).
+  std::string FreedMark();
+  // A fresh mark "?" for a link a drawing does not follow: one that may not
+  // be set yet in the middle of a call; gives its name (unknown1, ...).
+  std::string UnknownMark();
 
   // The whole graph, closed.
   std::string Text() const { return model_.Text(); }
@@ -55,11 +63,15 @@ class DotWriter {
  private:
   DotModel model_;
   int nulls_ = 0;
+  int gone_ = 0;
+  int unknown_ = 0;
 };
 
 // A node's identity across pictures from its address: the same node is the
 // same text while it lives.
 std::string IdentityOf(const void* address);
+// The same of an address kept as a number (stepping/recorder.h).
+std::string IdentityOfAddress(std::uintptr_t address);
 
 }  // namespace ds::draw
 

@@ -32,6 +32,8 @@ class Drawn {
   bool Holds(const NodeType* node) const {
     return nodes_.Holds(node) && nodes_.Number(node) <= count_;
   }
+  bool IsFreed(const NodeType* node) const { return nodes_.IsFreed(node); }
+  bool Reaches(const NodeType* node) const { return nodes_.Holds(node); }
   std::size_t Left() const { return nodes_.Nodes().size() - count_; }
   std::span<const NodeType* const> Nodes() const { return {nodes_.Nodes().data(), count_}; }
 
@@ -89,16 +91,19 @@ std::string LinkCell(const char* port, const char* field) {
   return std::string("<td port=\"") + port + "\">" + field + "</td>";
 }
 
-// An arrow from a link field to the node it designates, or to null, which
-// stands `nullShift` inches from the node the link leaves.
+// An arrow from a link field to the node it designates, or to null, a freed
+// node's mark or the mark of a link not followed, which stands `nullShift`
+// inches from the node the link leaves.
 template <typename NodeType>
 void Link(DotWriter& dot, const Drawn<NodeType>& nodes, const NodeType* node, const char* field,
           const std::string& from, const NodeType* to, const std::string& toPort,
           const char* attributes, Point at, double nullShift) {
-  if (to == nullptr) {
-    const std::string null = dot.Null();
-    dot.Place(null, at.X + nullShift, at.Y);
-    dot.Edge(nodes.Name(node) + from, null, attributes, field);
+  if (to == nullptr || nodes.IsFreed(to) || !nodes.Reaches(to)) {
+    const std::string end = to == nullptr       ? dot.Null()
+                            : nodes.IsFreed(to) ? dot.FreedMark()
+                                                : dot.UnknownMark();
+    dot.Place(end, at.X + nullShift, at.Y);
+    dot.Edge(nodes.Name(node) + from, end, attributes, field);
   } else {
     dot.Edge(nodes.Name(node) + from, nodes.Name(to) + (nodes.Holds(to) ? toPort : ""), attributes,
              field);
@@ -199,10 +204,36 @@ std::string Count(const std::vector<const NodeType*>& nodes, const Drawn<NodeTyp
 // `start` (round the ring back to Nil for the sentinel list), then any node
 // that only a Prev link reaches: so captions and layout read as the list
 // does, and a broken Prev link still shows where it points.
+std::vector<const Node*> NextAndPrev(const Node& node) { return {node.Next, node.Prev}; }
+std::vector<const Node*> NextOnly(const Node& node) { return {node.Next}; }
+
 Reached<Node> BothWays(const Node* start) {
-  return Reached<Node>(ReachedAlongNext(start).Nodes(), [](const Node& node) {
-    return std::vector<const Node*>{node.Next, node.Prev};
-  });
+  return Reached<Node>(ReachedAlongNext(start).Nodes(), NextAndPrev);
+}
+
+// At a step of a call (`overlay` not null): the nodes `own` reached from the
+// structure, then those the call's pointers of `type` hold apart from it,
+// each walked along `links`. Otherwise `own` alone.
+//
+// In the middle of a call a node may be linked in before all its links are
+// set (the sentinel list's Insert sets Prev last): so at a step the lists
+// are walked along Next alone, the way the call itself walks them, and a
+// Prev that ends on no node reached is drawn as a link not followed.
+template <typename NodeType, typename Links>
+Reached<NodeType> WithHeld(const Reached<NodeType>& own, Links links, const Overlay* overlay,
+                           const char* type) {
+  if (overlay == nullptr) {
+    return own;
+  }
+  std::vector<const NodeType*> starts = own.Nodes();
+  const std::vector<const NodeType*> held = HeldNodes<NodeType>(*overlay, type);
+  starts.insert(starts.end(), held.begin(), held.end());
+  return Reached<NodeType>(starts, links, overlay->Freed);
+}
+
+const std::vector<std::uintptr_t>& FreedOf(const Overlay* overlay) {
+  static const std::vector<std::uintptr_t> kNone;
+  return overlay == nullptr ? kNone : overlay->Freed;
 }
 
 // A doubly linked node: Prev | Value | Next, with an arrow for each link.
@@ -242,8 +273,10 @@ void RoundTheRing(DotWriter& dot, const std::string& from, const std::string& to
   dot.Edge(name + "1", to, attributes, kContinued);
 }
 
-Picture DrawList(const Node* head, const Node* current, bool currentFreed) {
-  const Reached<Node> nodes = BothWays(head);
+Picture DrawList(const Node* head, const Node* current, bool currentFreed, const Overlay* overlay) {
+  const Reached<Node> own =
+      overlay == nullptr ? BothWays(head) : ReachedAlongNext(head, overlay->Freed);
+  const Reached<Node> nodes = WithHeld(own, NextOnly, overlay, "Node*");
   const Drawn<Node> drawn(nodes);
   DotWriter dot("digraph", "rankdir=LR");
   for (const Node* node : drawn.Nodes()) {
@@ -257,8 +290,8 @@ Picture DrawList(const Node* head, const Node* current, bool currentFreed) {
   }
   Pointer(dot, nodes, drawn, places, "Head", head, kPointerRise);
   Pointer(dot, nodes, drawn, places, "Current", current, -kPointerRise, currentFreed);
-  return dot.Finish(Count(nodes.Nodes(), drawn, IntText) + "; Current " +
-                    Whereabouts(nodes, nodes.Nodes(), current, IntText, currentFreed));
+  return dot.Finish(Count(own.Nodes(), drawn, IntText) + "; Current " +
+                    Whereabouts(own, own.Nodes(), current, IntText, currentFreed));
 }
 
 // Value | Next boxes along Next from `first`, with Head-like pointers added by
@@ -283,50 +316,43 @@ std::vector<Point> DrawSinglyLinked(DotWriter& dot, const Drawn<NodeType>& drawn
   return places;
 }
 
-Picture DrawQueue(const QueueNode* head, const QueueNode* tail) {
+std::vector<const QueueNode*> NextOf(const QueueNode& node) { return {node.Next}; }
+std::vector<const StackNode*> NextOf(const StackNode& node) { return {node.Next}; }
+
+Picture DrawQueue(const QueueNode* head, const QueueNode* tail, const Overlay* overlay) {
   DotWriter dot("digraph", "rankdir=LR");
-  const Reached<QueueNode> nodes = ReachedAlongNext(head);
+  const Reached<QueueNode> own = ReachedAlongNext(head, FreedOf(overlay));
+  const auto links = [](const QueueNode& node) { return NextOf(node); };
+  const Reached<QueueNode> nodes = WithHeld(own, links, overlay, "QueueNode*");
   const Drawn<QueueNode> drawn(nodes);
   const std::vector<Point> places = DrawSinglyLinked(dot, drawn, IntText);
   Pointer(dot, nodes, drawn, places, "Head", head, kPointerRise);
   Pointer(dot, nodes, drawn, places, "Tail", tail, -kPointerRise);
-  return dot.Finish(Count(nodes.Nodes(), drawn, IntText) + "; Head " +
-                    Whereabouts(nodes, nodes.Nodes(), head, IntText) + ", Tail " +
-                    Whereabouts(nodes, nodes.Nodes(), tail, IntText));
+  return dot.Finish(Count(own.Nodes(), drawn, IntText) + "; Head " +
+                    Whereabouts(own, own.Nodes(), head, IntText) + ", Tail " +
+                    Whereabouts(own, own.Nodes(), tail, IntText));
 }
 
-Picture DrawStack(const StackNode* top) {
+Picture DrawStack(const StackNode* top, const Overlay* overlay) {
   DotWriter dot("digraph", "rankdir=LR");
-  const Reached<StackNode> nodes = ReachedAlongNext(top);
+  const Reached<StackNode> own = ReachedAlongNext(top, FreedOf(overlay));
+  const auto links = [](const StackNode& node) { return NextOf(node); };
+  const Reached<StackNode> nodes = WithHeld(own, links, overlay, "StackNode*");
   const Drawn<StackNode> drawn(nodes);
   const std::vector<Point> places = DrawSinglyLinked(dot, drawn, text::CharLiteral);
   Pointer(dot, nodes, drawn, places, "Top", top, kPointerRise);
-  return dot.Finish(Count(nodes.Nodes(), drawn, text::CharLiteral) +
+  return dot.Finish(Count(own.Nodes(), drawn, text::CharLiteral) +
                     (top == nullptr ? "" : " from Top"));
 }
 
-}  // namespace
-
-Picture Draw(const LinkedListRec& list) { return Draw(list, false); }
-
-Picture Draw(const LinkedList& list) { return Draw(list, false); }
-
-Picture Draw(const SentinelList& list) { return Draw(list, false); }
-
-Picture Draw(const LinkedListRec& list, bool currentFreed) {
-  return DrawList(list.Head, list.Current, currentFreed);
-}
-
-Picture Draw(const LinkedList& list, bool currentFreed) {
-  return DrawList(list.Head, list.Current, currentFreed);
-}
-
-Picture Draw(const SentinelList& list, bool currentFreed) {
-  const Reached<Node> nodes = BothWays(list.Nil);
+Picture DrawSentinel(const SentinelList& list, bool currentFreed, const Overlay* overlay) {
+  const Reached<Node> own =
+      overlay == nullptr ? BothWays(list.Nil) : ReachedAlongNext(list.Nil, overlay->Freed);
+  const Reached<Node> nodes = WithHeld(own, NextOnly, overlay, "Node*");
   const Drawn<Node> drawn(nodes);
   DotWriter dot("digraph", "rankdir=LR");
   std::vector<const Node*> values;
-  for (const Node* node : nodes.Nodes()) {
+  for (const Node* node : own.Nodes()) {
     if (node != list.Nil) {
       values.push_back(node);
     }
@@ -346,8 +372,11 @@ Picture Draw(const SentinelList& list, bool currentFreed) {
   // and Nil's Prev close it round the row, above and below.
   const double step = Step(drawn.Nodes(), 2, IntText, list.Nil);
   const std::vector<Point> places = RowPlaces(dot, drawn, step);
-  const Node* last = drawn.Nodes().back();
-  const double right = places.back().X + kNullAside * step;
+  // The ring's last node: the last drawn of those its links reach, before
+  // any the call holds apart.
+  const std::size_t lastIndex = std::min(own.Nodes().size(), drawn.Nodes().size()) - 1;
+  const Node* last = drawn.Nodes()[lastIndex];
+  const double right = places[lastIndex].X + kNullAside * step;
   const double left = -kNullAside * step;
   for (std::size_t i = 0; i < places.size(); ++i) {
     const Node* node = drawn.Nodes()[i];
@@ -372,64 +401,92 @@ Picture Draw(const SentinelList& list, bool currentFreed) {
   Pointer(dot, nodes, drawn, places, "Current", list.Current, -kPointerRise, currentFreed);
   const std::string current = list.Current == list.Nil
                                   ? std::string("on Nil")
-                                  : Whereabouts(nodes, values, list.Current, IntText, currentFreed);
+                                  : Whereabouts(own, values, list.Current, IntText, currentFreed);
   return dot.Finish("Nil and " + Count(values, drawn, IntText) + "; Current " + current);
 }
 
-Picture Draw(const LinkedQueueRec& queue) { return DrawQueue(queue.Head, queue.Tail); }
+}  // namespace
 
-Picture Draw(const LinkedQueue& queue) { return DrawQueue(queue.Head, queue.Tail); }
+Picture Draw(const LinkedListRec& list) { return Draw(list, false); }
 
-Picture Draw(const LinkedStackRec& stack) { return DrawStack(stack.Top); }
+Picture Draw(const LinkedList& list) { return Draw(list, false); }
 
-Picture Draw(const LinkedStack& stack) { return DrawStack(stack.Top); }
+Picture Draw(const SentinelList& list) { return Draw(list, false); }
 
-Picture DrawUnder(const LinkedQueueRec& queue, const Overlay& /*overlay*/) { return Draw(queue); }
-
-Picture Draw(const LinkedQueueRec& queue, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(queue, overlay), overlay);
+Picture Draw(const LinkedListRec& list, bool currentFreed) {
+  return DrawList(list.Head, list.Current, currentFreed, nullptr);
 }
 
-Picture DrawUnder(const LinkedQueue& queue, const Overlay& /*overlay*/) { return Draw(queue); }
-
-Picture Draw(const LinkedQueue& queue, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(queue, overlay), overlay);
+Picture Draw(const LinkedList& list, bool currentFreed) {
+  return DrawList(list.Head, list.Current, currentFreed, nullptr);
 }
 
-Picture DrawUnder(const LinkedStackRec& stack, const Overlay& /*overlay*/) { return Draw(stack); }
-
-Picture Draw(const LinkedStackRec& stack, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(stack, overlay), overlay);
+Picture Draw(const SentinelList& list, bool currentFreed) {
+  return DrawSentinel(list, currentFreed, nullptr);
 }
 
-Picture DrawUnder(const LinkedStack& stack, const Overlay& /*overlay*/) { return Draw(stack); }
+Picture Draw(const LinkedQueueRec& queue) { return DrawQueue(queue.Head, queue.Tail, nullptr); }
 
-Picture Draw(const LinkedStack& stack, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(stack, overlay), overlay);
+Picture Draw(const LinkedQueue& queue) { return DrawQueue(queue.Head, queue.Tail, nullptr); }
+
+Picture Draw(const LinkedStackRec& stack) { return DrawStack(stack.Top, nullptr); }
+
+Picture Draw(const LinkedStack& stack) { return DrawStack(stack.Top, nullptr); }
+
+Picture DrawUnder(const LinkedListRec& list, const Overlay& overlay, bool currentFreed) {
+  return DrawList(list.Head, list.Current, currentFreed, &overlay);
 }
 
-Picture DrawUnder(const LinkedListRec& list, const Overlay& /*overlay*/, bool currentFreed) {
-  return Draw(list, currentFreed);
+Picture DrawUnder(const LinkedList& list, const Overlay& overlay, bool currentFreed) {
+  return DrawList(list.Head, list.Current, currentFreed, &overlay);
+}
+
+Picture DrawUnder(const SentinelList& list, const Overlay& overlay, bool currentFreed) {
+  return DrawSentinel(list, currentFreed, &overlay);
+}
+
+Picture DrawUnder(const LinkedQueueRec& queue, const Overlay& overlay) {
+  return DrawQueue(queue.Head, queue.Tail, &overlay);
+}
+
+Picture DrawUnder(const LinkedQueue& queue, const Overlay& overlay) {
+  return DrawQueue(queue.Head, queue.Tail, &overlay);
+}
+
+Picture DrawUnder(const LinkedStackRec& stack, const Overlay& overlay) {
+  return DrawStack(stack.Top, &overlay);
+}
+
+Picture DrawUnder(const LinkedStack& stack, const Overlay& overlay) {
+  return DrawStack(stack.Top, &overlay);
 }
 
 Picture Draw(const LinkedListRec& list, const Overlay& overlay, bool currentFreed) {
   return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
 }
 
-Picture DrawUnder(const LinkedList& list, const Overlay& /*overlay*/, bool currentFreed) {
-  return Draw(list, currentFreed);
-}
-
 Picture Draw(const LinkedList& list, const Overlay& overlay, bool currentFreed) {
   return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
 }
 
-Picture DrawUnder(const SentinelList& list, const Overlay& /*overlay*/, bool currentFreed) {
-  return Draw(list, currentFreed);
-}
-
 Picture Draw(const SentinelList& list, const Overlay& overlay, bool currentFreed) {
   return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
+}
+
+Picture Draw(const LinkedQueueRec& queue, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(queue, overlay), overlay);
+}
+
+Picture Draw(const LinkedQueue& queue, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(queue, overlay), overlay);
+}
+
+Picture Draw(const LinkedStackRec& stack, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(stack, overlay), overlay);
+}
+
+Picture Draw(const LinkedStack& stack, const Overlay& overlay) {
+  return WithOverlay(DrawUnder(stack, overlay), overlay);
 }
 
 }  // namespace ds::draw

@@ -21,8 +21,10 @@ constexpr const char* kChangedInk = "#d9480f";
 constexpr double kBelow = 1.0;
 constexpr double kLeft = 0.3;
 constexpr double kStacked = 0.3;
-constexpr double kLoose = 1.2;   // left of the leftmost node, for a word on no node
-constexpr double kBeside = 0.9;  // a null or ghost right of its word
+constexpr double kLoose = 1.2;  // left of the leftmost node, for a word on no node
+constexpr double kBeside = 0.9;
+constexpr double kAside =
+    1.1;  // a word left of a node not in a row  // a null or ghost right of its word
 
 // "Node*" of "const Node *", "Node*&" of "Node *&": the type as compared.
 std::string Plain(std::string type) {
@@ -50,7 +52,8 @@ std::vector<std::uintptr_t> Overlay::Starts(const std::string& type) const {
   const std::string wanted = Plain(type);
   std::vector<std::uintptr_t> starts;
   for (const Pointer& pointer : Pointers) {
-    if (!pointer.Null && !IsFreed(pointer.Address) && Plain(pointer.Type) == wanted) {
+    if (!pointer.Null && !IsFreed(pointer.Address) && Plain(pointer.Type) == wanted &&
+        std::find(Alive.begin(), Alive.end(), pointer.Address) != Alive.end()) {
       starts.push_back(pointer.Address);
     }
   }
@@ -133,6 +136,17 @@ std::pair<const DotStatement*, std::string> OwnerOf(const DotModel& model,
   return {owner, reference.Referent.substr(dot + 1)};
 }
 
+// The ghost a run of pictures left of the node at `address`, or null.
+const DotStatement* GhostIn(const DotModel& model, std::uintptr_t address) {
+  const std::string ghost = GhostOf(IdentityOfAddress(address));
+  for (const DotStatement& statement : model.Statements) {
+    if (statement.Type == DotStatement::Kind::kNode && statement.Facts.Content == ghost) {
+      return &statement;
+    }
+  }
+  return nullptr;
+}
+
 // Adds the overlay's statements after the picture's own, and says where
 // each variable stands in words. The picture's own statements stay as they
 // are while it works, so the nodes found in them stay found.
@@ -160,8 +174,10 @@ class Painter {
       AddEdge(Word(pointer.Name, target->second), target->second->Name, Ink(pointer));
       words_.push_back(pointer.Name + " on " + target->second->Facts.Caption);
     } else if (overlay_.IsFreed(pointer.Address)) {
-      const std::string name = Word(pointer.Name, nullptr);
-      AddEdge(name, Ghost(pointer.Address, name),
+      // The ghost the run left where the node stood, or one of its own.
+      const DotStatement* ghost = GhostIn(model_, pointer.Address);
+      const std::string name = Word(pointer.Name, ghost);
+      AddEdge(name, ghost != nullptr ? ghost->Name : Ghost(pointer.Address, name),
               std::string("style=dashed color=\"") + kFreedInk + "\"");
       words_.push_back(pointer.Name + " dangling");
     }
@@ -257,14 +273,18 @@ class Painter {
     }
     Point at{left_ - kLoose, bottom_ - kBelow - kStacked * static_cast<double>(loose_++)};
     if (target != nullptr && target->Position.has_value()) {
-      const int stacked = on_[target->Name]++;
-      at = {target->Position->X - kLeft,
-            target->Position->Y - kBelow - kStacked * static_cast<double>(stacked)};
+      const double stacked = kStacked * static_cast<double>(on_[target->Name]++);
+      // Under a row's box; left of a tree's node, the row below being its
+      // children's.
+      at = Row() ? Point{target->Position->X - kLeft, target->Position->Y - kBelow - stacked}
+                 : Point{target->Position->X - kAside, target->Position->Y + kStacked - stacked};
     }
     added_.back().Position = at;
   }
 
   // Places the node added last right of the word `beside`.
+  bool Row() const { return model_.GraphAttributes.find("rankdir=LR") != std::string::npos; }
+
   void PlaceBeside(const std::string& beside) {
     for (const DotStatement& word : added_) {
       if (word.Name == beside && word.Position.has_value()) {

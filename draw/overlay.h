@@ -48,19 +48,40 @@ struct Overlay {
   std::vector<Pointer> Pointers;
   std::vector<Reference> References;
   std::vector<std::uintptr_t> Freed;  // the addresses the call has freed so far
+  // The addresses known to hold live nodes, though the structure's links
+  // may not reach them now: nodes drawn at an earlier step of the same call
+  // and not freed since (given by whoever draws the steps). A pointer to
+  // anything else is never read: a node freed by an earlier call, or one
+  // the call has just made, whose fields may not be set yet.
+  std::vector<std::uintptr_t> Alive;
 
   bool IsFreed(std::uintptr_t address) const;
-  // The non-null pointers of type `type` (const and spaces aside) the call
-  // has not freed: where a drawing may start a walk, as from its own links.
+  // The pointers of type `type` (const and spaces aside) that hold an
+  // address in Alive and not in Freed: where a drawing may start a walk, as
+  // from its own links, to draw the nodes the call holds apart.
   std::vector<std::uintptr_t> Starts(const std::string& type) const;
 
   friend bool operator==(const Overlay&, const Overlay&) = default;
 };
 
+// The nodes the overlay's pointers of type `type` hold (Starts), for a
+// drawing to walk from as from its own links.
+template <typename NodeType>
+std::vector<const NodeType*> HeldNodes(const Overlay& overlay, const std::string& type) {
+  std::vector<const NodeType*> nodes;
+  for (const std::uintptr_t address : overlay.Starts(type)) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr): a
+    // pointer of this type held it, and the node lives
+    nodes.push_back(reinterpret_cast<const NodeType*>(address));
+  }
+  return nodes;
+}
+
 // The overlay of a recorded step: the pointers of every frame, the
 // innermost's under their own names and each outer frame's numbered (a
 // recursive Insert shows "link#1", "link#2", ... and the innermost "link"),
-// the references whose referent the step names, and the freed addresses.
+// the references whose referent the step names, and the freed addresses;
+// Alive is left empty.
 Overlay OverlayOf(const stepping::Step& step);
 
 // `structure` (a drawing made with the overlay, such as DrawUnder's) with

@@ -1,12 +1,16 @@
 #ifndef DS_DRAW_REACH_H_
 #define DS_DRAW_REACH_H_
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "stepping/recorder.h"
 
 namespace ds::draw {
 
@@ -34,12 +38,23 @@ class Reached {
       : Reached(std::vector<const Node*>(starts), links) {}
 
   template <typename Links>
-  Reached(const std::vector<const Node*>& starts, Links links) {
+  Reached(const std::vector<const Node*>& starts, Links links) : Reached(starts, links, {}) {}
+
+  // The same in the middle of a call that has freed the nodes at `freed`:
+  // the walk stops at each of them, never reading it, and keeps it apart
+  // (Freed) for the drawing to mark.
+  template <typename Links>
+  Reached(const std::vector<const Node*>& starts, Links links,
+          const std::vector<std::uintptr_t>& freed) {
     std::deque<const Node*> waiting(starts.begin(), starts.end());
     while (!waiting.empty()) {
       const Node* node = waiting.front();
       waiting.pop_front();
-      if (node == nullptr || Holds(node)) {
+      if (node == nullptr || Holds(node) || IsFreed(node)) {
+        continue;
+      }
+      if (std::find(freed.begin(), freed.end(), stepping::AddressOf(node)) != freed.end()) {
+        freed_.push_back(node);
         continue;
       }
       index_.emplace(node, order_.size());
@@ -55,6 +70,12 @@ class Reached {
 
   bool Holds(const Node* node) const { return index_.contains(node); }
 
+  // The freed nodes the walk came upon, in the order it did.
+  const std::vector<const Node*>& Freed() const { return freed_; }
+  bool IsFreed(const Node* node) const {
+    return std::find(freed_.begin(), freed_.end(), node) != freed_.end();
+  }
+
   // The node's place in the discovery order, from 1.
   std::size_t Number(const Node* node) const { return index_.at(node) + 1; }
 
@@ -64,6 +85,7 @@ class Reached {
  private:
   std::vector<const Node*> order_;
   std::unordered_map<const Node*, std::size_t> index_;
+  std::vector<const Node*> freed_;
 };
 
 }  // namespace ds::draw

@@ -130,6 +130,7 @@ DotStatement Ghost(const DotStatement& gone, const DotModel& now) {
   ghost.Name = gone.Name;
   ghost.Attributes = std::string(kGhost) + "label=<" + text::EscapeMarkup(gone.Facts.Caption) +
                      " <font point-size=\"9\">freed</font>>";
+  ghost.Facts.Content = GhostOf(gone.Facts.Identity);
   if (gone.Position.has_value()) {
     ghost.Position = *gone.Position;
     if (Taken(now, *gone.Position, kGhostDrop)) {

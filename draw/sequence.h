@@ -48,6 +48,11 @@ class Sequence {
   std::optional<DotModel> previous_;
 };
 
+// A ghost has no identity of its own, as it draws no node that lives; its
+// NodeFacts::Content is GhostOf(the identity of the node it stands for), so
+// that a pointer still holding the freed address can end on it.
+inline std::string GhostOf(const std::string& identity) { return "ghost of " + identity; }
+
 // The words Sequence adds to a picture's Alt before its Changes.
 inline constexpr const char* kChangesHeading = "; changed: ";
 

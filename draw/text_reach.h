@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "tree/search_tree.h"
@@ -21,8 +22,10 @@ int PositionAmong(const std::vector<const NodeType*>& reached, const void* point
 }
 
 // Every node of the tree under `root`, in pre-order, at most `limit` of
-// them. No recursion: a chain of any height is walked on a vector.
-std::vector<const TreeNode*> ReachedInTree(const TreeNode* root, std::size_t limit);
+// them. No recursion: a chain of any height is walked on a vector. The walk
+// stops at a node whose address is in `freed`, never reading it.
+std::vector<const TreeNode*> ReachedInTree(const TreeNode* root, std::size_t limit,
+                                           const std::vector<std::uintptr_t>& freed = {});
 
 }  // namespace ds::draw
 

@@ -11,6 +11,7 @@
 #include "draw/text_reach.h"
 #include "draw/text_shapes.h"
 #include "draw/walks.h"
+#include "stepping/recorder.h"
 #include "text/literal.h"
 
 namespace ds::draw {
@@ -146,13 +147,21 @@ std::string KeyText(const std::string& key, Charset charset) {
   return key.empty() ? "\"\"" : text::ShortVisible(key, GlyphsOf(charset).Ellipsis);
 }
 
+// What ends a chain of `reached` nodes: null, the word for a freed node
+// where the walk stopped at one, or `end`.
+template <typename NodeType>
+std::string AfterLast(const Reached<NodeType>& reached, const char* end = "null") {
+  return reached.Freed().empty() ? end : "freed";
+}
+
 template <typename List>
-Drawing DrawLinkedList(const List& list, Charset charset, bool currentFreed) {
-  const auto reached = ReachedAlongNext<Node>(list.Head);
+Drawing DrawLinkedList(const List& list, Charset charset, bool currentFreed,
+                       const std::vector<std::uintptr_t>& freed) {
+  const auto reached = ReachedAlongNext<Node>(list.Head, freed);
   Chain chain;
   chain.BothWays = true;
   chain.BeforeFirst = "null";
-  chain.AfterLast = "null";
+  chain.AfterLast = AfterLast(reached);
   for (const Node* node : reached.Nodes()) {
     chain.Boxes.push_back(std::to_string(node->Value));
   }
@@ -162,10 +171,11 @@ Drawing DrawLinkedList(const List& list, Charset charset, bool currentFreed) {
 }
 
 template <typename Queue>
-Drawing DrawLinkedQueue(const Queue& queue, Charset charset) {
-  const auto reached = ReachedAlongNext<QueueNode>(queue.Head);
+Drawing DrawLinkedQueue(const Queue& queue, Charset charset,
+                        const std::vector<std::uintptr_t>& freed) {
+  const auto reached = ReachedAlongNext<QueueNode>(queue.Head, freed);
   Chain chain;
-  chain.AfterLast = "null";
+  chain.AfterLast = AfterLast(reached);
   for (const QueueNode* node : reached.Nodes()) {
     chain.Boxes.push_back(std::to_string(node->Value));
   }
@@ -175,10 +185,11 @@ Drawing DrawLinkedQueue(const Queue& queue, Charset charset) {
 }
 
 template <typename Stack>
-Drawing DrawLinkedStack(const Stack& stack, Charset charset) {
-  const auto reached = ReachedAlongNext<StackNode>(stack.Top);
+Drawing DrawLinkedStack(const Stack& stack, Charset charset,
+                        const std::vector<std::uintptr_t>& freed) {
+  const auto reached = ReachedAlongNext<StackNode>(stack.Top, freed);
   Chain chain;
-  chain.AfterLast = "null";
+  chain.AfterLast = AfterLast(reached);
   for (const StackNode* node : reached.Nodes()) {
     chain.Boxes.push_back(text::CharLiteral(node->Value));
   }
@@ -262,20 +273,23 @@ Drawing DrawText(const ArrayStack& stack, Charset charset, Ink ink) {
   return DrawStack(stack.Data, stack.Size, stack.Top, charset, ink);
 }
 
-Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed) {
-  return DrawLinkedList(list, charset, currentFreed);
+Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed,
+                 const std::vector<std::uintptr_t>& freed) {
+  return DrawLinkedList(list, charset, currentFreed, freed);
 }
 
-Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed) {
-  return DrawLinkedList(list, charset, currentFreed);
+Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed,
+                 const std::vector<std::uintptr_t>& freed) {
+  return DrawLinkedList(list, charset, currentFreed, freed);
 }
 
-Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed) {
+Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed,
+                 const std::vector<std::uintptr_t>& freed) {
   // Round the ring from Nil, Nil first.
-  const auto reached = ReachedAlongNext<Node>(list.Nil);
+  const auto reached = ReachedAlongNext<Node>(list.Nil, freed);
   Chain chain;
   chain.BothWays = true;
-  chain.AfterLast = "Nil";
+  chain.AfterLast = AfterLast(reached, "Nil");
   chain.AfterLastBothWays = true;
   chain.Boxes.emplace_back("Nil");
   for (std::size_t i = 1; i < reached.Nodes().size(); ++i) {
@@ -285,36 +299,53 @@ Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed) {
   return DrawCut(std::move(chain), charset);
 }
 
-Drawing DrawText(const LinkedQueueRec& queue, Charset charset) {
-  return DrawLinkedQueue(queue, charset);
+Drawing DrawText(const LinkedQueueRec& queue, Charset charset,
+                 const std::vector<std::uintptr_t>& freed) {
+  return DrawLinkedQueue(queue, charset, freed);
 }
 
-Drawing DrawText(const LinkedQueue& queue, Charset charset) {
-  return DrawLinkedQueue(queue, charset);
+Drawing DrawText(const LinkedQueue& queue, Charset charset,
+                 const std::vector<std::uintptr_t>& freed) {
+  return DrawLinkedQueue(queue, charset, freed);
 }
 
-Drawing DrawText(const LinkedStackRec& stack, Charset charset) {
-  return DrawLinkedStack(stack, charset);
+Drawing DrawText(const LinkedStackRec& stack, Charset charset,
+                 const std::vector<std::uintptr_t>& freed) {
+  return DrawLinkedStack(stack, charset, freed);
 }
 
-Drawing DrawText(const LinkedStack& stack, Charset charset) {
-  return DrawLinkedStack(stack, charset);
+Drawing DrawText(const LinkedStack& stack, Charset charset,
+                 const std::vector<std::uintptr_t>& freed) {
+  return DrawLinkedStack(stack, charset, freed);
 }
 
 Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
-                 Charset charset) {
-  const auto reached = ReachedInTree(tree.Root, kMostTreeNodesDrawn + 1);
+                 Charset charset, const std::vector<std::uintptr_t>& freed) {
+  const auto reached = ReachedInTree(tree.Root, kMostTreeNodesDrawn + 1, freed);
   Drawing drawing;
   if (reached.empty()) {
-    drawing.push_back("Root: null");
+    drawing.push_back(tree.Root == nullptr ? "Root: null" : "Root: freed");
   } else if (static_cast<int>(reached.size()) > kMostTreeNodesDrawn) {
     drawing.push_back("(more than " + std::to_string(kMostTreeNodesDrawn) +
                       " nodes: too many to draw; printindented shows them all)");
   } else {
     TreeShape shape;
     for (const TreeNode* node : reached) {
-      shape.Vertices.push_back({KeyText(node->Key, charset), PositionAmong(reached, node->Left),
-                                PositionAmong(reached, node->Right)});
+      shape.Vertices.push_back({KeyText(node->Key, charset), -1, -1});
+    }
+    // A freed child is a leaf of its own after the nodes reached, "freed",
+    // never read.
+    const auto child = [&](const TreeNode* of) {
+      if (std::find(freed.begin(), freed.end(), stepping::AddressOf(of)) == freed.end()) {
+        return PositionAmong(reached, of);
+      }
+      shape.Vertices.push_back({"freed", -1, -1});
+      return static_cast<int>(shape.Vertices.size()) - 1;
+    };
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+      const int left = child(reached[i]->Left);
+      shape.Vertices[i].Left = left;
+      shape.Vertices[i].Right = child(reached[i]->Right);
     }
     shape.Root = 0;
     drawing = DrawTree(shape, charset);
@@ -323,7 +354,7 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
   std::string walk = "iterator stack, bottom to top:";
   if (stack.Top == 0) {
     walk += " empty (no walk in progress)";
-  } else if (!walkIsCurrent) {
+  } else if (!walkIsCurrent || !freed.empty()) {
     walk += " " + std::to_string(stack.Top) +
             " entries, not followed: the tree changed after the walk started";
   } else {

@@ -1,6 +1,7 @@
 #ifndef DS_DRAW_TEXT_STRUCTURES_H_
 #define DS_DRAW_TEXT_STRUCTURES_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,21 +37,35 @@ Drawing DrawText(const ArrayQueue& queue, Charset charset, Ink ink = Ink::kMarke
 Drawing DrawText(const StaticStack& stack, Charset charset, Ink ink = Ink::kMarked);
 Drawing DrawText(const ArrayStack& stack, Charset charset, Ink ink = Ink::kMarked);
 // `currentFreed`: the node Current designated was freed (see linked_dot.h).
-Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed = false);
-Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed = false);
-Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed = false);
-Drawing DrawText(const LinkedQueueRec& queue, Charset charset);
-Drawing DrawText(const LinkedQueue& queue, Charset charset);
-Drawing DrawText(const LinkedStackRec& stack, Charset charset);
-Drawing DrawText(const LinkedStack& stack, Charset charset);
+//
+// `freed`: in the middle of a stepped call, the addresses it has freed so
+// far. The walk along Next stops at such a node without reading it, and the
+// chain ends there on the word "freed".
+Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed = false,
+                 const std::vector<std::uintptr_t>& freed = {});
+Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed = false,
+                 const std::vector<std::uintptr_t>& freed = {});
+Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed = false,
+                 const std::vector<std::uintptr_t>& freed = {});
+Drawing DrawText(const LinkedQueueRec& queue, Charset charset,
+                 const std::vector<std::uintptr_t>& freed = {});
+Drawing DrawText(const LinkedQueue& queue, Charset charset,
+                 const std::vector<std::uintptr_t>& freed = {});
+Drawing DrawText(const LinkedStackRec& stack, Charset charset,
+                 const std::vector<std::uintptr_t>& freed = {});
+Drawing DrawText(const LinkedStack& stack, Charset charset,
+                 const std::vector<std::uintptr_t>& freed = {});
 Drawing DrawText(const Graph& graph, Charset charset);
 
 // The tree, and under it the iterator's stack; the empty key is written "".
 // `walkIsCurrent` says whether
 // the tree is unchanged since the walk started: only then are the stack's
 // pointers followed to their keys.
+//
+// `freed`, as above: the walk stops at a freed node, drawn as the word
+// "freed", and the iterator's stack is not followed.
 Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
-                 Charset charset);
+                 Charset charset, const std::vector<std::uintptr_t>& freed = {});
 
 // The most nodes a tree drawing shows, and the most vertices a matrix shows;
 // larger ones are summed up in one line.

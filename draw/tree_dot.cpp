@@ -42,11 +42,9 @@ class Drawn {
   std::size_t count_;
 };
 
-Reached<TreeNode> Nodes(const SearchTree& tree) {
-  return Reached<TreeNode>({tree.Root}, [](const TreeNode& node) {
-    return std::vector<const TreeNode*>{node.Left, node.Right};
-  });
-}
+std::vector<const TreeNode*> Children(const TreeNode& node) { return {node.Left, node.Right}; }
+
+Reached<TreeNode> Nodes(const SearchTree& tree) { return Reached<TreeNode>({tree.Root}, Children); }
 
 // The drawn tree's places: a node stands in the column of its rank in key
 // order among the nodes drawn and in the row of its depth, so a node moves
@@ -55,7 +53,9 @@ Reached<TreeNode> Nodes(const SearchTree& tree) {
 // ancestor and descendant, never in one row, so a column is half a key wide.
 class Places {
  public:
-  Places(const Reached<TreeNode>& nodes, const Drawn& drawn) : drawn_(drawn) {
+  // `roots`: where the walks start, the tree's root first and then any
+  // node a call holds apart from the tree, each walk right of the last.
+  Places(const Drawn& drawn, const std::vector<const TreeNode*>& roots) : drawn_(drawn) {
     std::size_t widest = 1;
     for (const TreeNode* node : drawn.Nodes()) {
       widest = std::max(widest, Label(node).size());
@@ -64,8 +64,10 @@ class Places {
     column_ = std::round(72 * std::max(kLeastColumn,
                                        (kCharacter * static_cast<double>(widest) + kPadding) / 2)) /
               72;
-    if (!nodes.Nodes().empty()) {
-      Walk(nodes.Nodes().front(), 0);
+    for (const TreeNode* root : roots) {
+      if (drawn.Holds(root) && !places_.contains(root)) {
+        Walk(root, 0);
+      }
     }
   }
 
@@ -88,11 +90,11 @@ class Places {
 
   // In key order over the nodes drawn; at most kMostNodesDrawn deep.
   void Walk(const TreeNode* node, int depth) {
-    if (node->Left != nullptr && drawn_.Holds(node->Left)) {
+    if (node->Left != nullptr && drawn_.Holds(node->Left) && !places_.contains(node->Left)) {
       Walk(node->Left, depth + 1);
     }
     places_.emplace(node, Point{column_ * static_cast<double>(rank_++), -kRow * depth});
-    if (node->Right != nullptr && drawn_.Holds(node->Right)) {
+    if (node->Right != nullptr && drawn_.Holds(node->Right) && !places_.contains(node->Right)) {
       Walk(node->Right, depth + 1);
     }
   }
@@ -106,8 +108,9 @@ class Places {
 constexpr double kStackAside = 1.4;   // inches from the tree to the stack, and on
 constexpr double kEntryHeight = 0.3;  // one entry of the stack
 
-// Where a child's edge ends: its node, a null mark, or a "…" for a subtree
-// left out, the last two below the parent on the child's side.
+// Where a child's edge ends: its node, a null mark, a freed node's mark, or
+// a "…" for a subtree left out, the last three below the parent on the
+// child's side.
 std::string ChildEnd(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn& drawn,
                      const Places& places, const TreeNode* parent, const TreeNode* child,
                      double side) {
@@ -117,6 +120,8 @@ std::string ChildEnd(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn
   std::string name;
   if (child == nullptr) {
     name = dot.NullMark();
+  } else if (nodes.IsFreed(child)) {
+    name = dot.FreedMark();
   } else {
     name = "cut" + nodes.Name(child);
     dot.Node(name, "shape=plaintext label=\"…\" fontcolor=\"#777777\"", {"", "…", ""});
@@ -149,7 +154,7 @@ void DrawNodes(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn& draw
 // shape can be told without the picture.
 std::string Levels(const TreeNode* root, const Drawn& drawn) {
   std::string words;
-  for (std::vector<const TreeNode*> level{root}; !level.empty();) {
+  for (std::vector<const TreeNode*> level{root}; drawn.Holds(root) && !level.empty();) {
     std::vector<const TreeNode*> below;
     words += words.empty() ? "" : " |";
     for (const TreeNode* node : level) {
@@ -166,10 +171,11 @@ std::string Levels(const TreeNode* root, const Drawn& drawn) {
 }
 
 // The keys level by level, and on which side each lone child hangs.
+// `nodes`: those reached from Root, which the words count.
 std::string TreeInWords(const SearchTree& tree, const Reached<TreeNode>& nodes,
                         const Drawn& drawn) {
   if (nodes.Nodes().empty()) {
-    return "empty tree";
+    return nodes.IsFreed(tree.Root) ? "Root on a freed node" : "empty tree";
   }
   std::string words =
       std::to_string(nodes.Nodes().size()) + (nodes.Nodes().size() == 1 ? " node" : " nodes") +
@@ -177,30 +183,48 @@ std::string TreeInWords(const SearchTree& tree, const Reached<TreeNode>& nodes,
       ", level by level:" + Levels(tree.Root, drawn);
   for (const TreeNode* node : drawn.Nodes()) {
     if ((node->Left == nullptr) != (node->Right == nullptr)) {
-      words += node->Left != nullptr ? "; " + text::ShortLiteral(node->Left->Key) + " left of "
-                                     : "; " + text::ShortLiteral(node->Right->Key) + " right of ";
+      const TreeNode* child = node->Left != nullptr ? node->Left : node->Right;
+      words +=
+          "; " +
+          (nodes.IsFreed(child) ? std::string("a freed node") : text::ShortLiteral(child->Key)) +
+          (node->Left != nullptr ? " left of " : " right of ");
       words += text::ShortLiteral(node->Key) + " alone";
     }
   }
   return words;
 }
 
-}  // namespace
-
-Picture Draw(const SearchTree& tree) {
-  const Reached<TreeNode> nodes = Nodes(tree);
+// The tree; at a step of a call (`overlay` not null), with the nodes the
+// call's pointers hold apart from it, and a Root or link to a freed node
+// ending on the freed node's mark.
+Picture DrawTree(const SearchTree& tree, const Overlay* overlay) {
+  static const std::vector<std::uintptr_t> kNoneFreed;
+  const std::vector<std::uintptr_t>& freed = overlay == nullptr ? kNoneFreed : overlay->Freed;
+  const Reached<TreeNode> own(std::vector<const TreeNode*>{tree.Root}, Children, freed);
+  std::vector<const TreeNode*> roots{tree.Root};
+  if (overlay != nullptr) {
+    const std::vector<const TreeNode*> held = HeldNodes<TreeNode>(*overlay, "TreeNode*");
+    roots.insert(roots.end(), held.begin(), held.end());
+  }
+  std::vector<const TreeNode*> starts = own.Nodes();
+  starts.insert(starts.end(), roots.begin() + 1, roots.end());
+  const Reached<TreeNode> nodes(starts, Children, freed);
   const Drawn drawn(nodes);
-  const Places places(nodes, drawn);
+  const Places places(drawn, roots);
   DotWriter dot("digraph", "ordering=out nodesep=0.25 ranksep=0.3");
   DrawNodes(dot, nodes, drawn, places, nullptr);
-  if (tree.Root == nullptr) {
-    const std::string null = dot.Null();
-    dot.Pointer("Root", null);
+  if (tree.Root == nullptr || own.IsFreed(tree.Root)) {
+    const std::string end = tree.Root == nullptr ? dot.Null() : dot.FreedMark();
+    dot.Pointer("Root", end);
     dot.Place("pRoot", 0, 0);
-    dot.Place(null, 0, -Places::kRow);
+    dot.Place(end, 0, -Places::kRow);
   }
-  return dot.Finish(TreeInWords(tree, nodes, drawn));
+  return dot.Finish(TreeInWords(tree, own, drawn));
 }
+
+}  // namespace
+
+Picture Draw(const SearchTree& tree) { return DrawTree(tree, nullptr); }
 
 Picture Draw(const TreeIterator& iterator) {
   const SearchTree& tree = *iterator.Tree;
@@ -210,7 +234,7 @@ Picture Draw(const TreeIterator& iterator) {
   const TreeNode* current = top > 0 ? stack.Data[top - 1] : nullptr;
 
   const Drawn drawn(nodes);
-  const Places places(nodes, drawn);
+  const Places places(drawn, {tree.Root});
   DotWriter dot("digraph", "ordering=out nodesep=0.25 ranksep=0.3");
   DrawNodes(dot, nodes, drawn, places, nodes.Holds(current) ? current : nullptr);
 
@@ -278,7 +302,9 @@ Picture Draw(const TreeIterator& iterator) {
   return dot.Finish(alt);
 }
 
-Picture DrawUnder(const SearchTree& tree, const Overlay& /*overlay*/) { return Draw(tree); }
+Picture DrawUnder(const SearchTree& tree, const Overlay& overlay) {
+  return DrawTree(tree, &overlay);
+}
 
 Picture Draw(const SearchTree& tree, const Overlay& overlay) {
   return WithOverlay(DrawUnder(tree, overlay), overlay);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "containers/array/cursor_list.h"
@@ -16,9 +17,12 @@ namespace ds::draw {
 
 // The nodes from `first` along Next, each once, in order: up to null, or
 // round a ring back to a node already reached (the sentinel list's Nil).
+// `freed`: the nodes a call under way has freed, where the walk stops.
 template <typename NodeType>
-Reached<NodeType> ReachedAlongNext(const NodeType* first) {
-  return {{first}, [](const NodeType& node) { return std::vector<const NodeType*>{node.Next}; }};
+Reached<NodeType> ReachedAlongNext(const NodeType* first,
+                                   const std::vector<std::uintptr_t>& freed = {}) {
+  return {std::vector<const NodeType*>{first},
+          [](const NodeType& node) { return std::vector<const NodeType*>{node.Next}; }, freed};
 }
 
 // The slots of a cursor list's chain from `first` (its Head or its Free)

@@ -46,6 +46,10 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*queue_, charset);
   }
+  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
+                         const std::vector<std::uintptr_t>& freed) const override {
+    return draw::DrawText(*queue_, charset, freed);
+  }
   draw::Picture Picture() const override { return draw::Draw(*queue_); }
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
     return draw::DrawUnder(*queue_, overlay);

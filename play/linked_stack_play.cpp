@@ -45,6 +45,10 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*stack_, charset);
   }
+  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
+                         const std::vector<std::uintptr_t>& freed) const override {
+    return draw::DrawText(*stack_, charset, freed);
+  }
   draw::Picture Picture() const override { return draw::Draw(*stack_); }
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
     return draw::DrawUnder(*stack_, overlay);

@@ -80,6 +80,10 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*list_, charset, currentFreed_);
   }
+  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
+                         const std::vector<std::uintptr_t>& freed) const override {
+    return draw::DrawText(*list_, charset, currentFreed_, freed);
+  }
   draw::Picture Picture() const override { return draw::Draw(*list_, currentFreed_); }
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
     return draw::DrawUnder(*list_, overlay, currentFreed_);

@@ -1,6 +1,7 @@
 #ifndef DS_PLAY_PLAYGROUND_H_
 #define DS_PLAY_PLAYGROUND_H_
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -79,6 +80,12 @@ class Playground {
   // structure as the step finds it, the nodes the overlay's pointers hold
   // drawn too, no node the call freed read (the drawings' DrawUnder).
   virtual draw::Picture PictureUnder(const draw::Overlay& overlay) const = 0;
+  // The same in terminal cells, walking no node at an address in `freed`.
+  // An array has no node a call could free: it is drawn as Draw draws it.
+  virtual draw::Drawing DrawStep(draw::Charset charset, draw::Ink ink,
+                                 const std::vector<std::uintptr_t>& /*freed*/) const {
+    return Draw(charset, ink);
+  }
 
   // Frees what the structure holds; the last lines of a session.
   virtual void Finish(TranscriptWriter& transcript) = 0;

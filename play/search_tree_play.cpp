@@ -128,6 +128,10 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset);
   }
+  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
+                         const std::vector<std::uintptr_t>& freed) const override {
+    return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset, freed);
+  }
   // While a walk is current, the tree with the iterator's stack beside it.
   draw::Picture Picture() const override {
     return WalkIsCurrent() ? draw::Draw(*iterator_) : draw::Draw(*tree_);

@@ -295,6 +295,7 @@ Step Session::Start() {
 Step Session::Run(std::string_view line) {
   ++lines_;
   stepPictures_.Clear();
+  stepDrawings_.clear();
   if (ended_) {
     return ErrorStep("the session is over");
   }
@@ -376,8 +377,12 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   }
   transcript_.StepCalls([this](stepping::Step& step) {
     playground_->Name(step);
-    draw::Overlay overlay = draw::OverlayOf(step);
-    stepPictures_.Add(playground_->PictureUnder(overlay), std::move(overlay));
+    stepPictures_.Add(draw::OverlayOf(step), [this](const draw::Overlay& overlay) {
+      return playground_->PictureUnder(overlay);
+    });
+    if (options_.Draw) {
+      stepDrawings_.push_back(playground_->DrawStep(options_.Charset, options_.Ink, step.Freed));
+    }
   });
   try {
     playground_->Run(name, arguments, transcript_);
@@ -397,6 +402,11 @@ Step Session::RunStepped(const std::vector<Word>& words) {
     for (std::size_t number = 1; number <= count; ++number) {
       step.Stepped.push_back(at + stepLines.size());
       auto one = StepLines(steps->Steps[number - 1], number, count);
+      if (options_.Draw) {
+        auto drawing = StepDrawing(number - 1);
+        one.insert(one.end(), std::make_move_iterator(drawing.begin()),
+                   std::make_move_iterator(drawing.end()));
+      }
       stepLines.insert(stepLines.end(), std::make_move_iterator(one.begin()),
                        std::make_move_iterator(one.end()));
     }
@@ -420,6 +430,23 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   transcript_.HeapLine();
   step.Lines = transcript_.TakeLines();
   return step;
+}
+
+// The terminal's drawing at a step of the stepped call, the words of its
+// variables under it, and what its line changed, as a plain command's.
+std::vector<Line> Session::StepDrawing(std::size_t index) const {
+  std::vector<Line> lines;
+  for (const std::string& line : stepDrawings_.at(index)) {
+    lines.push_back({LineKind::kDrawing, line});
+  }
+  const draw::Picture picture = StepPicture(index);
+  if (const std::string variables = stepPictures_.Variables(index, picture); !variables.empty()) {
+    lines.push_back({LineKind::kDrawing, "pointers: " + variables});
+  }
+  if (!picture.Changes.empty()) {
+    lines.push_back({LineKind::kChanges, std::string(kChangesMark) + picture.Changes});
+  }
+  return lines;
 }
 
 Step Session::Finish() {

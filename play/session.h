@@ -125,6 +125,7 @@ class Session {
   Step Finished(Step step);
   void AddDrawing();
   Step RunStepped(const std::vector<Word>& words);
+  std::vector<Line> StepDrawing(std::size_t index) const;
 
   Options options_;
   TranscriptWriter transcript_;
@@ -132,6 +133,7 @@ class Session {
   bool ended_ = false;
   int lines_ = 0;  // lines run, so that a picture is drawn once a line
   StepPictures stepPictures_;
+  std::vector<draw::Drawing> stepDrawings_;  // with Options::Draw, the terminal's at each step
   mutable draw::Sequence pictures_;
   mutable std::optional<draw::Picture> shown_;
   mutable int shownAfter_ = -1;

@@ -1,16 +1,20 @@
 #include "play/step_pictures.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "draw/dot_writer.h"
 
 namespace ds::play {
 
 void StepPictures::Clear() {
   run_ = draw::Sequence();
   lastDrawn_.clear();
+  drawn_.clear();
   steps_.clear();
 }
 
-void StepPictures::Add(draw::Picture structure, draw::Overlay overlay) {
+void StepPictures::Keep(draw::Picture structure, draw::Overlay overlay) {
   // Two drawings of the same DOT hold the same nodes in the same places; the
   // identities tell apart a node freed and another made at its address.
   std::string drawn = structure.Dot;
@@ -18,6 +22,11 @@ void StepPictures::Add(draw::Picture structure, draw::Overlay overlay) {
     drawn += statement.Facts.Identity;
   }
   if (steps_.empty() || drawn != lastDrawn_) {
+    for (const draw::DotStatement& statement : structure.Model.Statements) {
+      if (const std::uintptr_t address = draw::AddressOfIdentity(statement.Facts.Identity)) {
+        drawn_.insert(address);
+      }
+    }
     draw::Picture unchanged;
     auto changed =
         std::make_shared<const draw::Picture>(run_.Next(std::move(structure), unchanged));
@@ -32,9 +41,49 @@ void StepPictures::Add(draw::Picture structure, draw::Overlay overlay) {
 
 draw::Picture StepPictures::At(std::size_t index) const {
   const Kept& step = steps_.at(index);
-  const draw::Picture& structure = step.Changed ? *step.Changed : *step.Unchanged;
-  return draw::WithOverlay(structure, step.Overlay,
+  draw::Picture structure = step.Changed ? *step.Changed : *step.Unchanged;
+  // A pointer that still holds a node freed at an earlier step ends on the
+  // ghost the run left then, where the node stood.
+  for (const draw::Overlay::Pointer& pointer : step.Overlay.Pointers) {
+    if (!pointer.Null && step.Overlay.IsFreed(pointer.Address)) {
+      AddGhost(structure.Model, index, pointer.Address);
+    }
+  }
+  return draw::WithOverlay(std::move(structure), step.Overlay,
                            index == 0 ? nullptr : &steps_[index - 1].Overlay);
+}
+
+std::string StepPictures::Variables(std::size_t index, const draw::Picture& picture) const {
+  const std::string& structure = steps_.at(index).Unchanged->Alt;
+  if (picture.Alt.size() <= structure.size() + 2 ||
+      picture.Alt.compare(structure.size(), 2, "; ") != 0) {
+    return "";
+  }
+  const std::size_t from = structure.size() + 2;
+  const std::size_t changes = picture.Alt.find(draw::kChangesHeading, from);
+  return picture.Alt.substr(from,
+                            changes == std::string::npos ? std::string::npos : changes - from);
+}
+
+void StepPictures::AddGhost(draw::DotModel& model, std::size_t index,
+                            std::uintptr_t address) const {
+  const std::string ghost = draw::GhostOf(draw::IdentityOfAddress(address));
+  const auto isGhost = [&](const draw::DotStatement& statement) {
+    return statement.Type == draw::DotStatement::Kind::kNode && statement.Facts.Content == ghost;
+  };
+  if (std::any_of(model.Statements.begin(), model.Statements.end(), isGhost)) {
+    return;
+  }
+  for (std::size_t before = index + 1; before-- > 0;) {
+    if (const auto& changed = steps_[before].Changed) {
+      const auto found =
+          std::find_if(changed->Model.Statements.begin(), changed->Model.Statements.end(), isGhost);
+      if (found != changed->Model.Statements.end()) {
+        model.Statements.push_back(*found);
+        return;
+      }
+    }
+  }
 }
 
 }  // namespace ds::play

@@ -2,8 +2,10 @@
 #define DS_PLAY_STEP_PICTURES_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "draw/overlay.h"
@@ -26,15 +28,27 @@ class StepPictures {
   // Forgets every step.
   void Clear();
 
-  // The next step: the structure as it finds it (drawn with its overlay, as
-  // the drawings' DrawUnder do), and the overlay.
-  void Add(draw::Picture structure, draw::Overlay overlay);
+  // The next step, with its overlay: `draw(overlay)` draws the structure
+  // as the step finds it (as the drawings' DrawUnder do), told as Alive
+  // the nodes drawn at the steps before.
+  template <typename Draw>
+  void Add(draw::Overlay overlay, Draw draw) {
+    overlay.Alive.insert(overlay.Alive.end(), drawn_.begin(), drawn_.end());
+    draw::Picture structure = draw(overlay);
+    overlay.Alive.clear();  // needed no more: the words and arrows never read
+    overlay.Alive.shrink_to_fit();
+    Keep(std::move(structure), std::move(overlay));
+  }
 
   std::size_t Count() const { return steps_.size(); }
 
   // The picture of step `index` (< Count()): the same bytes however often
   // and in whatever order it is asked.
   draw::Picture At(std::size_t index) const;
+
+  // The words the overlay adds to the picture of step `index`, given that
+  // picture: "found on 5, link = Root".
+  std::string Variables(std::size_t index, const draw::Picture& picture) const;
 
  private:
   struct Kept {
@@ -43,8 +57,14 @@ class StepPictures {
     draw::Overlay Overlay;
   };
 
+  void Keep(draw::Picture structure, draw::Overlay overlay);
+  // Adds to `model` of step `index` the ghost of the node freed at `address`
+  // from the latest picture up to it that has one, unless it has one.
+  void AddGhost(draw::DotModel& model, std::size_t index, std::uintptr_t address) const;
+
   draw::Sequence run_;
-  std::string lastDrawn_;  // the DOT of the structure at the last step, as drawn
+  std::unordered_set<std::uintptr_t> drawn_;  // the nodes drawn at some step so far
+  std::string lastDrawn_;                     // the DOT of the structure at the last step, as drawn
   std::vector<Kept> steps_;
 };
 

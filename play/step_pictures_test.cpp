@@ -1,0 +1,182 @@
+// The pictures of a stepped call: the call's pointers drawn over the
+// structure as each step found it, a freed node never read.
+
+#include "play/step_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "play/session.h"
+
+namespace ds::play {
+namespace {
+
+Options OptionsOf(const std::string& structure, std::optional<Form> form) {
+  Options options;
+  options.Structure = structure;
+  options.ChosenForm = form;
+  if (structure == "graph") {
+    options.VertexCount = 3;
+  }
+  return options;
+}
+
+// Runs `lines` on `session`, each after the one before.
+void RunAll(Session& session, const std::vector<std::string>& lines) {
+  session.Start();
+  for (const std::string& line : lines) {
+    const Step step = session.Run(line);
+    ASSERT_EQ(step.Error, "") << line;
+  }
+}
+
+// The words of every step's picture, one a line.
+std::string EveryAlt(const Session& session) {
+  std::string alts;
+  for (std::size_t i = 0; i < session.StepCount(); ++i) {
+    alts += session.StepPicture(i).Alt + "\n";
+  }
+  return alts;
+}
+
+std::string Held(const std::string& name) {
+  std::ifstream file(std::string(DS_PLAY_TESTDATA) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(StepPicturesTest, FoundWalksTheListThenDanglesOnTheGhostOfItsNode) {
+  Session session(OptionsOf("linked-list", Form::kRecord));
+  RunAll(session, {"insert 9", "insert 5", "insert 1", "step delete 5"});
+  EXPECT_EQ(EveryAlt(session),
+            "3 nodes: 1, 5, 9; Current null\n"
+            "3 nodes: 1, 5, 9; Current null; found on 1\n"
+            "3 nodes: 1, 5, 9; Current null; found on 1\n"
+            "3 nodes: 1, 5, 9; Current null; found on 5\n"
+            "3 nodes: 1, 5, 9; Current null; found on 5\n"
+            "3 nodes: 1, 5, 9; Current null; found on 5\n"
+            "3 nodes: 1, 5, 9; Current null; found on 5\n"
+            "2 nodes: 1, 9; Current null; found on 5; changed: 1.Next now 9\n"
+            "2 nodes: 1, 9; Current null; found on 5\n"
+            "2 nodes: 1, 9; Current null; found on 5; changed: 9.Prev now 1\n"
+            "2 nodes: 1, 9; Current null; found dangling; changed: node 5 freed\n");
+  // After `delete found;`: the arrow from found ends on the ghost where the
+  // node stood.
+  EXPECT_EQ(session.StepPicture(session.StepCount() - 1).Dot,
+            Held("pictures/linked-list-delete-5-found-dangling.dot"));
+}
+
+TEST(StepPicturesTest, EachFrameOfTheRecursiveInsertShowsTheLinkItWasGiven) {
+  Session session(OptionsOf("search-tree", std::nullopt));
+  RunAll(session,
+         {"insert m", "insert c", "insert x", "insert a", "insert e", "insert d", "step insert b"});
+  std::vector<std::string> links;
+  for (std::size_t i = 0; i < session.StepCount(); ++i) {
+    const std::string alt = session.StepPicture(i).Alt;
+    const std::string words = alt.substr(alt.find("; link") + 2);
+    if (links.empty() || links.back() != words) {
+      links.push_back(words);
+    }
+  }
+  const std::vector<std::string> expected{
+      "link = Root",
+      "link#1 = Root, link = \"m\".Left",
+      "link#1 = Root, link#2 = \"m\".Left, link = \"c\".Left",
+      "link#1 = Root, link#2 = \"m\".Left, link#3 = \"c\".Left, link = \"a\".Right",
+      "link#1 = Root, link#2 = \"m\".Left, link#3 = \"c\".Left, link = \"a\".Right; changed: new "
+      "node \"b\"; \"a\".Right now \"b\"",
+      "link#1 = Root, link#2 = \"m\".Left, link = \"c\".Left",
+      "link#1 = Root, link = \"m\".Left",
+      "link = Root",
+  };
+  EXPECT_EQ(links, expected);
+  // The innermost frame's link, drawn to the node whose field it is.
+  const std::string dot = session.StepPicture(12).Dot;
+  EXPECT_NE(dot.find("[shape=plaintext label=<link = &quot;a&quot;.Right>"), std::string::npos)
+      << dot;
+  EXPECT_NE(dot.find("-> n4 [style=dashed color=\"#6a1b9a\" label=<Right>"), std::string::npos)
+      << dot;
+}
+
+TEST(StepPicturesTest, APictureIsTheSameHoweverOftenAndInWhateverOrderItIsAsked) {
+  Session session(OptionsOf("search-tree", std::nullopt));
+  RunAll(session, {"insert m", "insert c", "insert x", "insert a", "insert e", "step delete c"});
+  std::vector<std::string> forwards;
+  for (std::size_t i = 0; i < session.StepCount(); ++i) {
+    forwards.push_back(session.StepPicture(i).Dot);
+  }
+  for (std::size_t i = session.StepCount(); i-- > 0;) {
+    EXPECT_EQ(session.StepPicture(i).Dot, forwards[i]) << "step " << i;
+  }
+  EXPECT_EQ(session.StepPicture(3).Dot, forwards[3]);
+  session.Run("count");
+  EXPECT_EQ(session.StepCount(), 0U);
+}
+
+// What each structure holds before a call is stepped, and the argument its
+// commands take.
+struct Setting {
+  const char* Structure;
+  std::vector<std::string> Lines;
+  const char* Argument;  // of a command that takes a value, key or character
+};
+
+const Setting kSettings[] = {
+    {"cursor-list", {"insert 9", "insert 5", "insert 1", "reset"}, "5"},
+    {"queue", {"enqueue 1", "enqueue 2", "dequeue", "enqueue 3"}, "4"},
+    {"stack", {"push a", "push b"}, "c"},
+    {"linked-list", {"insert 9", "insert 5", "insert 1", "reset"}, "5"},
+    {"sentinel-list", {"insert 9", "insert 5", "insert 1", "reset"}, "5"},
+    {"linked-queue", {"enqueue 1", "enqueue 2"}, "3"},
+    {"linked-stack", {"push a", "push b"}, "c"},
+    {"search-tree", {"insert m", "insert c", "insert x", "insert a", "insert e"}, "c"},
+    {"graph", {"addedge 1 2", "addedge 2 3"}, "1"},
+};
+
+std::string StepLine(const Command& command, const char* argument) {
+  switch (command.Argument) {
+    case Takes::kNothing:
+    case Takes::kDepth:
+      return "step " + std::string(command.Name);
+    case Takes::kTwoVertices:
+      return "step " + std::string(command.Name) + " 1 3";
+    default:
+      return "step " + std::string(command.Name) + " " + argument;
+  }
+}
+
+// Every operation of every structure, in both forms, stepped with every
+// picture made: under the sanitizers, no picture reads a node the call freed.
+TEST(StepPicturesTest, EveryStepOfEveryOperationIsDrawnWithoutReadingFreedNodes) {
+  for (const Setting& setting : kSettings) {
+    const StructureInfo& info = *FindStructure(setting.Structure);
+    for (const Form form : {Form::kRecord, Form::kClass}) {
+      if ((form == Form::kRecord && !info.HasRecord) || (form == Form::kClass && !info.HasClass)) {
+        continue;
+      }
+      const std::vector<Command> commands =
+          Session(OptionsOf(setting.Structure, form)).Played().Commands();
+      for (const Command& command : commands) {
+        const std::string line = StepLine(command, setting.Argument);
+        SCOPED_TRACE(std::string(setting.Structure) + " " + line);
+        Session session(OptionsOf(setting.Structure, form));
+        RunAll(session, setting.Lines);
+        const Step step = session.Run(line);
+        ASSERT_EQ(step.Error, "");
+        // One picture for each step the transcript shows.
+        ASSERT_EQ(session.StepCount() + (step.Stepped.empty() ? 0 : 1), step.Stepped.size());
+        for (std::size_t i = 0; i < session.StepCount(); ++i) {
+          EXPECT_FALSE(session.StepPicture(i).Dot.empty());
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ds::play

@@ -123,8 +123,9 @@ class Stepper {
     this.at = to;
     const step = steps[to];
     const here = step.frames.at(-1);
-    this.back.disabled = to === 0;
-    this.forward.disabled = to === count - 1;
+    // Marked, not disabled: a disabled button would lose the keyboard's focus.
+    this.back.setAttribute("aria-disabled", String(to === 0));
+    this.forward.setAttribute("aria-disabled", String(to === count - 1));
     this.slider.value = String(to + 1);
     this.position.value = `step ${to + 1} of ${count}`;
     this.where.textContent = `Step ${to + 1} of ${count}: line ${here.line} of ${here.function}, ${here.file}`;

@@ -5,9 +5,11 @@
 // included) and from the page's longtask entries after loading (the replay
 // and the pictures alone). A link of no command shows the page's own
 // loading; the linked list's 200 and 1000 inserts show what large pictures
-// cost. A measurement, not a test: it prints a table and fails only when the
-// page does not come up. Goals: the last step within 1 s, no task longer
-// than 200 ms.
+// cost. The list of 1000 inserts then `step delete 0` steps a Delete that
+// walks every node (2,000 steps, as many as a call keeps): its picture is
+// the stepper's first one, rendered when the stepper opens. A measurement,
+// not a test: it prints a table and fails only when the page does not come
+// up. Goals: the last step within 1 s, no task longer than 200 ms.
 //
 //   script/web && node bench/play_page_bench.mjs [SITE] [RUNS]
 //
@@ -40,6 +42,10 @@ const links = [
   { name: "linked-queue, 500 x (enqueue; dequeue)", commands: 1000, hash: link("linked-queue/class", queueSteps) },
   { name: "linked-list, 1000 inserts", commands: 1000, hash: link("linked-list/class", inserts(1000)) },
   { name: "linked-list, 200 inserts", commands: 200, hash: link("linked-list/class", inserts(200)) },
+  {
+    name: "linked-list, 1000 inserts; step delete 0 (picture: the stepper's first)", commands: 1001,
+    hash: link("linked-list/class", [...inserts(1000), "step delete 0"]), picture: ".stepper .picture",
+  },
 ];
 
 // The longest RunTask on any renderer's main thread, in ms.
@@ -57,7 +63,7 @@ function longestTask(trace) {
   return longest;
 }
 
-async function measure(browser, origin, hash) {
+async function measure(browser, origin, { hash, picture = "#steps > li:last-child > .picture" }) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 900 });
   const errors = [];
@@ -74,10 +80,10 @@ async function measure(browser, origin, hash) {
     return steps.dataset.total > 0 && !steps.hasAttribute("aria-busy") && performance.now();
   }, { polling: "raf", timeout: 600000 });
   const lastStepMs = await shown.jsonValue();
-  const drawn = await page.waitForFunction(() => {
-    const figure = document.querySelector("#steps > li:last-child .picture");
+  const drawn = await page.waitForFunction((selector) => {
+    const figure = document.querySelector(selector);
     return figure?.dataset.state === "drawn" && performance.now();
-  }, { polling: "raf", timeout: 600000 });
+  }, { polling: "raf", timeout: 600000 }, picture);
   const pictureMs = await drawn.jsonValue();
   await new Promise((settle) => setTimeout(settle, 500));  // whatever the page still does
   const trace = await page.tracing.stop();
@@ -109,9 +115,9 @@ try {
   console.log("| link | commands | module loaded (ms) | last step shown (ms) | its picture drawn (ms) | longest task (ms, trace) "
     + "| longest task after loading (ms, longtask entries) | elements in the page | pictures in the page |");
   console.log("|---|--:|--:|--:|--:|--:|--:|--:|--:|");
-  for (const { name, commands, hash } of links) {
+  for (const { name, commands, ...opened } of links) {
     const results = [];
-    for (let run = 0; run < runs; ++run) results.push(await measure(browser, origin, hash));
+    for (let run = 0; run < runs; ++run) results.push(await measure(browser, origin, opened));
     const of = (key) => median(results.map((result) => result[key]));
     console.log(`| ${name} | ${commands} | ${of("loadedMs").toFixed(0)} | ${of("lastStepMs").toFixed(0)} | ${of("pictureMs").toFixed(0)} `
       + `| ${of("longestMs").toFixed(0)} | ${of("observedLongest").toFixed(0)} | ${of("elements")} `

@@ -29,7 +29,13 @@ void Escape(unsigned char byte, std::string& out) {
 }  // namespace
 
 std::string JsonString(std::string_view text) {
-  std::string out = "\"";
+  std::string out;
+  AppendJsonString(out, text);
+  return out;
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
   for (std::size_t at = 0; at < text.size();) {
     const char c = text[at];
     const auto byte = static_cast<unsigned char>(c);
@@ -57,7 +63,7 @@ std::string JsonString(std::string_view text) {
     }
     ++at;
   }
-  return out + "\"";
+  out += '"';
 }
 
 void JsonObject::Name(std::string_view name) {

@@ -13,6 +13,8 @@ namespace ds::web {
 // `text` as a JSON string literal. Bytes that are not valid UTF-8 are
 // written as \u00XX escapes of their byte value, so the literal stays valid.
 std::string JsonString(std::string_view text);
+// The same literal, added to the end of `out`.
+void AppendJsonString(std::string& out, std::string_view text);
 
 class JsonObject {
  public:

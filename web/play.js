@@ -16,10 +16,16 @@
 //
 // A picture drawn after a typed command moves the reader's eye from the
 // picture before it: see "Moves between pictures" below.
+//
+// `step COMMAND` opens a stepper (stepper.js) where the terminal prints the
+// call's steps. The session keeps the pictures of its last stepped call only
+// until the next line runs, so a stepper shows pictures while its call is
+// the session's last line; the source and the variables stay.
 "use strict";
 
 const kKeptSteps = 40;  // steps in the page at once; earlier ones behind "Show earlier steps"
 const kSliceMs = 30;    // the longest stretch a replay runs before the browser gets a turn
+const kStepsAtOnce = 250;  // a stepped call's steps fetched from the module in one turn
 
 const page = {
   structure: document.getElementById("structure"),
@@ -46,6 +52,8 @@ let session = null;  // {name, form, size, commands: [typed lines, as typed]}
 let written = "";    // the address as the page last wrote it: any other is a new one to open
 let opening = 0;     // counts the addresses opened: a newer one stops an older replay
 let taken = [];      // every step of the session: {typed, step}
+let stepped = null;  // the step whose stepped call the session still has pictures of
+let loading = null;  // {stepping, timer}: the last stepped call, whose steps are still coming
 let firstShown = 0;  // the index in taken of the first step in the page
 const recall = [];   // the lines typed, for Up and Down
 let recallAt = 0;
@@ -126,7 +134,7 @@ const nearView = new IntersectionObserver((entries) => {
   for (const { target, isIntersecting } of entries) {
     target.near = isIntersecting;
     if (isIntersecting) {
-      waiting.add(target);
+      if (target.dot) waiting.add(target);
     } else {
       waiting.delete(target);
       emptyPicture(target);
@@ -173,8 +181,8 @@ function rendered({ data: { id, svg, error } }) {
     figure.style.height = "";
     if (error === undefined) drawn(figure, figure.firstElementChild);
     // A reader at the end of the session stays there while the pictures
-    // above it grow.
-    if (atEnd) showEnd(page.steps.lastElementChild);
+    // above it grow; one going through a stepper's steps stays with them.
+    if (atEnd && !figure.closest(".stepper")) showEnd(page.steps.lastElementChild);
   }
   renderNext();
 }
@@ -207,6 +215,56 @@ function picture(dot, alt) {
   nearView.observe(figure);
   watchFrame(figure);
   return figure;
+}
+
+// A stepper's figure shows one step's picture at a time, `shown` ({dot, alt},
+// or null when the session no longer keeps them): each is rendered when the
+// figure is near the view, the one before staying until it is drawn, and a
+// step to the next or the one before moves the nodes as a typed command does.
+function showStepPicture(figure, shown, moved) {
+  figure.renderId = 0;  // an answer on its way is for another step
+  if (!shown?.dot) {
+    waiting.delete(figure);
+    figure.dot = null;
+    figure.dataset.state = "none";
+    figure.style.height = "";
+    const why = shown === null ? "the session keeps the pictures of its last stepped call only, until the next line runs"
+      : shown.error || "none was made";
+    figure.textContent = `No picture: ${why}.`;
+    figure.setAttribute("aria-label", figure.textContent);
+    return;
+  }
+  figure.dot = shown.dot;
+  figure.setAttribute("aria-label", shown.alt);
+  figure.follows = moved && figure.dataset.state === "drawn" ? figure : null;
+  figure.dataset.state = "waiting";
+  if (figure.near) waiting.add(figure);
+  renderNext();
+}
+
+function stepperFigure() {
+  const figure = picture(null, "");
+  figure.classList.add("step-picture");
+  return figure;
+}
+
+// The stepper of a stepped call, where its steps stand in the transcript.
+function stepperOf(step) {
+  if (!step.stepping) {
+    return Object.assign(document.createElement("p"), {
+      className: "no-picture",
+      textContent: `No stepper: a replayed address keeps the steps of its last ${kKeptSteps} lines.`,
+    });
+  }
+  const stepper = new Stepper({
+    stepping: step.stepping,
+    pictureAt: (index) => (stepped === step ? call("ds_play_step_picture", index) : null),
+    makeFigure: stepperFigure,
+    showPicture: showStepPicture,
+    leave: () => page.command.focus(),
+  });
+  stepper.root.stepper = stepper;
+  return stepper.root;
 }
 
 // Moves between pictures. The picture of a step the reader just typed
@@ -338,6 +396,10 @@ function stepItem({ typed, step }, index) {
     item.append(error);
   }
   for (const line of step.lines) {
+    if (line.kind === "stepper") {
+      item.append(stepperOf(step));
+      continue;
+    }
     const text = document.createElement("pre");
     text.className = kindClass[line.kind] || line.kind;
     text.textContent = line.text;
@@ -355,6 +417,7 @@ function stepItem({ typed, step }, index) {
 }
 
 function forget(item) {
+  item.querySelector(".stepper")?.stepper.pause();
   for (const figure of item.querySelectorAll(".picture")) {
     nearView.unobserve(figure);
     waiting.delete(figure);
@@ -374,8 +437,8 @@ function addStep(typed, step, show = true) {
   page.steps.dataset.total = String(taken.length);
   if (!show) return;
   const item = stepItem(taken.at(-1), taken.length - 1);
-  const figure = item.querySelector(".picture");
-  if (figure) figure.follows = [...page.steps.querySelectorAll(".picture")].at(-1) ?? null;
+  const figure = item.querySelector(":scope > .picture");
+  if (figure) figure.follows = [...page.steps.querySelectorAll(":scope > li > .picture")].at(-1) ?? null;
   page.steps.append(item);
   while (page.steps.children.length > kKeptSteps) {
     forget(page.steps.firstElementChild);
@@ -407,6 +470,18 @@ page.earlier.addEventListener("click", () => {
   if (anchor) window.scrollBy(0, anchor.getBoundingClientRect().top - top);
 });
 
+// Gives the keyboard to the stepper of the last step, if it has one, and
+// brings the stepper into view.
+function focusStepper() {
+  const stepper = page.steps.lastElementChild?.querySelector(".stepper");
+  if (!stepper) return false;
+  stepper.focus({ preventScroll: true });
+  stepper.scrollIntoView({ block: "nearest" });
+  page.status.textContent = "Left and Right go through the call's lines, Home and End to its ends; "
+    + "Escape goes back to the command line.";
+  return true;
+}
+
 function setRunning(running) {
   page.command.disabled = !running;
   page.run.disabled = !running;
@@ -415,6 +490,8 @@ function setRunning(running) {
 }
 
 function endSession() {
+  clearTimeout(loading?.timer);
+  loading = null;
   if (session) call("ds_play_finish");
   page.steps.removeAttribute("aria-busy");
   session = null;
@@ -449,12 +526,47 @@ function start(name, asked, size) {
   return true;
 }
 
+// A stepped call's steps come from the module a part at a time, one part a
+// turn, so that a call of 2,000 steps holds nothing up; the module keeps
+// them only until the next line runs, which first fetches what is left.
+function fetchSteps(stepping) {
+  const part = call("ds_play_steps", stepping.steps.length, kStepsAtOnce);
+  Object.assign(stepping.functions, part.functions);
+  stepping.steps.push(...part.steps);
+  stepping.onMore?.();
+}
+
+function firstSteps() {
+  const first = call("ds_play_steps", 0, kStepsAtOnce);
+  const stepping = { ...first, onMore: null };
+  if (stepping.steps.length < stepping.count) {
+    const next = () => {
+      fetchSteps(stepping);
+      if (stepping.steps.length < stepping.count) loading.timer = setTimeout(next, 0); else loading = null;
+    };
+    loading = { stepping, timer: setTimeout(next, 0) };
+  }
+  return stepping;
+}
+
+function finishLoading() {
+  if (!loading) return;
+  clearTimeout(loading.timer);
+  const { stepping } = loading;
+  loading = null;
+  while (stepping.steps.length < stepping.count) fetchSteps(stepping);
+}
+
 // Runs a typed line; true when it ended the session. Every line but a blank
 // one joins the address as typed, a failed one too, so that a shared
 // address shows the learner's mistakes as well.
 function run(typed, { picture = true, show = true } = {}) {
+  finishLoading();
   const step = call("ds_play_run", typed, picture ? 1 : 0);
   if (!picture && !step.error && !step.ended) step.pictureSkipped = true;
+  const isStepped = step.lines.some((line) => line.kind === "stepper");
+  if (isStepped && picture) step.stepping = firstSteps();
+  stepped = step.stepping ? step : null;
   addStep(typed, step, show);
   if (typed.trim() !== "") session.commands.push(typed);
   if (step.ended) {
@@ -477,6 +589,11 @@ async function replay(commands, opened) {
   let sliceStart = performance.now();
   for (let i = 0; i < commands.length; ++i) {
     if (run(commands[i], { picture: i >= commands.length - kKeptSteps, show: false })) break;
+    // A stepped call's steps come in turns of their own.
+    while (loading && i + 1 < commands.length) {
+      await nextTurn();
+      if (opened !== opening) return false;
+    }
     if (performance.now() - sliceStart > kSliceMs) {
       page.status.textContent = `Replaying the address: line ${i + 1} of ${commands.length}...`;
       await nextTurn();
@@ -490,6 +607,7 @@ async function replay(commands, opened) {
     setRunning(true);
     page.status.textContent = "Type a command and press Enter; help lists them. Up and Down walk the history.";
   }
+  focusStepper();
   return true;
 }
 
@@ -530,6 +648,9 @@ page.commandLine.addEventListener("submit", (event) => {
   if (typed.trim() !== "") recall.push(typed);
   recallAt = recall.length;
   run(typed);
+  if (!focusStepper() && !taken.at(-1).step.ended) {
+    page.status.textContent = "Type a command and press Enter; help lists them. Up and Down walk the history.";
+  }
   writeAddress();
 });
 

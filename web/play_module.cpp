@@ -8,14 +8,23 @@
 //   ds_play_run(line, picture)    a step: what the typed line did; its picture
 //                                 only when `picture` is not 0
 //   ds_play_finish()              a step: the structure torn down
+//   ds_play_steps(first, count)   steps first.. of the last line run, when it
+//                                 was a stepped call (web/step_json.h)
+//   ds_play_step_picture(index)   {"dot", "alt"}: the structure at step
+//                                 `index` (from 0) of that call, or {"error"}
 //
 // A step is {"error", "lines": [{"kind", "text"}], "ended", "dot", "alt"}:
 // the same transcript lines as the terminal's, and the structure's picture
 // as DOT with its text alternative. A page that replays a long session asks
 // only for the pictures it will show: each one grows with the structure.
+// In a stepped call's lines, one {"kind": "stepper"} stands for the lines of
+// its steps, which the page shows from ds_play_steps a step at a time: the
+// session keeps a stepped call's steps and their pictures until the next
+// line runs, and makes a step's picture only when it is asked for.
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +42,7 @@ namespace {
 
 std::unique_ptr<ds::play::Session> session;
 std::string answer;
+ds::play::Step lastStep;  // what the last line run did, for ds_play_steps
 
 const char* Answer(std::string text) {
   answer = std::move(text);
@@ -42,7 +52,7 @@ const char* Answer(std::string text) {
 std::string StepJson(const ds::play::Step& step, bool withPicture = true) {
   ds::web::JsonObject json;
   json.Field("error", step.Error);
-  json.Raw("lines", ds::web::LinesJson(step.Lines));
+  json.Raw("lines", ds::web::LinesJson(step));
   json.Field("ended", step.Ended);
   if (withPicture && session && !step.Ended && step.Error.empty()) {
     const ds::draw::Picture picture = session->Picture();
@@ -106,13 +116,34 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_start(const char* name, const char* for
   if (const std::string problem = ds::play::CheckOptions(options); !problem.empty()) {
     return Answer(ErrorJson(problem));
   }
+  lastStep = {};
   session = std::make_unique<ds::play::Session>(std::move(options));
   return Answer(StepJson(session->Start()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ds_play_run(const char* line, int picture) {
   if (!session || session->Ended()) return Answer(ErrorJson("no session: choose a structure"));
-  return Answer(StepJson(session->Run(line), picture != 0));
+  lastStep = session->Run(line);
+  return Answer(StepJson(lastStep, picture != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ds_play_steps(int first, int count) {
+  if (!session) return Answer(ErrorJson("no session"));
+  return Answer(ds::web::StepsJson(lastStep, static_cast<std::size_t>(std::max(first, 0)),
+                                   static_cast<std::size_t>(std::max(count, 0))));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ds_play_step_picture(int index) {
+  ds::web::JsonObject json;
+  if (!session || session->Ended() || index < 0 ||
+      static_cast<std::size_t>(index) >= session->StepCount()) {
+    json.Field("error", "no such step");
+    return Answer(json.Text());
+  }
+  const ds::draw::Picture picture = session->StepPicture(static_cast<std::size_t>(index));
+  json.Field("dot", picture.Dot);
+  json.Field("alt", picture.Alt);
+  return Answer(json.Text());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ds_play_finish() {

@@ -1,6 +1,7 @@
 #ifndef DS_WEB_STEP_JSON_H_
 #define DS_WEB_STEP_JSON_H_
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,41 @@ std::string_view KindName(play::LineKind kind);
 
 // Transcript lines as a JSON array of {"kind", "text"}.
 std::string LinesJson(std::span<const play::Line> lines);
+
+// A step's transcript lines as LinesJson writes them, except that the lines
+// of a stepped call's steps (play::Step::Stepped), and the line saying that
+// the rest ran without stopping, are left out: the page's stepper shows
+// them, and one {"kind": "stepper"} line stands in their place.
+std::string LinesJson(const play::Step& step);
+
+// How many steps the stepped call of `step` recorded; 0 for a call not
+// stepped.
+std::size_t StepCount(const play::Step& step);
+
+// Steps `first` to `first + count - 1` of the stepped call of `step` (as
+// many of them as there are), for the page's stepper, read from the lines
+// the session wrote for each (play/step_text.h):
+//
+//   {"count": 11, "ranOn": false,
+//    "functions": {"7": {"file", "function", "first", "lines": ["..."]}},
+//    "steps": [{"frames": [{"function", "file", "source", "line", "variables": [
+//                 {"name", "value", "points", "refers"}]}],
+//               "names": [{"address", "text"}]}]}
+//
+// "count" is the number of steps the call recorded, "ranOn" whether it ran
+// on past them. "functions" holds the source of each function these steps
+// show, by an index that is the same in every part of the call's steps; a
+// frame's "source" is that index (-1 when its lines are not known), and the
+// frames go from the outermost call to the one about to run "line". A
+// variable's "value" is what it holds as the transcript writes it, a
+// pointer's as its address (or nullptr); "points" says what a pointer
+// points to ("node 5", "dangling: its node was freed"), "refers" what a
+// reference is ("Root", "\"e\".Left"); each is empty when it does not
+// apply. A step's names say what each address its pointers hold is.
+//
+// A call of 2,000 steps gives some 600 kB of JSON: the page asks for it a
+// part at a time, so that no part holds it up for long.
+std::string StepsJson(const play::Step& step, std::size_t first, std::size_t count);
 
 }  // namespace ds::web
 

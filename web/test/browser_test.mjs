@@ -38,10 +38,12 @@ after(async () => {
   if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
-// Opens the playground at `hash` and waits until its session has started.
-async function open(hash = "", width = 1000) {
+// Opens the playground at `hash` and waits until its session has started;
+// `prepare` runs in the page before its own scripts.
+async function open(hash = "", width = 1000, prepare = null) {
   const page = await browser.newPage();
   await page.setViewport({ width, height: 900 });
+  if (prepare) await page.evaluateOnNewDocument(prepare);
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
   page.on("requestfailed", (request) => problems.push(`failed: ${request.url()}`));
@@ -496,4 +498,125 @@ test("a new picture moves its nodes from their old places, unless motion is off"
   assert.deepEqual(await still.$eval("#motion", (box) => [box.checked, box.disabled]), [false, true]);
   assert.deepEqual(await animatedBy(still, "insert a"), []);
   await still.close();
+});
+
+// Keeps every DOT the page hands its renderer, in order, in window.renderRequests.
+function keepRenderRequests() {
+  window.renderRequests = [];
+  const post = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function postAndKeep(message, ...rest) {
+    window.renderRequests.push(message.dot);
+    return post.call(this, message, ...rest);
+  };
+}
+
+// The steps and step pictures of the last stepped call of `commands`, from
+// a module of their own: what the stepper must show.
+function recorded(page, structure, form, commands) {
+  return page.evaluate(async (...asked) => {
+    const module = await createDsPlay();
+    const call = (name, ...args) => JSON.parse(module.ccall(name, "string",
+      args.map((arg) => (typeof arg === "number" ? "number" : "string")), args));
+    call("ds_play_start", asked[0], asked[1], "");
+    for (const command of asked[2]) call("ds_play_run", command, 0);
+    const { steps } = call("ds_play_steps", 0, 1e6);
+    return steps.map((step, index) => ({
+      line: step.frames.at(-1).line, frames: step.frames.length, dot: call("ds_play_step_picture", index).dot,
+    }));
+  }, structure, form, commands);
+}
+
+// What the stepper shows once the picture of its step is drawn.
+async function stepperShows(page) {
+  await page.waitForFunction(() => document.querySelector(".stepper .picture").dataset.state === "drawn");
+  return page.$eval(".stepper", (stepper) => ({
+    position: stepper.querySelector(".stepper-position").value,
+    marked: [...stepper.querySelectorAll(".source-line.current")].map((line) => line.dataset.line),
+    dot: stepper.querySelector(".picture").dot,
+    svg: stepper.querySelector(".picture svg").outerHTML,
+    frames: stepper.querySelectorAll(".frame").length,
+    focused: stepper.contains(document.activeElement),
+  }));
+}
+
+const steppedTree = ["insert m", "insert c", "insert x", "step insert d"];
+
+test("a step line opens a stepper: the keys and the slider move it, its line and picture follow", async () => {
+  const page = await open(`#search-tree/class/${steppedTree.join(";")}`, 1000, keepRenderRequests);
+  const steps = await recorded(page, "search-tree", "class", steppedTree);
+  const deeper = steps.findIndex((step) => step.frames > 1);
+  assert.ok(deeper > 0, "Insert recurses");
+  const shownDots = [];
+  const expectStep = (shown, index) => {
+    assert.equal(shown.position, `step ${index + 1} of ${steps.length}`);
+    assert.deepEqual(shown.marked, [String(steps[index].line)]);
+    assert.equal(shown.frames, steps[index].frames);
+    assert.equal(shown.dot, steps[index].dot);
+    shownDots.push(shown.dot);
+  };
+
+  // The stepper stands where the steps stand in the transcript: after the
+  // call's code, before its heap; it has the keyboard.
+  const item = await page.$$eval("#steps > li:last-child > *", (parts) => parts.map((part) => part.className));
+  assert.deepEqual(item.slice(0, 3), ["typed", "code", "stepper"]);
+  assert.ok(item.slice(3).includes("heap"), item.join(" "));
+  let shown = await stepperShows(page);
+  assert.ok(shown.focused);
+  expectStep(shown, 0);
+  const first = shown.svg;
+
+  for (let index = 1; index <= deeper; ++index) {
+    await page.keyboard.press("ArrowRight");
+    expectStep(await stepperShows(page), index);
+  }
+  shown = await stepperShows(page);
+  assert.notEqual(shown.svg, first);
+  await page.keyboard.press("ArrowLeft");
+  expectStep(await stepperShows(page), deeper - 1);
+
+  await page.focus(".stepper-slider");
+  await page.keyboard.press("End");
+  expectStep(await stepperShows(page), steps.length - 1);
+
+  // Only the steps shown had their pictures rendered, each once.
+  const transcriptDots = await page.$$eval("#steps > li > .picture", (figures) => figures.map((figure) => figure.dot));
+  const stepperRenders = (await page.evaluate(() => window.renderRequests)).filter((dot) => !transcriptDots.includes(dot));
+  assert.deepEqual(stepperRenders, shownDots);
+  assert.equal(await hash(page), `#search-tree/class/${steppedTree.join(";")}`);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test("the stepper works by keyboard alone at a phone's width, its source scrolling in its frame", async () => {
+  const page = await open(`#linked-list/record/insert 9;insert 5;insert 1;step delete 5`, 390);
+  const [, count] = (await stepperShows(page)).position.match(/^step 1 of (\d+)$/);
+  await page.keyboard.press("End");
+  assert.equal((await stepperShows(page)).position, `step ${count} of ${count}`);
+  await page.keyboard.press("Home");
+  assert.equal((await stepperShows(page)).position, `step 1 of ${count}`);
+
+  // Play, at the fastest speed, goes on to the last step and stops there.
+  await page.focus(".stepper-speed");
+  await page.keyboard.press("End");
+  await page.focus(".stepper-play");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction((last) => document.querySelector(".stepper-position").value === last
+    && document.querySelector(".stepper-play").textContent === "Play", {}, `step ${count} of ${count}`);
+  await stepperShows(page);
+  const fits = await page.evaluate(() => ({
+    sideways: document.scrollingElement.scrollWidth - window.innerWidth,
+    sourceScrolls: (() => {
+      const source = document.querySelector(".stepper-source");
+      return source.scrollWidth > source.clientWidth || source.scrollHeight > source.clientHeight;
+    })(),
+    dangling: document.querySelector(".stepper .variable-points.dangling")?.textContent ?? "",
+  }));
+  assert.ok(fits.sideways <= 0, `the page scrolls sideways by ${fits.sideways} px`);
+  assert.ok(fits.sourceScrolls, "the source scrolls in its own frame");
+  assert.match(fits.dangling, /dangling/);
+  // Escape gives the keyboard back to the command line.
+  await page.keyboard.press("Escape");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "command");
+  assert.deepEqual(page.problems, []);
+  await page.close();
 });

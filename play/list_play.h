@@ -90,8 +90,11 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
     }
     return StateOf<Node>(
         {first}, "Node*", [](const Node& node) { return std::vector<const Node*>{node.Next}; },
-        [](const Node& node) {
-          return std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(node.Value),
+        [first](const Node& node) {
+          // The sentinel's Value is never set: the list never reads it, nor
+          // does its picture.
+          const bool isNil = kIsSentinelList && &node == first;
+          return std::vector<std::uintptr_t>{isNil ? 0 : static_cast<std::uintptr_t>(node.Value),
                                              stepping::AddressOf(node.Next),
                                              stepping::AddressOf(node.Prev)};
         },

@@ -24,6 +24,7 @@ function's first and last line, for showing the source beside a step).
 
 import argparse
 import os
+import re
 import sys
 
 import clang.cindex as ci
@@ -47,6 +48,9 @@ LEAF_STATEMENTS = {
 }
 
 # Expressions the copies cannot keep the same: they fail the build.
+# `new Node`: a single object, no initialiser, no array.
+UNINITIALISED_NEW = re.compile(r"^new\s+[A-Za-z_][\w:]*\s*$")
+
 REFUSED_EXPRESSIONS = {
     ci.CursorKind.LAMBDA_EXPR: "a lambda",
     ci.CursorKind.StmtExpr: "a statement expression",
@@ -333,8 +337,11 @@ class Function:
             self.qualify_static_member(cursor)
         elif kind == ci.CursorKind.CXX_NEW_EXPR:
             # The recorder hears of each node made and freed: an address
-            # freed is dangling until a new node is given it.
-            self.edits.insert(cursor.extent.start.offset, "::ds::stepping::Made(", -1)
+            # freed is dangling until a new node is given it. A plain node
+            # made with no initialiser is cleared (MadeCleared), so that no
+            # picture reads its fields before the operation sets them.
+            made = "MadeCleared" if UNINITIALISED_NEW.match(self.spelled(cursor)) else "Made"
+            self.edits.insert(cursor.extent.start.offset, "::ds::stepping::%s(" % made, -1)
             self.edits.insert(cursor.extent.end.offset, ")", 1)
         elif kind == ci.CursorKind.CXX_DELETE_EXPR:
             operand = list(cursor.get_children())[0]

@@ -174,6 +174,20 @@ T* Made(T* made) {
   NoteMade(made);
   return made;
 }
+
+// The same for a new-expression with no initialiser (`new Node`), which
+// leaves a plain node's fields indeterminate until the operation sets them.
+// The stepped copy clears them first, so that a picture taken in between
+// reads zeros (null links), never garbage. A correct operation never reads a
+// field before setting it, so the copy still runs as the original does.
+template <typename T>
+T* MadeCleared(T* made) {
+  static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_copyable_v<T>,
+                "only a plain node is left uninitialised by new");
+  *made = T{};
+  NoteMade(made);
+  return made;
+}
 template <typename T>
 T* Freeing(T* freeing) {
   NoteFreeing(freeing);

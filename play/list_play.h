@@ -146,7 +146,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   // The record, the list's own links, and each node with its two links, as
   // far as the nodes reached along Next without passing a freed one.
   void Name(stepping::Step& step) const override {
-    const auto shown = AddressesShown(step);
+    const auto shown = step.AddressesShown();
     if constexpr (Record<List>) {
       NameIfShown(step, shown, list_.get(), [] { return std::string("list"); });
     }

@@ -164,7 +164,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   // Root, and each node with its two links, as far as the nodes reached
   // from Root without passing a freed one.
   void Name(stepping::Step& step) const override {
-    const auto shown = AddressesShown(step);
+    const auto shown = step.AddressesShown();
     NameIfShown(step, shown, &tree_->Root, [] { return std::string("Root"); });
     std::vector<const TreeNode*> pending{tree_->Root};
     while (!pending.empty()) {

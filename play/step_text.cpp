@@ -61,21 +61,6 @@ std::string Padded(int line) {
 
 }  // namespace
 
-std::vector<std::uintptr_t> AddressesShown(const stepping::Step& step) {
-  std::vector<std::uintptr_t> shown;
-  for (const auto& frame : step.Frames) {
-    for (const auto& variable : frame.Variables) {
-      if (variable.IsPointer && variable.Pointer != 0) {
-        shown.push_back(variable.Pointer);
-      }
-      if (variable.IsReference) {
-        shown.push_back(variable.Refers);
-      }
-    }
-  }
-  return shown;
-}
-
 std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std::size_t count) {
   std::vector<Line> lines;
   const stepping::FrameState& here = step.Here();

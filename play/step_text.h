@@ -30,10 +30,6 @@ std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std:
 // What follows the steps of a call that ran on past the recording's limit.
 Line RanOnLine(std::size_t count);
 
-// The addresses a step's variables hold or refer to: those a playground
-// names for it.
-std::vector<std::uintptr_t> AddressesShown(const stepping::Step& step);
-
 // Names `address` with `text()` when the step shows it.
 template <typename Text>
 void NameIfShown(stepping::Step& step, const std::vector<std::uintptr_t>& shown,

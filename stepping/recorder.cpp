@@ -125,6 +125,21 @@ bool Step::IsFreed(std::uintptr_t address) const {
   return std::find(Freed.begin(), Freed.end(), address) != Freed.end();
 }
 
+std::vector<std::uintptr_t> Step::AddressesShown() const {
+  std::vector<std::uintptr_t> shown;
+  for (const auto& frame : Frames) {
+    for (const auto& variable : frame.Variables) {
+      if (variable.IsPointer && variable.Pointer != 0) {
+        shown.push_back(variable.Pointer);
+      }
+      if (variable.IsReference) {
+        shown.push_back(variable.Refers);
+      }
+    }
+  }
+  return shown;
+}
+
 const std::string* Step::NameOf(std::uintptr_t address) const {
   for (const Name& name : Names) {
     if (name.Address == address) {

@@ -80,6 +80,8 @@ struct Step {
 
   const FrameState& Here() const { return Frames.back(); }
   bool IsFreed(std::uintptr_t address) const;
+  // The addresses the variables hold or refer to: those worth a name.
+  std::vector<std::uintptr_t> AddressesShown() const;
   // The name of `address`, or null.
   const std::string* NameOf(std::uintptr_t address) const;
 };

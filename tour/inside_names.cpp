@@ -28,18 +28,7 @@ void NameDoublyLinked(Namer& namer, const Node* first, const Node* sentinel) {
 
 }  // namespace
 
-Namer::Namer(stepping::Step& step) : step_(step) {
-  for (const auto& frame : step.Frames) {
-    for (const auto& variable : frame.Variables) {
-      if (variable.IsPointer && variable.Pointer != 0) {
-        shown_.push_back(variable.Pointer);
-      }
-      if (variable.IsReference) {
-        shown_.push_back(variable.Refers);
-      }
-    }
-  }
-}
+Namer::Namer(stepping::Step& step) : step_(step), shown_(step.AddressesShown()) {}
 
 bool Namer::Shows(std::uintptr_t address) const {
   return std::find(shown_.begin(), shown_.end(), address) != shown_.end();

@@ -342,6 +342,11 @@ const sixNodeList = "play.html#linked-list/class/" + [1, 2, 3, 4, 5, 6].map((n) 
 const fifteenKeys = ["h", "d", "l", "b", "f", "j", "n", "a", "c", "e", "g", "i", "k", "m", "o"];
 const fifteenKeyTree = `play.html#search-tree/class/${fifteenKeys.map((key) => `insert ${key}`).join(";")}`;
 
+// Graphviz writes a picture's size in whole points and its drawing's in
+// hundredths, so a picture may show up to half a point narrower than drawn:
+// a shrink under 1% for any picture wider than a node.
+const wholePoints = 0.99;
+
 // Each page, the words the learner reads in its pictures (the values or
 // keys, as large as the body text), and whether a phone's width must scroll
 // one of its pictures inside its frame.
@@ -361,13 +366,13 @@ test("pictures keep readable text at a phone's width and scroll in their frames,
       assert.ok(seen.sideways <= 0, `${where}: the page scrolls sideways by ${seen.sideways} px`);
       for (const { words, height, size } of seen.texts) {
         // 9 pt, the smallest a picture writes, is 12 px at the picture's natural size.
-        assert.ok(height >= 12 && size >= 11.99, `${where}: "${words}" is ${height} px high, ${size} px`);
+        assert.ok(height >= 12 && size >= 12 * wholePoints, `${where}: "${words}" is ${height} px high, ${size} px`);
       }
       for (const value of values) {
         const shown = seen.texts.filter((text) => text.words === value);
         assert.ok(shown.length > 0, `${where}: ${value} is not drawn`);
         for (const { size } of shown) {
-          assert.ok(size >= seen.body - 0.01, `${where}: ${value} at ${size} px, the text at ${seen.body} px`);
+          assert.ok(size >= seen.body * wholePoints, `${where}: ${value} at ${size} px, the text at ${seen.body} px`);
         }
       }
       for (const frame of seen.frames) assert.equal(frame.focusable, frame.scrolls, `${where}: ${JSON.stringify(frame)}`);

@@ -137,6 +137,14 @@ std::vector<std::string> Elements(const std::string& html, const std::string& op
   return texts;
 }
 
+// `step` with the lines a stepped call ran, folded in <details>, left out.
+std::string Outside(const std::string& step) {
+  const std::size_t inside = step.find("<details class=\"inside\">");
+  return inside == std::string::npos
+             ? step
+             : step.substr(0, inside) + step.substr(step.find("</details>", inside));
+}
+
 // The page's steps, each from its <li> to the next.
 std::vector<std::string> PageSteps(const std::string& html) {
   std::vector<std::string> steps;
@@ -165,7 +173,8 @@ std::vector<std::string> Operations(const std::filesystem::path& script) {
 // With --html the transcript stays as it is, and the page holds a step for
 // the start, one for every operation in order with the code it ran, and one
 // for the end; every step but the end, after which nothing is left, draws
-// the structure once.
+// the structure once. A stepped call's lines fold under its step, each with
+// where it was, the first 40 of a call with the structure drawn at them.
 TEST_P(PlayScriptTest, WritesItsPageBesideTheSameTranscript) {
   const std::filesystem::path data(PLAY_TESTDATA);
   const auto script = data / (GetParam() + ".play");
@@ -199,13 +208,26 @@ TEST_P(PlayScriptTest, WritesItsPageBesideTheSameTranscript) {
       EXPECT_EQ(typed, std::vector<std::string>{prompt + operations[i - 1]});
     }
     // Its code is the transcript's next lines of code.
-    for (const std::string& code : Elements(steps[i], "<pre class=\"code\"><code>", "</code>")) {
+    for (const std::string& code :
+         Elements(Outside(steps[i]), "<pre class=\"code\"><code>", "</code>")) {
       const std::size_t at = ("\n" + transcript).find("\n" + code + "\n", from);
       ASSERT_NE(at, std::string::npos) << code;
       from = at + code.size();
     }
-    EXPECT_EQ(Elements(steps[i], "<svg role=\"img\"", "</svg>").size(), last ? 0U : 1U) << steps[i];
+    EXPECT_EQ(Elements(Outside(steps[i]), "<svg role=\"img\"", "</svg>").size(), last ? 0U : 1U)
+        << steps[i];
   }
+  std::vector<std::string> stepped;
+  std::size_t drawn = 0;
+  std::istringstream lines(transcript);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("// step ") && line.find(" of ") != std::string::npos) {
+      stepped.push_back(line.substr(3));
+      drawn += std::stoul(line.substr(8)) <= 40 ? 1U : 0U;
+    }
+  }
+  EXPECT_EQ(Elements(html, "<li class=\"inside\">\n<p class=\"where\">", "</p>"), stepped);
+  EXPECT_EQ(Elements(html, "<figure class=\"picture inside\">", "</figure>").size(), drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStructureInBothForms, PlayScriptTest,

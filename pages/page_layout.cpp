@@ -141,6 +141,32 @@ void PageWriter::Step(const PageStep& step) {
   out_ << "</li>\n" << std::flush;
 }
 
+std::string FirstPicturesNote(std::size_t drawn) {
+  return "Pictures are drawn for the first " + std::to_string(drawn) + " lines only.";
+}
+
+InnerStep InnerStepOf(std::span<const play::Line> lines,
+                      const std::function<std::string(const std::string&)>& noted) {
+  // The source lines begin with the mark of the line about to run.
+  constexpr std::string_view kCurrentLine = "=>";
+  InnerStep inner;
+  for (const play::Line& line : lines) {
+    if (line.Kind == play::LineKind::kCode) {
+      if (line.Text.starts_with(kCurrentLine)) {
+        inner.Marked = inner.Source.size();
+      }
+      inner.Source.push_back(line.Text);
+    } else if (line.Kind != play::LineKind::kNote) {
+      continue;
+    } else if (inner.Where.empty()) {
+      inner.Where = line.Text.substr(play::kNoteMark.size());
+    } else {
+      inner.Notes.push_back(noted(line.Text.substr(play::kNoteMark.size())));
+    }
+  }
+  return inner;
+}
+
 // Folded, so that the page reads as the steps between calls until a reader
 // opens one; a <details> element opens with no script.
 void PageWriter::Inside(const InnerRun& run) {

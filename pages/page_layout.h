@@ -4,14 +4,17 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/live_heap.h"
 #include "draw/svg.h"
+#include "play/transcript.h"
 #include "tour/recording.h"
 
 // The layout every page shares, the demonstrations' and the playground's:
@@ -48,6 +51,16 @@ struct InnerStep {
   std::vector<std::string> Notes;   // "found = @2 -> node 1", one a line
   std::vector<tour::Shot> Shots;
 };
+
+// An inner step read from the playground's lines for it: the note that says
+// where, the source with the line about to run marked, then the variables'
+// notes, each passed through `noted`. Drawings in the lines are left out:
+// the step's pictures show the same state.
+InnerStep InnerStepOf(std::span<const play::Line> lines,
+                      const std::function<std::string(const std::string&)>& noted);
+
+// What an inner run says when only its first `drawn` lines have pictures.
+std::string FirstPicturesNote(std::size_t drawn);
 
 // Every line a step's call ran, folded under the step.
 struct InnerRun {

@@ -41,27 +41,6 @@ class AddressNumbers {
   std::map<std::string, std::size_t> numbers_;
 };
 
-// The source lines a step shows begin with the mark of the line about to run.
-constexpr std::string_view kCurrentLine = "=>";
-
-InnerStep InnerStepOf(const stepping::Step& step, std::size_t number, std::size_t count,
-                      AddressNumbers& addresses) {
-  InnerStep inner;
-  for (const play::Line& line : play::StepLines(step, number, count)) {
-    if (line.Kind == play::LineKind::kCode) {
-      if (line.Text.starts_with(kCurrentLine)) {
-        inner.Marked = inner.Source.size();
-      }
-      inner.Source.push_back(line.Text);
-    } else if (inner.Where.empty()) {
-      inner.Where = line.Text.substr(play::kNoteMark.size());
-    } else {
-      inner.Notes.push_back(addresses.Numbered(line.Text.substr(play::kNoteMark.size())));
-    }
-  }
-  return inner;
-}
-
 // Every line the step's call ran, each with the pictures drawn at it.
 InnerRun InnerRunOf(const std::string& code, const tour::InsideRun& inside) {
   InnerRun run;
@@ -69,8 +48,9 @@ InnerRun InnerRunOf(const std::string& code, const tour::InsideRun& inside) {
   AddressNumbers addresses;
   const std::vector<stepping::Step>& steps = inside.Lines.Steps;
   for (std::size_t index = 0; index < steps.size(); ++index) {
-    InnerStep& inner =
-        run.Steps.emplace_back(InnerStepOf(steps[index], index + 1, steps.size(), addresses));
+    InnerStep& inner = run.Steps.emplace_back(
+        InnerStepOf(play::StepLines(steps[index], index + 1, steps.size()),
+                    [&](const std::string& note) { return addresses.Numbered(note); }));
     if (index < inside.Shots.size()) {
       inner.Shots = inside.Shots[index];
     }
@@ -79,8 +59,7 @@ InnerRun InnerRunOf(const std::string& code, const tour::InsideRun& inside) {
     run.Note = play::RanOnLine(steps.size()).Text.substr(play::kNoteMark.size()) + ".";
   }
   if (!inside.Shots.empty() && inside.Shots.size() < steps.size()) {
-    run.Note += (run.Note.empty() ? "" : " ") + std::string("Pictures are drawn for the first ") +
-                std::to_string(inside.Shots.size()) + " lines only.";
+    run.Note += (run.Note.empty() ? "" : " ") + FirstPicturesNote(inside.Shots.size());
   }
   return run;
 }

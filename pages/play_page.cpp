@@ -1,5 +1,6 @@
 #include "pages/play_page.h"
 
+#include <span>
 #include <string>
 
 namespace ds::pages {
@@ -41,6 +42,65 @@ void Append(std::vector<Block>& blocks, BlockKind kind, const std::string& text)
   }
 }
 
+// The call a stepped line made, as its line of code says it.
+std::string CallOf(std::span<const play::Line> lines) {
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    if (line->Kind == play::LineKind::kCode) {
+      return line->Text.ends_with(';') ? line->Text.substr(0, line->Text.size() - 1) : line->Text;
+    }
+  }
+  return "";
+}
+
+// The lines a stepped call ran, each with the structure drawn at it; as on
+// the demonstrations' pages, only the first lines get pictures.
+InnerRun InnerRunOf(const play::Step& step, const play::Session& session) {
+  const std::span<const play::Line> lines(step.Lines);
+  InnerRun run;
+  run.Call = CallOf(lines.first(step.Stepped.front()));
+  const std::size_t count = step.Stepped.size() - 1;
+  for (std::size_t index = 0; index < count; ++index) {
+    InnerStep& inner = run.Steps.emplace_back(InnerStepOf(
+        lines.subspan(step.Stepped[index], step.Stepped[index + 1] - step.Stepped[index]),
+        [](const std::string& note) { return note; }));
+    if (index < tour::kInsidePictures) {
+      inner.Shots.push_back({std::string(session.StructureName()), session.StepPicture(index)});
+    }
+  }
+  if (count > tour::kInsidePictures) {
+    run.Note = FirstPicturesNote(tour::kInsidePictures);
+  }
+  return run;
+}
+
+// Adds one line of a call's transcript to its step on the page.
+void AddLine(PageStep& page, const play::Line& line, const play::Session& session) {
+  switch (line.Kind) {
+    case play::LineKind::kCode:
+      Append(page.Blocks, BlockKind::kCode, line.Text);
+      break;
+    case play::LineKind::kReturned:
+      Append(page.Blocks, BlockKind::kResult, Unmarked(line.Text, play::kReturnedMark));
+      break;
+    case play::LineKind::kPrinted:
+    case play::LineKind::kHelp:
+      Append(page.Blocks, BlockKind::kOutput, line.Text);
+      break;
+    case play::LineKind::kPrintedOnError:
+      Append(page.Blocks, BlockKind::kErrors, line.Text);
+      break;
+    case play::LineKind::kNote:
+      Append(page.Blocks, BlockKind::kComment, Unmarked(line.Text, play::kNoteMark));
+      break;
+    case play::LineKind::kHeap:
+      page.Heap = session.Held();
+      break;
+    case play::LineKind::kDrawing:
+    case play::LineKind::kChanges:  // the picture's words say it
+      break;
+  }
+}
+
 }  // namespace
 
 PlayPage::PlayPage(std::ostream& out, const play::Session& session)
@@ -57,30 +117,20 @@ void PlayPage::Add(std::string_view typed, const play::Step& step, const play::S
   if (!step.Error.empty()) {
     Append(page.Blocks, BlockKind::kErrors, "error: " + step.Error);
   }
-  for (const play::Line& line : step.Lines) {
-    switch (line.Kind) {
-      case play::LineKind::kCode:
-        Append(page.Blocks, BlockKind::kCode, line.Text);
-        break;
-      case play::LineKind::kReturned:
-        Append(page.Blocks, BlockKind::kResult, Unmarked(line.Text, play::kReturnedMark));
-        break;
-      case play::LineKind::kPrinted:
-      case play::LineKind::kHelp:
-        Append(page.Blocks, BlockKind::kOutput, line.Text);
-        break;
-      case play::LineKind::kPrintedOnError:
-        Append(page.Blocks, BlockKind::kErrors, line.Text);
-        break;
-      case play::LineKind::kNote:
-        Append(page.Blocks, BlockKind::kComment, Unmarked(line.Text, play::kNoteMark));
-        break;
-      case play::LineKind::kHeap:
-        page.Heap = session.Held();
-        break;
-      case play::LineKind::kDrawing:
-      case play::LineKind::kChanges:  // the picture's words say it
-        break;
+  // A stepped call's lines fold under it; what it gave back, printed and
+  // left on the heap follow as for any call.
+  const std::span<const play::Line> lines(step.Lines);
+  if (step.Stepped.empty()) {
+    for (const play::Line& line : lines) {
+      AddLine(page, line, session);
+    }
+  } else {
+    page.Inside = InnerRunOf(step, session);
+    for (const play::Line& line : lines.first(step.Stepped.front())) {
+      AddLine(page, line, session);
+    }
+    for (const play::Line& line : lines.subspan(step.Stepped.back())) {
+      AddLine(page, line, session);
     }
   }
   // A line that could not be run changed nothing; after the end there is

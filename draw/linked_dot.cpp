@@ -70,6 +70,7 @@ constexpr double kCharacter = 0.095;  // one character of a value
 constexpr double kPointerRise = 0.65;
 constexpr double kNullAside = 0.62;  // of a step, from the node to its null
 constexpr double kRingRise = 1.05;   // the links that close the ring, above and below
+constexpr double kApartDrop = 2.0;   // the row of nodes a call holds apart, below the list
 
 // `skip`: a node whose Value means nothing (Nil), never read.
 template <typename NodeType, typename ValueText>
@@ -141,17 +142,24 @@ void Pointer(DotWriter& dot, const Reached<NodeType>& nodes, const Drawn<NodeTyp
   dot.Place(name, at.X, at.Y + rise);
 }
 
-// The places of the drawn nodes, in a row from x = 0, and of the box of the
-// rest after them.
+// The places of the drawn nodes: the first `inRow`, those the structure's
+// links reach, in a row from x = 0 with the box of the rest after them; the
+// nodes a call holds apart from the structure in a row of their own below,
+// half a place along, so that their links into the row slant rather than
+// run through its boxes.
 template <typename NodeType>
-std::vector<Point> RowPlaces(DotWriter& dot, const Drawn<NodeType>& drawn, double step) {
+std::vector<Point> RowPlaces(DotWriter& dot, const Drawn<NodeType>& drawn, double step,
+                             std::size_t inRow) {
   std::vector<Point> places;
   for (const NodeType* node : drawn.Nodes()) {
-    const Point at{step * static_cast<double>(places.size()), 0};
+    const double index = static_cast<double>(places.size());
+    const Point at = places.size() < inRow
+                         ? Point{step * index, 0}
+                         : Point{step * (index - static_cast<double>(inRow) + 0.5), -kApartDrop};
     dot.Place(drawn.Name(node), at.X, at.Y);
     places.push_back(at);
   }
-  dot.Place("more", step * static_cast<double>(places.size()), 0);
+  dot.Place("more", step * static_cast<double>(std::min(inRow, places.size())), 0);
   return places;
 }
 
@@ -284,7 +292,7 @@ Picture DrawList(const Node* head, const Node* current, bool currentFreed, const
   }
   drawn.DrawRest(dot);
   const double step = Step(drawn.Nodes(), 2, IntText);
-  const std::vector<Point> places = RowPlaces(dot, drawn, step);
+  const std::vector<Point> places = RowPlaces(dot, drawn, step, own.Nodes().size());
   for (std::size_t i = 0; i < places.size(); ++i) {
     DoublyLinkedArrows(dot, drawn, drawn.Nodes()[i], places[i], step);
   }
@@ -297,7 +305,7 @@ Picture DrawList(const Node* head, const Node* current, bool currentFreed, const
 // Value | Next boxes along Next from `first`, with Head-like pointers added by
 // the caller.
 template <typename NodeType, typename ValueText>
-std::vector<Point> DrawSinglyLinked(DotWriter& dot, const Drawn<NodeType>& drawn,
+std::vector<Point> DrawSinglyLinked(DotWriter& dot, const Drawn<NodeType>& drawn, std::size_t inRow,
                                     ValueText valueText) {
   for (const NodeType* node : drawn.Nodes()) {
     const std::string value = valueText(node->Value);
@@ -308,7 +316,7 @@ std::vector<Point> DrawSinglyLinked(DotWriter& dot, const Drawn<NodeType>& drawn
   }
   drawn.DrawRest(dot);
   const double step = Step(drawn.Nodes(), 1, valueText);
-  std::vector<Point> places = RowPlaces(dot, drawn, step);
+  std::vector<Point> places = RowPlaces(dot, drawn, step, inRow);
   for (std::size_t i = 0; i < places.size(); ++i) {
     const NodeType* node = drawn.Nodes()[i];
     Link(dot, drawn, node, "Next", ":next:c", node->Next, "", "", places[i], kNullAside * step);
@@ -325,7 +333,7 @@ Picture DrawQueue(const QueueNode* head, const QueueNode* tail, const Overlay* o
   const auto links = [](const QueueNode& node) { return NextOf(node); };
   const Reached<QueueNode> nodes = WithHeld(own, links, overlay, "QueueNode*");
   const Drawn<QueueNode> drawn(nodes);
-  const std::vector<Point> places = DrawSinglyLinked(dot, drawn, IntText);
+  const std::vector<Point> places = DrawSinglyLinked(dot, drawn, own.Nodes().size(), IntText);
   Pointer(dot, nodes, drawn, places, "Head", head, kPointerRise);
   Pointer(dot, nodes, drawn, places, "Tail", tail, -kPointerRise);
   return dot.Finish(Count(own.Nodes(), drawn, IntText) + "; Head " +
@@ -339,7 +347,8 @@ Picture DrawStack(const StackNode* top, const Overlay* overlay) {
   const auto links = [](const StackNode& node) { return NextOf(node); };
   const Reached<StackNode> nodes = WithHeld(own, links, overlay, "StackNode*");
   const Drawn<StackNode> drawn(nodes);
-  const std::vector<Point> places = DrawSinglyLinked(dot, drawn, text::CharLiteral);
+  const std::vector<Point> places =
+      DrawSinglyLinked(dot, drawn, own.Nodes().size(), text::CharLiteral);
   Pointer(dot, nodes, drawn, places, "Top", top, kPointerRise);
   return dot.Finish(Count(own.Nodes(), drawn, text::CharLiteral) +
                     (top == nullptr ? "" : " from Top"));
@@ -371,7 +380,7 @@ Picture DrawSentinel(const SentinelList& list, bool currentFreed, const Overlay*
   // The ring stands in a row from Nil in list order; the last node's Next
   // and Nil's Prev close it round the row, above and below.
   const double step = Step(drawn.Nodes(), 2, IntText, list.Nil);
-  const std::vector<Point> places = RowPlaces(dot, drawn, step);
+  const std::vector<Point> places = RowPlaces(dot, drawn, step, own.Nodes().size());
   // The ring's last node: the last drawn of those its links reach, before
   // any the call holds apart.
   const std::size_t lastIndex = std::min(own.Nodes().size(), drawn.Nodes().size()) - 1;

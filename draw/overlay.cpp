@@ -76,6 +76,7 @@ Overlay OverlayOf(const stepping::Step& step) {
     }
   }
   overlay.Freed = step.Freed;
+  overlay.Alive = step.Made;
   return overlay;
 }
 
@@ -85,6 +86,16 @@ std::uintptr_t AddressOfIdentity(const std::string& identity) {
     std::from_chars(identity.data() + 1, identity.data() + identity.size(), address, 16);
   }
   return address;
+}
+
+std::vector<std::uintptr_t> AddressesDrawn(const Picture& picture) {
+  std::vector<std::uintptr_t> addresses;
+  for (const DotStatement& statement : picture.Model.Statements) {
+    if (const std::uintptr_t address = AddressOfIdentity(statement.Facts.Identity)) {
+      addresses.push_back(address);
+    }
+  }
+  return addresses;
 }
 
 namespace {

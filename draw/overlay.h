@@ -49,10 +49,10 @@ struct Overlay {
   std::vector<Reference> References;
   std::vector<std::uintptr_t> Freed;  // the addresses the call has freed so far
   // The addresses known to hold live nodes, though the structure's links
-  // may not reach them now: nodes drawn at an earlier step of the same call
-  // and not freed since (given by whoever draws the steps). A pointer to
-  // anything else is never read: a node freed by an earlier call, or one
-  // the call has just made, whose fields may not be set yet.
+  // may not reach them now: nodes the call has made, and nodes drawn at an
+  // earlier step of the same call and not freed since (given by whoever
+  // draws the steps). A pointer to anything else is never read: a node
+  // freed by an earlier call may hold anything.
   std::vector<std::uintptr_t> Alive;
 
   bool IsFreed(std::uintptr_t address) const;
@@ -80,8 +80,8 @@ std::vector<const NodeType*> HeldNodes(const Overlay& overlay, const std::string
 // The overlay of a recorded step: the pointers of every frame, the
 // innermost's under their own names and each outer frame's numbered (a
 // recursive Insert shows "link#1", "link#2", ... and the innermost "link"),
-// the references whose referent the step names, and the freed addresses;
-// Alive is left empty.
+// the references whose referent the step names, the freed addresses, and
+// as Alive the nodes the call has made (their fields all set).
 Overlay OverlayOf(const stepping::Step& step);
 
 // `structure` (a drawing made with the overlay, such as DrawUnder's) with
@@ -93,6 +93,11 @@ Picture WithOverlay(Picture structure, const Overlay& overlay, const Overlay* be
 
 // The address a node's identity (dot_writer.h IdentityOf) names, or 0.
 std::uintptr_t AddressOfIdentity(const std::string& identity);
+
+// The addresses of the structure's nodes that `picture` draws, from their
+// identities: at a later step of the same call they are known to be live
+// until freed (Alive).
+std::vector<std::uintptr_t> AddressesDrawn(const Picture& picture);
 
 }  // namespace ds::draw
 

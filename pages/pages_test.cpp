@@ -111,15 +111,21 @@ TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
     std::string summary;
     std::string marked;
     std::string variable;
-    std::string picture;  // in a picture's words: the variables drawn on it; none in words only
+    std::string picture;  // in a picture's words: the variables drawn on it
   };
   const Case cases[] = {
       {"linked-list", "Inside <code>Delete(&amp;list, 2)</code>: 11 lines",
        "=&gt;  57 |     found-&gt;Prev-&gt;Next = found-&gt;Next;",
        "found = @3, dangling: its node was freed",
        "3 nodes: 8, 5, 1; Current null; found dangling"},
+      // Unlinked from the row but not yet freed, the node is drawn apart,
+      // where found holds it.
+      {"linked-list", "Inside <code>Delete(&amp;list, 2)</code>: 11 lines",
+       "=&gt;  62 |     found-&gt;Next-&gt;Prev = found-&gt;Prev;", "found = @3 -&gt; node 2",
+       "3 nodes: 8, 5, 1; Current null; found on 2"},
       {"sentinel-list", "Inside <code>list.Insert(2)</code>: 7 lines",
-       "=&gt;  41 |   Nil-&gt;Next = node;", "node = @1 -&gt; node 2", ""},
+       "=&gt;  41 |   Nil-&gt;Next = node;", "node = @1 -&gt; node 2",
+       "Nil and 1 node: 1; Current on Nil; node on 2; changed: 1.Prev now 2"},
       {"cursor-list", "Inside <code>Insert(&amp;list, 1)</code>: 12 lines",
        "=&gt; 115 |   list-&gt;Free = list-&gt;Data[s].Next;",
        "1. Insert, line 38: list = @1 -&gt; list; value = 1",
@@ -156,15 +162,9 @@ TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
     const std::string folded = page.substr(summary, page.find("</details>", summary) - summary);
     EXPECT_NE(folded.find("<mark>" + c.marked + "</mark>"), std::string::npos) << c.marked;
     EXPECT_NE(folded.find(c.variable), std::string::npos) << c.variable;
-    // A structure that a half-made node would mislead is shown in words
-    // only.
-    if (!c.picture.empty()) {
-      EXPECT_NE(folded.find("<figure class=\"picture inside\">\n<svg role=\"img\" aria-label=\""),
-                std::string::npos);
-      EXPECT_NE(folded.find(c.picture), std::string::npos) << c.picture;
-    } else {
-      EXPECT_EQ(folded.find("<figure"), std::string::npos);
-    }
+    EXPECT_NE(folded.find("<figure class=\"picture inside\">\n<svg role=\"img\" aria-label=\""),
+              std::string::npos);
+    EXPECT_NE(folded.find(c.picture), std::string::npos) << c.picture;
   }
 }
 

@@ -26,11 +26,8 @@ void StepPictures::Keep(draw::Picture structure, draw::Overlay overlay) {
     drawn += statement.Facts.Identity;
   }
   if (steps_.empty() || drawn != lastDrawn_) {
-    for (const draw::DotStatement& statement : structure.Model.Statements) {
-      if (const std::uintptr_t address = draw::AddressOfIdentity(statement.Facts.Identity)) {
-        drawn_.insert(address);
-      }
-    }
+    const std::vector<std::uintptr_t> addresses = draw::AddressesDrawn(structure);
+    drawn_.insert(addresses.begin(), addresses.end());
     draw::Picture unchanged;
     auto changed =
         std::make_shared<const draw::Picture>(run_.Next(std::move(structure), unchanged));

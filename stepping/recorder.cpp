@@ -110,14 +110,20 @@ void At(Frame& frame, int line, std::initializer_list<Probe> probes) {
 
 void NoteMade(const void* made) {
   if (Recording* recording = Now().recording) {
-    recording->Counted([&] { std::erase(recording->freed_, AddressOf(made)); });
+    recording->Counted([&] {
+      std::erase(recording->freed_, AddressOf(made));
+      recording->made_.push_back(AddressOf(made));
+    });
   }
 }
 
 void NoteFreeing(const void* freeing) {
   Recording* recording = Now().recording;
   if (recording != nullptr && freeing != nullptr) {
-    recording->Counted([&] { recording->freed_.push_back(AddressOf(freeing)); });
+    recording->Counted([&] {
+      recording->freed_.push_back(AddressOf(freeing));
+      std::erase(recording->made_, AddressOf(freeing));
+    });
   }
 }
 
@@ -160,7 +166,10 @@ Recording::~Recording() {
 }
 
 StepList Recording::Take() {
-  Counted([&] { std::vector<std::uintptr_t>().swap(freed_); });
+  Counted([&] {
+    std::vector<std::uintptr_t>().swap(freed_);
+    std::vector<std::uintptr_t>().swap(made_);
+  });
   StepList taken = std::move(steps_);
   steps_ = StepList{};
   return taken;
@@ -177,6 +186,7 @@ void Recording::Add(const Frame& innermost) {
   }
   std::reverse(step.Frames.begin(), step.Frames.end());
   step.Freed = freed_;
+  step.Made = made_;
   if (observe_) {
     observe_(step);
   }

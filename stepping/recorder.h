@@ -76,6 +76,9 @@ struct Name {
 struct Step {
   std::vector<FrameState> Frames;
   std::vector<std::uintptr_t> Freed;  // the addresses this call has freed so far
+  // The addresses this call has made and not freed so far: every field set,
+  // by its initialiser or cleared by MadeCleared, so a picture may read them.
+  std::vector<std::uintptr_t> Made;
   std::vector<Name> Names;
 
   const FrameState& Here() const { return Frames.back(); }
@@ -211,7 +214,7 @@ class Recording {
   Recording& operator=(const Recording&) = delete;
 
   // The steps recorded so far; the recording goes on, empty, and forgets
-  // the addresses freed so far.
+  // the addresses made and freed so far.
   StepList Take();
 
   // The heap the recording holds or has taken and given back so far.
@@ -240,6 +243,7 @@ class Recording {
   Observer observe_;
   HeapFigure taken_;
   std::vector<std::uintptr_t> freed_;
+  std::vector<std::uintptr_t> made_;
   StepList steps_;
   Recording* outer_;
 };

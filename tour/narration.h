@@ -138,12 +138,6 @@ auto StepInside(std::string_view code, Plain plain, Stepped stepped) {
   }
 }
 
-// Whether a recording draws a structure at every line of a call stepped
-// inside, or shows those lines in words only: a drawing walks the
-// structure's links, and a link that the call has yet to set holds nothing
-// a drawing may follow.
-enum class DrawnInside { kYes, kWordsOnly };
-
 // A structure that a recording draws after every step, while the Watch
 // lives. Declare it right after the structure, so that it ends first:
 //
@@ -152,7 +146,6 @@ enum class DrawnInside { kYes, kWordsOnly };
 class Watched {
  public:
   std::string_view Name() const { return name_; }
-  bool IsDrawnInside() const { return drawnInside_ == DrawnInside::kYes; }
   virtual draw::Picture Draw() const = 0;
   // Names what the step's variables point at in the structure, while a
   // stepped call is under way.
@@ -163,15 +156,13 @@ class Watched {
   virtual draw::Picture DrawUnder(const draw::Overlay& overlay) const = 0;
 
  protected:
-  Watched(std::string_view name, DrawnInside drawnInside)
-      : name_(name), drawnInside_(drawnInside) {}
+  explicit Watched(std::string_view name) : name_(name) {}
   ~Watched() = default;
   Watched(const Watched&) = delete;
   Watched& operator=(const Watched&) = delete;
 
  private:
   std::string_view name_;
-  DrawnInside drawnInside_;
 };
 
 // `structure` drawn by its drawing's DrawUnder (found beside draw::Overlay),
@@ -190,9 +181,8 @@ template <typename Structure>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): Watched deletes the copies.
 class Watch final : public Watched {
  public:
-  Watch(std::string_view name, const Structure& structure, draw::Picture (*draw)(const Structure&),
-        DrawnInside drawnInside = DrawnInside::kYes)
-      : Watched(name, drawnInside), structure_(structure), draw_(draw) {
+  Watch(std::string_view name, const Structure& structure, draw::Picture (*draw)(const Structure&))
+      : Watched(name), structure_(structure), draw_(draw) {
     CurrentTourWriter().Start(*this);
   }
   ~Watch() { CurrentTourWriter().Stop(*this); }

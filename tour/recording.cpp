@@ -106,6 +106,7 @@ class Recorder : public TourWriter {
     explicit InsidePictures(std::size_t watched) : Runs(watched) {}
     std::vector<draw::Sequence> Runs;
     std::optional<draw::Overlay> Before;
+    std::vector<std::uintptr_t> Drawn;  // the nodes drawn at the call's steps so far
     std::vector<std::vector<Shot>> Shots;
   };
 
@@ -115,22 +116,22 @@ class Recorder : public TourWriter {
     for (const WatchedRun& run : watched_) {
       run.Watched->NameInside(step);
     }
-    const bool drawn = std::any_of(watched_.begin(), watched_.end(), [](const WatchedRun& run) {
-      return run.Watched->IsDrawnInside();
-    });
-    if (!drawn || pictures.Shots.size() == kInsidePictures) {
+    if (watched_.empty() || pictures.Shots.size() == kInsidePictures) {
       return;
     }
+    // A node drawn at an earlier line and not freed since is still there,
+    // though the call may have unlinked it.
     draw::Overlay overlay = draw::OverlayOf(step);
+    overlay.Alive.insert(overlay.Alive.end(), pictures.Drawn.begin(), pictures.Drawn.end());
     std::vector<Shot>& shots = pictures.Shots.emplace_back();
     for (std::size_t index = 0; index < watched_.size(); ++index) {
       const tour::Watched& watched = *watched_[index].Watched;
-      if (!watched.IsDrawnInside()) {
-        continue;
-      }
+      draw::Picture under = watched.DrawUnder(overlay);
+      const std::vector<std::uintptr_t> drawn = draw::AddressesDrawn(under);
+      pictures.Drawn.insert(pictures.Drawn.end(), drawn.begin(), drawn.end());
       shots.push_back({std::string(watched.Name()),
-                       draw::WithOverlay(pictures.Runs[index].Next(watched.DrawUnder(overlay)),
-                                         overlay, pictures.Before ? &*pictures.Before : nullptr)});
+                       draw::WithOverlay(pictures.Runs[index].Next(std::move(under)), overlay,
+                                         pictures.Before ? &*pictures.Before : nullptr)});
     }
     pictures.Before = std::move(overlay);
   }

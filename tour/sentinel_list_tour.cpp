@@ -10,9 +10,7 @@ void SentinelListTour() {
   Comment("A ring of heap nodes closed by one sentinel node, Nil, in place of null links.");
   Comment("Empty, the ring is Nil alone: its Prev, its Next and the cursor all point to it.");
   DS_DECLARE(SentinelList list);
-  // Insert leaves its new node's Prev unset until its last line, and the
-  // ring is drawn along Prev as well as Next: the lines inside are in words.
-  const Watch watchList("list", list, draw::Draw, DrawnInside::kWordsOnly);
+  const Watch watchList("list", list, draw::Draw);
   DS_STEP(list.Report());
   Pause();
   Comment("The first node goes in right after Nil and is at once Nil's Next and Nil's Prev;");

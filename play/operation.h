@@ -239,10 +239,9 @@ class Operation {
           values);
     };
     if constexpr (std::is_void_v<decltype(call())>) {
-      transcript.IsStepping() ? transcript.CallStepped(code, stepped) : transcript.Call(code, call);
+      transcript.CallOrStep(code, call, stepped);
     } else {
-      transcript.Returned(transcript.IsStepping() ? transcript.CallStepped(code, stepped)
-                                                  : transcript.Call(code, call));
+      transcript.Returned(transcript.CallOrStep(code, call, stepped));
     }
   }
 

@@ -140,7 +140,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
                                              stepping::AddressOf(node.Left),
                                              stepping::AddressOf(node.Right)};
         },
-        overlay, {stepping::AddressOf(tree_->Root)});
+        overlay, StepExtras());
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {
@@ -150,9 +150,12 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   draw::Picture Picture() const override {
     return WalkIsCurrent() ? draw::Draw(*iterator_) : draw::Draw(*tree_);
   }
-  // A step shows the tree alone: the call's own pointers walk it.
+  // A step shows the tree, the call's own pointers walking it; while a walk
+  // is current, with the iterator's stack beside it, which an Advance pushes
+  // and pops. Once the call has freed a node only the tree's own walk, which
+  // stops at freed nodes, may draw it.
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
-    return draw::DrawUnder(*tree_, overlay);
+    return StackDrawnAtSteps(overlay) ? draw::Draw(*iterator_) : draw::DrawUnder(*tree_, overlay);
   }
 
   void Finish(TranscriptWriter& transcript) override {
@@ -262,19 +265,42 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   // pointers on the iterator's stack are the tree's own nodes.
   bool WalkIsCurrent() const { return walkStartedAt_ == changes_; }
 
+  bool StackDrawnAtSteps(const draw::Overlay& overlay) const {
+    return WalkIsCurrent() && overlay.Freed.empty();
+  }
+
+  // Besides the tree's nodes, what a step's picture is drawn from: the root
+  // and, while a walk is current, the iterator's stack.
+  std::vector<std::uintptr_t> StepExtras() const {
+    std::vector<std::uintptr_t> extras{stepping::AddressOf(tree_->Root)};
+    if (WalkIsCurrent()) {
+      const NodeStack& stack = iterator_->Stack;
+      extras.push_back(static_cast<std::uintptr_t>(stack.Top));
+      for (int i = 0; i < stack.Top && i < NodeStack::kCapacity; ++i) {
+        extras.push_back(stepping::AddressOf(stack.Data[i]));
+      }
+    }
+    return extras;
+  }
+
   void Reset(const Arguments&, TranscriptWriter& transcript) { StartWalk(false, transcript); }
   void ResetReverse(const Arguments&, TranscriptWriter& transcript) { StartWalk(true, transcript); }
   void Advance(const Arguments&, TranscriptWriter& transcript) { Step(false, transcript); }
   void AdvanceReverse(const Arguments&, TranscriptWriter& transcript) { Step(true, transcript); }
 
   void IsEnd(const Arguments&, TranscriptWriter& transcript) {
-    transcript.Returned(transcript.Call("iterator.IsEnd();", [&] { return iterator_->IsEnd(); }));
+    const TreeIterator& iterator = *iterator_;
+    transcript.Returned(transcript.CallOrStep(
+        "iterator.IsEnd();", [&] { return iterator.IsEnd(); },
+        [&] { return stepped::IsEnd(iterator); }));
   }
 
   void StartWalk(bool reverse, TranscriptWriter& transcript) {
     TreeIterator& iterator = *iterator_;
-    transcript.Call(reverse ? "iterator.ResetReverse();" : "iterator.Reset();",
-                    [&] { reverse ? iterator.ResetReverse() : iterator.Reset(); });
+    transcript.CallOrStep(
+        reverse ? "iterator.ResetReverse();" : "iterator.Reset();",
+        [&] { reverse ? iterator.ResetReverse() : iterator.Reset(); },
+        [&] { reverse ? stepped::ResetReverse(iterator) : stepped::Reset(iterator); });
     walkStartedAt_ = changes_;
     reverse_ = reverse;
     ExplainOverflow(transcript);
@@ -286,13 +312,17 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
       transcript.Note(
           "the walk is over: Read is outside its contract; this iterator gives the "
           "empty string");
-      transcript.Returned(transcript.Call("iterator.Read();", [&] { return iterator.Read(); }));
+      transcript.Returned(transcript.CallOrStep(
+          "iterator.Read();", [&] { return iterator.Read(); },
+          [&] { return stepped::Read(iterator); }));
     } else if (!RefuseStale("Read", transcript)) {
       // The key goes into room made for it beforehand, so that only the
       // tree's own blocks count as its heap.
       std::string read;
       read.reserve(iterator.Stack.Data[iterator.Stack.Top - 1]->Key.size());
-      transcript.Call("iterator.Read();", [&] { read.assign(iterator.Read()); });
+      transcript.CallOrStep(
+          "iterator.Read();", [&] { read.assign(iterator.Read()); },
+          [&] { read.assign(stepped::Read(iterator)); });
       transcript.Returned(read);
     }
   }
@@ -310,8 +340,10 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
                       (reverse_ ? "ResetReverse" : "Reset") + ": " + name +
                       " is outside its contract; this iterator takes the step all the same");
     }
-    transcript.Call(std::string("iterator.") + name + "();",
-                    [&] { reverse ? iterator.AdvanceReverse() : iterator.Advance(); });
+    transcript.CallOrStep(
+        std::string("iterator.") + name + "();",
+        [&] { reverse ? iterator.AdvanceReverse() : iterator.Advance(); },
+        [&] { reverse ? stepped::AdvanceReverse(iterator) : stepped::Advance(iterator); });
     ExplainOverflow(transcript);
   }
 

@@ -168,6 +168,8 @@ TEST(StepPicturesTest, EveryStepOfEveryOperationIsDrawnWithoutReadingFreedNodes)
         RunAll(session, setting.Lines);
         const Step step = session.Run(line);
         ASSERT_EQ(step.Error, "");
+        // Every operation steps into the structure's own code.
+        EXPECT_FALSE(step.Stepped.empty());
         // One picture for each step the transcript shows.
         ASSERT_EQ(session.StepCount() + (step.Stepped.empty() ? 0 : 1), step.Stepped.size());
         for (std::size_t i = 0; i < session.StepCount(); ++i) {

@@ -87,6 +87,14 @@ class TranscriptWriter {
     }
   }
 
+  // Call or, while stepping is on, CallStepped: `operation` and `stepped`
+  // make the same call, on the library and on its stepped copy.
+  template <typename Operation, typename Stepped>
+  auto CallOrStep(std::string code, Operation&& operation, Stepped&& stepped) {
+    return IsStepping() ? CallStepped(std::move(code), std::forward<Stepped>(stepped))
+                        : Call(std::move(code), std::forward<Operation>(operation));
+  }
+
   // The same without a line of code: a structure made or torn down.
   template <typename Operation>
   void Quietly(Operation&& operation) {

@@ -44,9 +44,10 @@ void Append(std::vector<Block>& blocks, BlockKind kind, const std::string& text)
 
 // The call a stepped line made, as its line of code says it.
 std::string CallOf(std::span<const play::Line> lines) {
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-    if (line->Kind == play::LineKind::kCode) {
-      return line->Text.ends_with(';') ? line->Text.substr(0, line->Text.size() - 1) : line->Text;
+  for (std::size_t at = lines.size(); at-- > 0;) {
+    const play::Line& line = lines[at];
+    if (line.Kind == play::LineKind::kCode) {
+      return line.Text.ends_with(';') ? line.Text.substr(0, line.Text.size() - 1) : line.Text;
     }
   }
   return "";

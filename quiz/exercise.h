@@ -48,9 +48,9 @@ enum class Asks {
 };
 
 struct Question {
-  std::string Typed;    // the question as written, after "? "
-  std::string Call;     // the playground line run before it is asked, or empty
-  std::string Pointer;  // kWhere and kChain: the pointer, as in "Head"; kLocal: the variable
+  std::string Typed;               // the question as written, after "? "
+  std::string Call;                // the playground line run before it is asked, or empty
+  std::string Pointer;             // the pointer (kWhere, kChain: "Head") or variable (kLocal)
   std::vector<std::string> Links;  // kWhere: the links followed from it
   int AfterLine = 0;               // kLocal: the source line after which the variable is read
   Asks Kind = Asks::kGivesBack;    // kGivesBack or kPrints is known once run

@@ -8,7 +8,7 @@
 #include "play/lexer.h"
 #include "play/pointers.h"
 #include "play/script.h"
-#include "stepping/sources.h"
+#include "play/step_text.h"
 
 namespace ds::quiz {
 namespace {
@@ -284,11 +284,6 @@ Truth LocalValue(const stepping::Step& step, const stepping::Variable& variable)
                   "unlinked, and not yet freed): ask after another line"};
 }
 
-std::string Padded(int line) {
-  std::string number = std::to_string(line);
-  return std::string(number.size() < 4 ? 4 - number.size() : 0, ' ') + number;
-}
-
 std::string VariableNames(const stepping::FrameState& frame) {
   std::vector<std::string> names;
   for (const auto& variable : frame.Variables) {
@@ -355,16 +350,15 @@ LocalReading ReadLocal(const Question& question, const stepping::StepList& steps
   reading.Lines.push_back({play::LineKind::kNote, std::string(play::kNoteMark) + "the lines " +
                                                       function + " ran, up to line " + line +
                                                       " the first time:"});
+  // The call began after the last step at a lower level; of the steps
+  // since, those at its own level are its lines, the deeper ones its calls'.
   auto start = at;
   while (start != recorded.begin() && (start - 1)->Frames.size() >= depth) {
     --start;
   }
   for (auto step = start; step <= at; ++step) {
     if (step->Frames.size() == depth) {
-      const int ran = step->Here().Line;
-      reading.Lines.push_back(
-          {play::LineKind::kCode,
-           "  " + Padded(ran) + " | " + std::string(stepping::SourceLine(file, ran))});
+      reading.Lines.push_back(play::CodeLine(file, step->Here().Line));
     }
   }
   return reading;

@@ -225,6 +225,9 @@ int RunQuiz(int argc, char** argv) {
       "  ? Tail after enqueue 2        the same, after a call\n"
       "  ? chain Free                  a pointer followed along its first link\n"
       "  ? contents after dequeue      what the structure holds, in its own order\n"
+      "  ? found after line 51 of delete 5\n"
+      "                                what a local variable holds inside the call, stepping\n"
+      "                                through it, just after that line first runs\n"
       "  # a comment                   the teacher's text");
   try {
     app.parse(argc, argv);

@@ -78,9 +78,55 @@ TEST_F(QuizCommandTest, ChecksTheHandInOfARunAndRejectsAnAlteredOne) {
             alteredPath + ":14: the hand-in was altered: its checksum does not match its lines\n");
 }
 
+// A question inside a call, answered wrong: the true answer, the lines of
+// the call that led to it, and the structure as the call left it.
+TEST_F(QuizCommandTest, AWrongAnswerOnALocalShowsTheLinesThatLedToTheTrueOne) {
+  const std::string exercise = Write(
+      "local.quiz",
+      "play linked-list --form record\ninsert 1\ninsert 5\n? found after line 51 of delete 1\n");
+  const auto run = QuizWithInput(exercise, "5\n");
+  EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_EQ(run.Out,
+            "LinkedListRec list{};\n"
+            "Init(&list);\n"
+            "// live heap: 0 blocks, 0 bytes\n"
+            "Insert(&list, 1);\n"
+            "// live heap: 1 block, 24 bytes\n"
+            "Insert(&list, 5);\n"
+            "// live heap: 2 blocks, 48 bytes\n"
+            "Delete(&list, 1);\n"
+            "? What does found hold just after line 51 first runs in delete 1? (a value, a key, "
+            "null, Nil or dangling)\n"
+            "answer> 5\n"
+            "wrong: the answer is 1\n"
+            "// the lines Delete ran, up to line 51 the first time:\n"
+            "    49 |   Node* found = list->Head;\n"
+            "    50 |   while (found != nullptr && found->Value != value) {\n"
+            "    51 |     found = found->Next;\n"
+            "// live heap: 1 block, 24 bytes\n"
+            "        ┌───┐\n"
+            "null ◀──│ 5 │──▶ null\n"
+            "        └───┘\n"
+            "          ▲\n"
+            "         Head\n"
+            "Current ──▶ null\n"
+            "score: 0/1\n"
+            "\n"
+            "The hand-in, to copy for your teacher:\n"
+            "dstour quiz hand-in\n"
+            "exercise: local\n"
+            "exercise checksum: f2767e9ebc1dcb7a\n"
+            "answer 1: 5\n"
+            "score: 0/1\n"
+            "checksum: 5898c11cb7ad56ec\n");
+  EXPECT_EQ(run.Err, "");
+}
+
 TEST_F(QuizCommandTest, ExitStatusSaysWhatWentWrong) {
   const std::string broken = Write("broken.quiz", "# a slip\nplay stack\npush a\n? Head\n");
   const std::string tooMany = Write("too-many.txt", std::string(10, '\n') + "x\n");
+  const std::string local =
+      Write("local.quiz", "play linked-list\n? found after line 99 of delete 1\n");
   struct Case {
     std::vector<std::string> Arguments;
     int Status;
@@ -89,6 +135,11 @@ TEST_F(QuizCommandTest, ExitStatusSaysWhatWentWrong) {
   const std::vector<Case> cases = {
       {{broken, "--key"}, 1, broken + ":4: stack has no pointer 'Head'; its pointers: Top\n"},
       {{broken, "--answers", tooMany}, 1, broken + ":4: "},
+      {{local, "--key"},
+       1,
+       local +
+           ":2: 'delete 1' never runs line 99 of containers/linked/linked_list.cpp; the lines it "
+           "runs there are 124 to 129\n"},
       {{kQueue, "--answers", tooMany},
        1,
        tooMany + ":10: more answers than the exercise's 9 questions\n"},

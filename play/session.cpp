@@ -296,6 +296,7 @@ Step Session::Run(std::string_view line) {
   ++lines_;
   stepPictures_.Clear();
   stepDrawings_.clear();
+  steps_ = {};
   if (ended_) {
     return ErrorStep("the session is over");
   }
@@ -393,16 +394,17 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   transcript_.StopStepping();
   std::vector<Line> lines = transcript_.TakeLines();
   Step step;
-  if (const auto steps = transcript_.TakeSteps()) {
+  if (auto steps = transcript_.TakeSteps()) {
+    steps_ = std::move(*steps);
     const auto code = std::find_if(lines.begin(), lines.end(),
                                    [](const Line& line) { return line.Kind == LineKind::kCode; });
     std::size_t at =
         code == lines.end() ? lines.size() : static_cast<std::size_t>(code - lines.begin()) + 1;
     std::vector<Line> stepLines;
-    const std::size_t count = steps->Steps.size();
+    const std::size_t count = steps_.Steps.size();
     for (std::size_t number = 1; number <= count; ++number) {
       step.Stepped.push_back(at + stepLines.size());
-      auto one = StepLines(steps->Steps[number - 1], number, count);
+      auto one = StepLines(steps_.Steps[number - 1], number, count);
       if (options_.Draw) {
         auto drawing = StepDrawing(number - 1);
         one.insert(one.end(), std::make_move_iterator(drawing.begin()),
@@ -412,7 +414,7 @@ Step Session::RunStepped(const std::vector<Word>& words) {
                        std::make_move_iterator(one.end()));
     }
     step.Stepped.push_back(at + stepLines.size());
-    if (steps->RanOn) {
+    if (steps_.RanOn) {
       stepLines.push_back(RanOnLine(count));
     }
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),

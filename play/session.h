@@ -15,6 +15,7 @@
 #include "play/step_pictures.h"
 #include "play/transcript.h"
 #include "play/transcript_writer.h"
+#include "stepping/recorder.h"
 
 // The playground's command layer: a session plays one structure in one form.
 // It takes one typed line at a time, parses it, runs it on the structure and
@@ -108,6 +109,10 @@ class Session {
   std::size_t StepCount() const { return stepPictures_.Count(); }
   draw::Picture StepPicture(std::size_t index) const { return stepPictures_.At(index); }
 
+  // The steps of the last stepped call, each with the names of the
+  // addresses it shows, kept like its pictures until the next line is run.
+  const stepping::StepList& Steps() const { return steps_; }
+
   // The structure's playground, for reading its state (Follow, Contents);
   // only while the session has not ended.
   const Playground& Played() const { return *playground_; }
@@ -133,6 +138,7 @@ class Session {
   bool ended_ = false;
   int lines_ = 0;  // lines run, so that a picture is drawn once a line
   StepPictures stepPictures_;
+  stepping::StepList steps_;
   std::vector<draw::Drawing> stepDrawings_;  // with Options::Draw, the terminal's at each step
   mutable draw::Sequence pictures_;
   mutable std::optional<draw::Picture> shown_;

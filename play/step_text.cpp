@@ -70,8 +70,7 @@ std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std:
                             std::string(here.Function) + ", " + std::string(here.File)});
   if (const stepping::SourceFunction* function = stepping::FindFunction(here.File, here.Function)) {
     for (int line = function->First; line <= function->Last; ++line) {
-      lines.push_back({LineKind::kCode, (line == here.Line ? "=>" : "  ") + Padded(line) + " | " +
-                                            std::string(stepping::SourceLine(here.File, line))});
+      lines.push_back(CodeLine(here.File, line, line == here.Line));
     }
   }
   if (step.Frames.size() > 1) {
@@ -91,6 +90,11 @@ std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std:
     }
   }
   return lines;
+}
+
+Line CodeLine(std::string_view file, int line, bool current) {
+  return {LineKind::kCode, (current ? "=>" : "  ") + Padded(line) + " | " +
+                               std::string(stepping::SourceLine(file, line))};
 }
 
 Line RanOnLine(std::size_t count) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "play/transcript.h"
@@ -26,6 +27,11 @@ namespace ds::play {
 
 // The lines of one step, the `number`th of `count`.
 std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std::size_t count);
+
+// Line `line` of `file`, a stepped function's source, as a step shows it:
+// "    49 |   Node* found = list->Head;", marked "=>" instead of the first
+// two blanks when it is the line about to run.
+Line CodeLine(std::string_view file, int line, bool current = false);
 
 // What follows the steps of a call that ran on past the recording's limit.
 Line RanOnLine(std::size_t count);

@@ -6,12 +6,17 @@
 #include <utility>
 
 #include "play/lexer.h"
+#include "play/pointers.h"
 #include "play/script.h"
+#include "play/step_text.h"
 
 namespace ds::quiz {
 namespace {
 
 constexpr std::string_view kAfter = " after ";
+constexpr std::string_view kLine = "line ";
+constexpr std::string_view kOf = " of ";
+constexpr std::string_view kStep = "step ";
 // A chain longer than this is a ring the walk did not see close.
 constexpr int kLongestChain = 1000;
 
@@ -71,6 +76,37 @@ bool StartsUpper(std::string_view text) {
   return !text.empty() && std::isupper(static_cast<unsigned char>(text[0])) != 0;
 }
 
+bool IsIdentifier(std::string_view name) {
+  const auto isWordCharacter = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+  };
+  return !name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) == 0 &&
+         std::all_of(name.begin(), name.end(), isWordCharacter);
+}
+
+// `subject` and the `line N of COMMAND` after it into a question on a local
+// variable of COMMAND's stepped call, or why they are not one.
+std::string ParseLocal(std::string_view subject, Question& question) {
+  const std::string example = "as in: ? found after line 51 of delete 5";
+  const std::string_view rest = std::string_view(question.Call).substr(kLine.size());
+  const auto of = rest.find(kOf);
+  const auto line =
+      of == std::string_view::npos ? std::nullopt : play::WholeNumber(Trim(rest.substr(0, of)));
+  const std::string_view command =
+      of == std::string_view::npos ? std::string_view{} : Trim(rest.substr(of + kOf.size()));
+  if (!line || *line < 1 || command.empty()) {
+    return "a line is named by its number and the call it runs in, " + example;
+  }
+  if (!IsIdentifier(subject)) {
+    return "a local variable is asked by its name alone, " + example;
+  }
+  question.Kind = Asks::kLocal;
+  question.Pointer = std::string(subject);
+  question.AfterLine = *line;
+  question.Call = std::string(kStep) + std::string(command);
+  return "";
+}
+
 // "? ..." into a question, or why it is not one. Names of pointers and
 // links are checked against the structure when the exercise is run.
 std::string ParseQuestion(std::string_view typed, Question& question) {
@@ -88,6 +124,9 @@ std::string ParseQuestion(std::string_view typed, Question& question) {
     if (question.Call.empty()) {
       return "'after' needs the call to run first, as in: ? Head after dequeue";
     }
+  }
+  if (question.Call.starts_with(kLine)) {
+    return ParseLocal(subject, question);
   }
   if (subject == "contents") {
     question.Kind = Asks::kContents;
@@ -206,7 +245,124 @@ Truth CallAnswer(const Question& question, const play::Step& step) {
   return {"", problem + "; ask where a pointer stands after it: ? Head after " + question.Call};
 }
 
+// What the stepper names an address, as a learner answers it: "node 5"
+// is 5, "node \"two words\"" the key "two words"; "Nil", "list" or
+// "5.Next" as they are.
+std::string AnswerForName(std::string_view name) {
+  constexpr std::string_view kNode = "node ";
+  if (!name.starts_with(kNode)) {
+    return std::string(name);
+  }
+  const std::string_view held = name.substr(kNode.size());
+  const play::SplitLine split = play::Split(held);
+  if (split.Error.empty() && split.Words.size() == 1) {
+    return play::AnswerWord(split.Words.front().Text);
+  }
+  return std::string(held);
+}
+
+// What `variable` holds at `step`, as a learner answers it, or why it
+// cannot be said.
+Truth LocalValue(const stepping::Step& step, const stepping::Variable& variable) {
+  if (!variable.IsPointer) {
+    if (variable.Value.empty()) {
+      return {"", variable.Name + " is a whole object, not a value or a pointer"};
+    }
+    return {variable.Value, "", Asks::kLocal};
+  }
+  if (variable.Pointer == 0) {
+    return {"null", "", Asks::kLocal};
+  }
+  if (step.IsFreed(variable.Pointer)) {
+    return {"dangling", "", Asks::kLocal};
+  }
+  if (const std::string* name = step.NameOf(variable.Pointer)) {
+    return {AnswerForName(*name), "", Asks::kLocal};
+  }
+  return {"", variable.Name +
+                  " points to a node the structure does not reach at that moment (made or "
+                  "unlinked, and not yet freed): ask after another line"};
+}
+
+std::string VariableNames(const stepping::FrameState& frame) {
+  std::vector<std::string> names;
+  for (const auto& variable : frame.Variables) {
+    names.push_back(variable.Name);
+  }
+  return names.empty() ? "none" : Joined(names, ", ");
+}
+
 }  // namespace
+
+LocalReading ReadLocal(const Question& question, const stepping::StepList& steps) {
+  const std::vector<stepping::Step>& recorded = steps.Steps;
+  const std::string command = question.Call.substr(kStep.size());
+  const std::string line = std::to_string(question.AfterLine);
+  const std::string limit =
+      steps.RanOn ? " within the " + std::to_string(recorded.size()) + " steps a call records" : "";
+  const auto unreadable = [](std::string problem) {
+    return LocalReading{"", std::move(problem), {}};
+  };
+  if (recorded.empty()) {
+    return unreadable("'" + command +
+                      "' runs none of the structure's stepped code: it has no locals");
+  }
+  const std::string_view file = recorded.front().Here().File;
+  const auto at = std::find_if(recorded.begin(), recorded.end(), [&](const stepping::Step& step) {
+    return step.Here().File == file && step.Here().Line == question.AfterLine;
+  });
+  if (at == recorded.end()) {
+    int first = recorded.front().Here().Line;
+    int last = first;
+    for (const auto& step : recorded) {
+      if (step.Here().File == file) {
+        first = std::min(first, step.Here().Line);
+        last = std::max(last, step.Here().Line);
+      }
+    }
+    return unreadable("'" + command + "' never runs line " + line + " of " + std::string(file) +
+                      limit + "; the lines it runs there are " + std::to_string(first) + " to " +
+                      std::to_string(last));
+  }
+  // The call that ran the line is back at its own level once the line is
+  // done; a step at a lower level, or none, means the line ended it.
+  const std::size_t depth = at->Frames.size();
+  const std::string function(at->Here().Function);
+  const auto after = std::find_if(at + 1, recorded.end(), [&](const stepping::Step& step) {
+    return step.Frames.size() <= depth;
+  });
+  if (after == recorded.end() && steps.RanOn) {
+    return unreadable("'" + command + "' records no step after line " + line +
+                      ": it ran on past the " + std::to_string(recorded.size()) +
+                      " steps a call records");
+  }
+  if (after == recorded.end() || after->Frames.size() < depth) {
+    return unreadable("line " + line + " ends " + function + ": after it, " + question.Pointer +
+                      " is gone; ask after an earlier line");
+  }
+  const stepping::Variable* variable = after->Here().Find(question.Pointer);
+  if (variable == nullptr) {
+    return unreadable(function + " has no variable '" + question.Pointer +
+                      "' in scope after line " + line + "; there: " + VariableNames(after->Here()));
+  }
+  const Truth truth = LocalValue(*after, *variable);
+  LocalReading reading{truth.Answer, truth.Problem, {}};
+  reading.Lines.push_back({play::LineKind::kNote, std::string(play::kNoteMark) + "the lines " +
+                                                      function + " ran, up to line " + line +
+                                                      " the first time:"});
+  // The call began after the last step at a lower level; of the steps
+  // since, those at its own level are its lines, the deeper ones its calls'.
+  auto start = at;
+  while (start != recorded.begin() && (start - 1)->Frames.size() >= depth) {
+    --start;
+  }
+  for (auto step = start; step <= at; ++step) {
+    if (step->Frames.size() == depth) {
+      reading.Lines.push_back(play::CodeLine(file, step->Here().Line));
+    }
+  }
+  return reading;
+}
 
 std::string NameOf(std::string_view path) {
   std::string_view name = path.substr(path.find_last_of('/') + 1);
@@ -247,6 +403,10 @@ std::string Prompt(const Question& question, std::string_view variable) {
       return "Which stops does the chain from " + question.Pointer + " go through, in order?";
     case Asks::kContents:
       return "What does " + std::string(variable) + " hold, in its own order?";
+    case Asks::kLocal:
+      return "What does " + question.Pointer + " hold just after line " +
+             std::to_string(question.AfterLine) + " first runs in " +
+             question.Call.substr(kStep.size()) + "? (a value, a key, null, Nil or dangling)";
   }
   return "";
 }
@@ -271,6 +431,10 @@ Truth AnswerOf(const Question& question, const play::Session& session, const pla
       return ChainOf(question, played);
     case Asks::kContents:
       return {Joined(played.Contents(), ", "), "", Asks::kContents};
+    case Asks::kLocal: {
+      LocalReading reading = ReadLocal(question, session.Steps());
+      return {std::move(reading.Answer), std::move(reading.Problem), Asks::kLocal};
+    }
   }
   return {};
 }

@@ -21,6 +21,10 @@
 //   ? Head->Next                 a node's link, followed from a pointer
 //   ? chain Free                 the pointer followed along its first link
 //   ? contents after dequeue     what the structure holds, in its own order
+//   ? found after line 51 of delete 5
+//                                what a local variable of the call holds
+//                                just after that line first runs, stepping
+//                                through the call (`step delete 5`)
 //
 // The first line that is neither blank nor a comment names the structure,
 // as `dstour play` takes it: `play STRUCTURE [VERTICES] [--form F]
@@ -40,13 +44,15 @@ enum class Asks {
   kWhere,      // where a pointer stands
   kChain,      // the stops of a pointer followed along its first link
   kContents,   // what the structure holds, in its own order
+  kLocal,      // what a local variable of a stepped call holds after a line
 };
 
 struct Question {
   std::string Typed;               // the question as written, after "? "
   std::string Call;                // the playground line run before it is asked, or empty
-  std::string Pointer;             // kWhere and kChain: the pointer, as in "Head"
+  std::string Pointer;             // the pointer (kWhere, kChain: "Head") or variable (kLocal)
   std::vector<std::string> Links;  // kWhere: the links followed from it
+  int AfterLine = 0;               // kLocal: the source line after which the variable is read
   Asks Kind = Asks::kGivesBack;    // kGivesBack or kPrints is known once run
 };
 
@@ -102,6 +108,18 @@ struct Truth {
   Asks Kind = Asks::kGivesBack;
 };
 Truth AnswerOf(const Question& question, const play::Session& session, const play::Step& step);
+
+// A kLocal question read from the steps of its call: the variable in the
+// step just after the question's line first ran in the operation's own file
+// (the same call, back from whatever that line called), as the learner
+// answers it; or why it cannot be read. `Lines` explains the answer: the
+// lines that call ran up to there, as the stepper shows them.
+struct LocalReading {
+  std::string Answer;
+  std::string Problem;
+  std::vector<play::Line> Lines;
+};
+LocalReading ReadLocal(const Question& question, const stepping::StepList& steps);
 
 }  // namespace ds::quiz
 

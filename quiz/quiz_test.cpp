@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quiz/answers.h"
@@ -32,6 +33,12 @@ std::vector<std::filesystem::path> ShippedExercises() {
   }
   std::ranges::sort(paths);
   return paths;
+}
+
+std::string TextOf(std::vector<play::Line> lines) {
+  play::Step step;
+  step.Lines = std::move(lines);
+  return play::Text(step);
 }
 
 Exercise LoadOrFail(std::string_view name, std::string_view text) {
@@ -85,6 +92,78 @@ TEST(QuizTest, CatchesAWrongAnswerToEachQuestionOfEveryExercise) {
   }
 }
 
+// The record form's list 9, 5, 1, whose Delete (containers/linked/
+// linked_list.cpp) starts `Node* found = list->Head;` on line 49.
+constexpr std::string_view kList = "play linked-list --form record\ninsert 1\ninsert 5\ninsert 9\n";
+
+TEST(QuizTest, ReadsALocalVariableJustAfterALineOfTheSteppedCall) {
+  struct Case {
+    std::string Text;
+    std::vector<std::string> Key;
+  };
+  const std::string list(kList);
+  const std::vector<Case> cases = {
+      {list + "? found after line 49 of delete 5\n", {"9"}},
+      // The first of the loop's runs; the call then completes as delete 5.
+      {list + "? found after line 51 of delete 1\n? contents\n", {"5", "9, 5"}},
+      {list + "? found after line 64 of delete 5\n", {"dangling"}},
+      {list + "? found after line 53 of delete 7\n", {"null"}},
+      {list + "? value after line 49 of delete 5\n", {"5"}},
+      {list + "? list after line 49 of delete 5\n", {"list"}},
+      {"play sentinel-list\ninsert 1\n? found after line 48 of delete 7\n", {"Nil"}},
+      {"play search-tree\ninsert m\ninsert \"two words\"\n"
+       "? nodeToFree after line 90 of delete \"two words\"\n",
+       {"\"two words\""}},
+      // After the recursive call on line 83 is back: the outer call's link
+      // is still Root, not the inner call's "m".Left.
+      {"play search-tree\ninsert m\ninsert c\n? link after line 83 of delete c\n? contents\n",
+       {"m", "m"}},
+  };
+  for (const auto& [text, key] : cases) {
+    const Exercise exercise = LoadOrFail("local.quiz", text);
+    EXPECT_EQ(exercise.Key, key) << text;
+    EXPECT_EQ(ScoreText(Grade(exercise, key)),
+              std::to_string(key.size()) + "/" + std::to_string(key.size()));
+  }
+}
+
+// A wrong answer on a local shows the lines its call ran to get there, the
+// recursive calls' lines left out; before the question, the call shows only
+// its line of code, as a plain call does.
+TEST(QuizTest, ExplainsAWrongAnswerOnALocalByTheLinesThatLedThere) {
+  struct Case {
+    std::string Text;
+    std::string Code;
+    std::string Explanation;
+  };
+  const std::vector<Case> cases = {
+      {std::string(kList) + "? found after line 51 of delete 5\n",
+       "Insert(&list, 1);\nInsert(&list, 5);\nInsert(&list, 9);\nDelete(&list, 5);\n",
+       "// the lines Delete ran, up to line 51 the first time:\n"
+       "    49 |   Node* found = list->Head;\n"
+       "    50 |   while (found != nullptr && found->Value != value) {\n"
+       "    51 |     found = found->Next;\n"},
+      {"play search-tree\ninsert m\ninsert c\n? link after line 83 of delete c\n",
+       "tree.Insert(tree.Root, \"m\");\ntree.Insert(tree.Root, \"c\");\n"
+       "tree.Delete(tree.Root, \"c\");\n",
+       "// the lines SearchTree::Delete ran, up to line 83 the first time:\n"
+       "    79 |   if (link == nullptr) {\n"
+       "    82 |   if (key < link->Key) {\n"
+       "    83 |     Delete(link->Left, key);\n"},
+  };
+  for (const auto& [text, code, explanation] : cases) {
+    const Exercise exercise = LoadOrFail("local.quiz", text);
+    Walk walk(exercise, {});
+    walk.Start();
+    const Shown shown = walk.Next();
+    ASSERT_TRUE(shown.Asking);
+    EXPECT_EQ(TextOf(shown.Lines), code);
+    const Verdict verdict = walk.Answer("42");
+    EXPECT_FALSE(verdict.Right);
+    EXPECT_EQ(TextOf(verdict.Lines), explanation);
+  }
+}
+
 TEST(QuizTest, StopsABrokenExerciseAtItsLineBeforeAnythingIsAsked) {
   struct Case {
     std::string Text;
@@ -112,6 +191,22 @@ TEST(QuizTest, StopsABrokenExerciseAtItsLineBeforeAnythingIsAsked) {
       {"play queue\n?\n", 2, "a question needs what it asks"},
       {"play queue\n? isempty\nquit\n", 3, "quit ends the session"},
       {"play graph 3\n? chain Head\n", 2, "graph has no pointer 'Head'; its pointers: none"},
+      {"play queue\n? x after line of dequeue\n", 2, "a line is named by its number and the call"},
+      {"play queue\n? x after line 5 dequeue\n", 2, "a line is named by its number and the call"},
+      {"play queue\n? x after line 0 of dequeue\n", 2, "a line is named by its number"},
+      {"play linked-list\n? found->Next after line 51 of delete 5\n", 2,
+       "a local variable is asked by its name alone"},
+      {std::string(kList) + "? found after line 51 of remove 5\n", 5,
+       "step takes one of this structure's operations; 'remove' is not one"},
+      {std::string(kList) + "? found after line 70 of delete 5\n", 5,
+       "'delete 5' never runs line 70 of containers/linked/linked_list.cpp; the lines it runs "
+       "there are 49 to 65"},
+      {std::string(kList) + "? found after line 65 of delete 5\n", 5,
+       "line 65 ends Delete: after it, found is gone; ask after an earlier line"},
+      {std::string(kList) + "? taken after line 51 of delete 5\n", 5,
+       "Delete has no variable 'taken' in scope after line 51; there: list, value, found"},
+      {std::string(kList) + "? node after line 41 of insert 3\n", 5,
+       "node points to a node the structure does not reach at that moment"},
   };
   for (const auto& [text, line, message] : cases) {
     const Loaded loaded = Load("broken.quiz", text, {});

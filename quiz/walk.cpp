@@ -3,6 +3,17 @@
 #include <utility>
 
 namespace ds::quiz {
+namespace {
+
+// Whether line `at` of a stepped call's lines belongs to its steps (and the
+// note of any it ran on without recording), which a question on a local
+// leaves out: its verdict explains the one line that matters.
+bool InSteps(const play::Step& step, std::size_t at, bool ranOn) {
+  return !step.Stepped.empty() && at >= step.Stepped.front() &&
+         at < step.Stepped.back() + (ranOn ? 1 : 0);
+}
+
+}  // namespace
 
 play::Line CommentLine(std::string_view text) {
   return {play::LineKind::kHelp, "# " + std::string(text)};
@@ -49,9 +60,10 @@ Shown Walk::Next() {
       // The question's call shows its code before the question; what it
       // gave back, printed and left shows with the verdict.
       step_ = entry.Asked->Call.empty() ? play::Step{} : session_.Run(entry.Asked->Call);
-      for (const auto& line : step_.Lines) {
-        if (line.Kind == play::LineKind::kCode) {
-          shown.Lines.push_back(line);
+      const bool ranOn = session_.Steps().RanOn;
+      for (std::size_t at = 0; at < step_.Lines.size(); ++at) {
+        if (step_.Lines[at].Kind == play::LineKind::kCode && !InSteps(step_, at, ranOn)) {
+          shown.Lines.push_back(step_.Lines[at]);
         }
       }
       shown.Asking = true;
@@ -74,8 +86,14 @@ Verdict Walk::Answer(std::string_view given) {
   verdict.Truth = exercise_.Key[answers_.size()];
   verdict.Right = Same(given, verdict.Truth, asking_->Asked->Kind);
   answers_.emplace_back(given);
-  for (auto& line : step_.Lines) {
-    if (line.Kind != play::LineKind::kCode) {
+  const Question& question = *asking_->Asked;
+  if (!verdict.Right && question.Kind == Asks::kLocal) {
+    verdict.Lines = ReadLocal(question, session_.Steps()).Lines;
+  }
+  const bool ranOn = session_.Steps().RanOn;
+  for (std::size_t at = 0; at < step_.Lines.size(); ++at) {
+    play::Line& line = step_.Lines[at];
+    if (line.Kind != play::LineKind::kCode && !InSteps(step_, at, ranOn)) {
       verdict.Lines.push_back(std::move(line));
     }
   }

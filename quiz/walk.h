@@ -36,7 +36,8 @@ struct Shown {
 struct Verdict {
   bool Right = false;
   std::string Truth;                // the true answer
-  std::vector<play::Line> Lines;    // the rest of the question's step
+  std::vector<play::Line> Lines;    // the rest of the question's step; for a local answered
+                                    // wrong, first the lines of the call that led to it
   std::vector<play::Line> Drawing;  // the structure as it stands, when wrong
 };
 

@@ -1,8 +1,8 @@
 // The exercise page in a real browser (headless Chromium, as in
 // browser_test.mjs): every shipped exercise answered from its key, one
-// answered wrong then right, its hand-in checked by the native dstour, an
-// exercise carried in the address, and the page at a phone's width with the
-// keyboard alone.
+// answered wrong then right, its hand-in checked by the native dstour, a
+// question inside a call answered wrong, an exercise carried in the
+// address, and the page at a phone's width with the keyboard alone.
 //
 //   node --test web/test/quiz_browser_test.mjs      (after script/web)
 //   DS_WEB_SITE=DIR selects another built site; DS_DSTOUR another dstour.
@@ -122,6 +122,33 @@ test("a wrong answer shows the true one and a picture; the hand-in checks with d
   } finally {
     rmSync(scratch, { recursive: true, force: true });
   }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test("a wrong answer on a local inside a call shows the lines that led to the true one", async () => {
+  const key = keyOf("linked-list-cursor");
+  const asked = 7;  // ? found after line 51 of delete 1
+  const answers = key.map((answer, at) => (at === asked ? "3" : answer));
+  const page = await open("#linked-list-cursor");
+  const verdicts = await answerAll(page, answers);
+  assert.equal(verdicts[asked], "3: wrong. The answer is 1.");
+  const lines = await page.$$eval(".question", (questions, at) =>
+    [...questions[at].querySelectorAll("pre")].map((line) => `${line.className}: ${line.textContent}`), asked);
+  assert.deepEqual(lines, [
+    "note: // the lines Delete ran, up to line 51 the first time:",
+    "code:     49 |   Node* found = list->Head;",
+    "code:     50 |   while (found != nullptr && found->Value != value) {",
+    "code:     51 |     found = found->Next;",
+    "heap: // live heap: 1 block, 12 bytes",
+  ]);
+  // Before the question, the call shows its line of code alone, not its steps.
+  const before = await page.$$eval("#steps > li", (items, at) => {
+    const question = [...items].filter((item) => item.classList.contains("question"))[at];
+    return [...question.previousElementSibling.querySelectorAll("pre")].map((line) => line.textContent).at(-1);
+  }, asked);
+  assert.equal(before, "Delete(&list, 1);");
+  assert.equal(await score(page), `Score: ${key.length - 1}/${key.length}`);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

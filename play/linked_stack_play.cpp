@@ -1,5 +1,6 @@
 // The linked stack: LinkedStackRec, a record, and LinkedStack, a class.
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -49,9 +50,9 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
     return StateOf<StackNode>(
         {stack_->Top}, "StackNode*",
-        [](const StackNode& node) { return std::vector<const StackNode*>{node.Next}; },
+        [](const StackNode& node) { return std::array<const StackNode*, 1>{node.Next}; },
         [](const StackNode& node) {
-          return std::vector<std::uintptr_t>{
+          return std::array<std::uintptr_t, 2>{
               static_cast<std::uintptr_t>(static_cast<unsigned char>(node.Value)),
               stepping::AddressOf(node.Next)};
         },

@@ -47,7 +47,8 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*stack_, charset);
   }
-  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay,
+                                        const std::vector<std::uintptr_t>& last) const override {
     return StateOf<StackNode>(
         {stack_->Top}, "StackNode*",
         [](const StackNode& node) { return std::array<const StackNode*, 1>{node.Next}; },
@@ -56,7 +57,7 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
               static_cast<std::uintptr_t>(static_cast<unsigned char>(node.Value)),
               stepping::AddressOf(node.Next)};
         },
-        overlay, {stepping::AddressOf(stack_->Top)});
+        overlay, {stepping::AddressOf(stack_->Top)}, last);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {

@@ -82,7 +82,8 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*list_, charset, currentFreed_);
   }
-  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay,
+                                        const std::vector<std::uintptr_t>& last) const override {
     const Node* first = nullptr;
     if constexpr (kIsSentinelList) {
       first = list_->Nil;
@@ -99,7 +100,8 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
                                                stepping::AddressOf(node.Next),
                                                stepping::AddressOf(node.Prev)};
         },
-        overlay, {stepping::AddressOf(first), stepping::AddressOf(list_->Current), currentFreed_});
+        overlay, {stepping::AddressOf(first), stepping::AddressOf(list_->Current), currentFreed_},
+        last);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {

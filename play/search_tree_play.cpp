@@ -130,7 +130,8 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset);
   }
-  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay,
+                                        const std::vector<std::uintptr_t>& last) const override {
     return StateOf<TreeNode>(
         {tree_->Root}, "TreeNode*",
         [](const TreeNode& node) {
@@ -141,7 +142,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
                                                stepping::AddressOf(node.Left),
                                                stepping::AddressOf(node.Right)};
         },
-        overlay, {stepping::AddressOf(tree_->Root)});
+        overlay, {stepping::AddressOf(tree_->Root)}, last);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {

@@ -379,7 +379,9 @@ Step Session::RunStepped(const std::vector<Word>& words) {
     playground_->Name(step);
     stepPictures_.Add(
         draw::OverlayOf(step),
-        [this](const draw::Overlay& overlay) { return playground_->StepState(overlay); },
+        [this](const draw::Overlay& overlay, const std::vector<std::uintptr_t>& last) {
+          return playground_->StepState(overlay, last);
+        },
         [this](const draw::Overlay& overlay) { return playground_->PictureUnder(overlay); });
     if (options_.Draw) {
       stepDrawings_.push_back(playground_->DrawStep(options_.Charset, options_.Ink, step.Freed));

@@ -174,7 +174,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
       NameIfShown(step, shown, &node->Prev, [&] { return name() + ".Prev"; });
       // Round the ring once; a list caught half way through a change is
       // walked no further than it could hold.
-      if (++seen > kMostNamed || (seen > 1 && node->Next == first)) {
+      if (++seen > kMostNamed || (seen > 1 && node->Next == first) || AllNamed(step, shown)) {
         break;
       }
     }

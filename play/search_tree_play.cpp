@@ -180,6 +180,9 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
       NameIfShown(step, shown, node, [&] { return "node " + key(); });
       NameIfShown(step, shown, &node->Left, [&] { return key() + ".Left"; });
       NameIfShown(step, shown, &node->Right, [&] { return key() + ".Right"; });
+      if (AllNamed(step, shown)) {
+        return;
+      }
       pending.push_back(node->Right);
       pending.push_back(node->Left);
     }

@@ -294,6 +294,7 @@ Step Session::Start() {
 
 Step Session::Run(std::string_view line) {
   ++lines_;
+  steps_ = {};
   stepPictures_.Clear();
   stepDrawings_.clear();
   if (ended_) {
@@ -395,26 +396,24 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   transcript_.StopStepping();
   std::vector<Line> lines = transcript_.TakeLines();
   Step step;
-  if (const auto steps = transcript_.TakeSteps()) {
+  if (auto steps = transcript_.TakeSteps()) {
+    steps_ = std::move(*steps);
     const auto code = std::find_if(lines.begin(), lines.end(),
                                    [](const Line& line) { return line.Kind == LineKind::kCode; });
     std::size_t at =
         code == lines.end() ? lines.size() : static_cast<std::size_t>(code - lines.begin()) + 1;
     std::vector<Line> stepLines;
-    const std::size_t count = steps->Steps.size();
-    for (std::size_t number = 1; number <= count; ++number) {
+    const std::size_t count = steps_.Steps.size();
+    for (std::size_t index = 0; index < count; ++index) {
       step.Stepped.push_back(at + stepLines.size());
-      auto one = StepLines(steps->Steps[number - 1], number, count);
-      if (options_.Draw) {
-        auto drawing = StepDrawing(number - 1);
-        one.insert(one.end(), std::make_move_iterator(drawing.begin()),
-                   std::make_move_iterator(drawing.end()));
+      if (options_.WriteSteps) {
+        auto one = StepLinesOf(index);
+        stepLines.insert(stepLines.end(), std::make_move_iterator(one.begin()),
+                         std::make_move_iterator(one.end()));
       }
-      stepLines.insert(stepLines.end(), std::make_move_iterator(one.begin()),
-                       std::make_move_iterator(one.end()));
     }
     step.Stepped.push_back(at + stepLines.size());
-    if (steps->RanOn) {
+    if (steps_.RanOn) {
       stepLines.push_back(RanOnLine(count));
     }
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
@@ -433,6 +432,16 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   transcript_.HeapLine();
   step.Lines = transcript_.TakeLines();
   return step;
+}
+
+std::vector<Line> Session::StepLinesOf(std::size_t index) const {
+  std::vector<Line> lines = StepLines(steps_.Steps.at(index), index + 1, steps_.Steps.size());
+  if (options_.Draw) {
+    auto drawing = StepDrawing(index);
+    lines.insert(lines.end(), std::make_move_iterator(drawing.begin()),
+                 std::make_move_iterator(drawing.end()));
+  }
+  return lines;
 }
 
 // The terminal's drawing at a step of the stepped call, the words of its

@@ -135,7 +135,7 @@ std::size_t WalkStands(const std::vector<std::uintptr_t>& last, std::size_t at, 
     }
   }
   for (std::size_t i = first; i < first + nodes * kWidth; i += kWidth) {
-    if (overlay.IsFreed(last[i])) {
+    if (!overlay.Freed.empty() && overlay.IsFreed(last[i])) {
       return 0;
     }
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
@@ -160,6 +160,19 @@ std::vector<const Node*> NodesOfWalk(const std::vector<std::uintptr_t>& state, s
   return nodes;
 }
 
+// Whether the walk that `state` holds from `at` reached `node`.
+template <typename Node, typename Fields>
+bool WalkHolds(const std::vector<std::uintptr_t>& state, std::size_t at, const Node* node) {
+  constexpr std::size_t kWidth = state_of::kWidth<Node, Fields>;
+  const std::size_t first = at + 2;
+  for (std::size_t i = first; i < first + state[at] * kWidth; i += kWidth) {
+    if (state[i] == stepping::AddressOf(node)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace state_of
 
 // The state a linked structure's step picture is drawn from, as numbers:
@@ -179,6 +192,7 @@ std::vector<std::uintptr_t> StateOf(const std::vector<const Node*>& starts, cons
                                     const std::vector<std::uintptr_t>& more,
                                     const std::vector<std::uintptr_t>& last) {
   std::vector<std::uintptr_t> state;
+  state.reserve(last.size());
   for (const Node* start : starts) {
     state.push_back(stepping::AddressOf(start));
   }
@@ -194,15 +208,15 @@ std::vector<std::uintptr_t> StateOf(const std::vector<const Node*>& starts, cons
     state_of::AddWalk(state, draw::Reached<Node>(starts, links, overlay.Freed), fields);
   }
   // Then any nodes the overlay's pointers hold apart from them.
-  std::vector<const Node*> walked = state_of::NodesOfWalk<Node, Fields>(state, own);
   std::vector<const Node*> apart;
   for (const Node* held : draw::HeldNodes<Node>(overlay, type)) {
-    if (std::find(walked.begin(), walked.end(), held) == walked.end()) {
+    if (!state_of::WalkHolds<Node, Fields>(state, own, held)) {
       apart.push_back(held);
     }
   }
   state.push_back(apart.size());
   if (!apart.empty()) {
+    std::vector<const Node*> walked = state_of::NodesOfWalk<Node, Fields>(state, own);
     walked.insert(walked.end(), apart.begin(), apart.end());
     state_of::AddWalk(state, draw::Reached<Node>(walked, links, overlay.Freed), fields);
   }

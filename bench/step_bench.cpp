@@ -8,11 +8,14 @@
 // - step_delete/LinkedList: the real Delete;
 // - step_delete/stepping::Recording: its stepped copy under a recording,
 //   every step kept and nothing named or written: what stepping itself costs;
-// - step_delete/play::Session: `step delete` in a playground session, as the
-//   page runs it: the steps named and written as the transcript's lines, and
-//   the pictures of the first and the last step made (the page makes the
-//   picture of each step it shows, when it shows it). `steps` counts the
-//   steps each call recorded.
+// - step_delete/play::Session: `step delete` in a playground session, as a
+//   terminal runs it: the steps named and written as the transcript's lines,
+//   and the pictures of the first and the last step made;
+// - step_delete/play::Session, page: the same as the page runs it, the
+//   steps' lines left out of the transcript and made for the first and the
+//   last step alone (the page makes the lines and the picture of each step
+//   it shows, when it shows it). `steps` counts the steps each call
+//   recorded.
 
 #include <algorithm>
 #include <cstdint>
@@ -80,10 +83,12 @@ void ListDelete(benchmark::State& state) {
   }
 }
 
+template <bool Page>
 void SessionStepDelete(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   play::Options options;
   options.Structure = "linked-list";
+  options.WriteSteps = !Page;
   play::Session session(options);
   session.Start();
   for (int i = 0; i < n; ++i) {
@@ -96,6 +101,10 @@ void SessionStepDelete(benchmark::State& state) {
     const std::string far = std::to_string(FarValue(n, round++));
     benchmark::DoNotOptimize(session.Run("step delete " + far).Lines.size());
     steps = session.StepCount();
+    if constexpr (Page) {
+      benchmark::DoNotOptimize(session.StepLinesOf(0).size());
+      benchmark::DoNotOptimize(session.StepLinesOf(steps - 1).size());
+    }
     benchmark::DoNotOptimize(session.StepPicture(0).Dot.size());
     benchmark::DoNotOptimize(session.StepPicture(steps - 1).Dot.size());
     state.PauseTiming();
@@ -110,7 +119,8 @@ void SessionStepDelete(benchmark::State& state) {
   Register("step_delete", "std::list<int>", StdListDelete, {1000});
   Register("step_delete", "LinkedList", ListDelete<false>, {1000});
   Register("step_delete", "stepping::Recording", ListDelete<true>, {1000});
-  Register("step_delete", "play::Session", SessionStepDelete, {1000});
+  Register("step_delete", "play::Session", SessionStepDelete<false>, {1000});
+  Register("step_delete", "play::Session, page", SessionStepDelete<true>, {1000});
   return true;
 }();
 

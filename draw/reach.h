@@ -4,15 +4,80 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "stepping/recorder.h"
 
 namespace ds::draw {
+
+// Addresses (never 0) each with a number, in one table open at every slot:
+// a walk that meets a node at every step of a long call adds and finds
+// addresses most of its time, and a node-based map would allocate for each.
+class AddressIndex {
+ public:
+  // Numbers `address`, which is not held yet.
+  void Add(std::uintptr_t address, std::size_t number) {
+    if (2 * (count_ + 1) > slots_.size()) {
+      Grow();
+    }
+    Place(address, number);
+  }
+
+  // The number of `address`, or null when it is not held.
+  const std::size_t* Find(std::uintptr_t address) const {
+    if (slots_.empty() || address == 0) {
+      return nullptr;
+    }
+    for (std::size_t at = SlotOf(address);; at = (at + 1) & (slots_.size() - 1)) {
+      if (slots_[at].Address == address) {
+        return &slots_[at].Number;
+      }
+      if (slots_[at].Address == 0) {
+        return nullptr;
+      }
+    }
+  }
+
+ private:
+  struct Slot {
+    std::uintptr_t Address = 0;  // 0: empty
+    std::size_t Number = 0;
+  };
+
+  std::size_t SlotOf(std::uintptr_t address) const {
+    // Fibonacci hashing: nodes lie at a fixed stride, and the low bits alone
+    // would crowd them into few slots.
+    constexpr std::uint64_t kGolden = 0x9e3779b97f4a7c15ULL;
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(address) * kGolden) >> 32) &
+           (slots_.size() - 1);
+  }
+
+  void Place(std::uintptr_t address, std::size_t number) {
+    std::size_t at = SlotOf(address);
+    while (slots_[at].Address != 0) {
+      at = (at + 1) & (slots_.size() - 1);
+    }
+    slots_[at] = {address, number};
+    ++count_;
+  }
+
+  void Grow() {
+    std::vector<Slot> held = std::move(slots_);
+    slots_.assign(held.empty() ? 16 : 2 * held.size(), Slot{});
+    count_ = 0;
+    for (const Slot& slot : held) {
+      if (slot.Address != 0) {
+        Place(slot.Address, slot.Number);
+      }
+    }
+  }
+
+  std::vector<Slot> slots_;  // a power of two of them, at most half full
+  std::size_t count_ = 0;
+};
 
 // The nodes of a linked structure that its own links reach, each once, in
 // the order they are discovered: breadth first from the starting links,
@@ -46,10 +111,10 @@ class Reached {
   template <typename Links>
   Reached(const std::vector<const Node*>& starts, Links links,
           const std::vector<std::uintptr_t>& freed) {
-    std::deque<const Node*> waiting(starts.begin(), starts.end());
-    while (!waiting.empty()) {
-      const Node* node = waiting.front();
-      waiting.pop_front();
+    // Breadth first: the nodes waiting are those from `next` on.
+    std::vector<const Node*> waiting(starts.begin(), starts.end());
+    for (std::size_t next = 0; next < waiting.size(); ++next) {
+      const Node* node = waiting[next];
       if (node == nullptr || Holds(node) || IsFreed(node)) {
         continue;
       }
@@ -57,10 +122,10 @@ class Reached {
         freed_.push_back(node);
         continue;
       }
-      index_.emplace(node, order_.size());
+      index_.Add(stepping::AddressOf(node), order_.size());
       order_.push_back(node);
-      for (const Node* next : links(*node)) {
-        waiting.push_back(next);
+      for (const Node* linked : links(*node)) {
+        waiting.push_back(linked);
       }
     }
   }
@@ -68,7 +133,7 @@ class Reached {
   // The nodes in the order of discovery.
   const std::vector<const Node*>& Nodes() const { return order_; }
 
-  bool Holds(const Node* node) const { return index_.contains(node); }
+  bool Holds(const Node* node) const { return index_.Find(stepping::AddressOf(node)) != nullptr; }
 
   // The freed nodes the walk came upon, in the order it did.
   const std::vector<const Node*>& Freed() const { return freed_; }
@@ -77,14 +142,14 @@ class Reached {
   }
 
   // The node's place in the discovery order, from 1.
-  std::size_t Number(const Node* node) const { return index_.at(node) + 1; }
+  std::size_t Number(const Node* node) const { return *index_.Find(stepping::AddressOf(node)) + 1; }
 
   // "n1" for the first node discovered; the node must be held.
   std::string Name(const Node* node) const { return "n" + std::to_string(Number(node)); }
 
  private:
   std::vector<const Node*> order_;
-  std::unordered_map<const Node*, std::size_t> index_;
+  AddressIndex index_;
   std::vector<const Node*> freed_;
 };
 

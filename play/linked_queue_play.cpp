@@ -1,5 +1,6 @@
 // The linked queue: LinkedQueueRec, a record, and LinkedQueue, a class.
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -47,15 +48,16 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*queue_, charset);
   }
-  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay,
+                                        const std::vector<std::uintptr_t>& last) const override {
     return StateOf<QueueNode>(
         {queue_->Head}, "QueueNode*",
-        [](const QueueNode& node) { return std::vector<const QueueNode*>{node.Next}; },
+        [](const QueueNode& node) { return std::array<const QueueNode*, 1>{node.Next}; },
         [](const QueueNode& node) {
-          return std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(node.Value),
-                                             stepping::AddressOf(node.Next)};
+          return std::array<std::uintptr_t, 2>{static_cast<std::uintptr_t>(node.Value),
+                                               stepping::AddressOf(node.Next)};
         },
-        overlay, {stepping::AddressOf(queue_->Head), stepping::AddressOf(queue_->Tail)});
+        overlay, {stepping::AddressOf(queue_->Head), stepping::AddressOf(queue_->Tail)}, last);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {

@@ -1,5 +1,6 @@
 // The linked stack: LinkedStackRec, a record, and LinkedStack, a class.
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -46,16 +47,17 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*stack_, charset);
   }
-  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay,
+                                        const std::vector<std::uintptr_t>& last) const override {
     return StateOf<StackNode>(
         {stack_->Top}, "StackNode*",
-        [](const StackNode& node) { return std::vector<const StackNode*>{node.Next}; },
+        [](const StackNode& node) { return std::array<const StackNode*, 1>{node.Next}; },
         [](const StackNode& node) {
-          return std::vector<std::uintptr_t>{
+          return std::array<std::uintptr_t, 2>{
               static_cast<std::uintptr_t>(static_cast<unsigned char>(node.Value)),
               stepping::AddressOf(node.Next)};
         },
-        overlay, {stepping::AddressOf(stack_->Top)});
+        overlay, {stepping::AddressOf(stack_->Top)}, last);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {

@@ -1,6 +1,7 @@
 #ifndef DS_PLAY_LIST_PLAY_H_
 #define DS_PLAY_LIST_PLAY_H_
 
+#include <array>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -81,7 +82,8 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*list_, charset, currentFreed_);
   }
-  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay,
+                                        const std::vector<std::uintptr_t>& last) const override {
     const Node* first = nullptr;
     if constexpr (kIsSentinelList) {
       first = list_->Nil;
@@ -89,16 +91,17 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
       first = list_->Head;
     }
     return StateOf<Node>(
-        {first}, "Node*", [](const Node& node) { return std::vector<const Node*>{node.Next}; },
+        {first}, "Node*", [](const Node& node) { return std::array<const Node*, 1>{node.Next}; },
         [first](const Node& node) {
           // The sentinel's Value is never set: the list never reads it, nor
           // does its picture.
           const bool isNil = kIsSentinelList && &node == first;
-          return std::vector<std::uintptr_t>{isNil ? 0 : static_cast<std::uintptr_t>(node.Value),
-                                             stepping::AddressOf(node.Next),
-                                             stepping::AddressOf(node.Prev)};
+          return std::array<std::uintptr_t, 3>{isNil ? 0 : static_cast<std::uintptr_t>(node.Value),
+                                               stepping::AddressOf(node.Next),
+                                               stepping::AddressOf(node.Prev)};
         },
-        overlay, {stepping::AddressOf(first), stepping::AddressOf(list_->Current), currentFreed_});
+        overlay, {stepping::AddressOf(first), stepping::AddressOf(list_->Current), currentFreed_},
+        last);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {
@@ -162,13 +165,16 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
     std::size_t seen = 0;
     for (const Node* node = first; node != nullptr && !step.IsFreed(stepping::AddressOf(node));
          node = node->Next) {
-      const std::string name = node == Nil() ? "Nil" : std::to_string(node->Value);
-      NameIfShown(step, shown, node, [&] { return node == Nil() ? name : "node " + name; });
-      NameIfShown(step, shown, &node->Next, [&] { return name + ".Next"; });
-      NameIfShown(step, shown, &node->Prev, [&] { return name + ".Prev"; });
+      // Written only for an address shown: most nodes of a long list are not.
+      const auto name = [&] {
+        return node == Nil() ? std::string("Nil") : std::to_string(node->Value);
+      };
+      NameIfShown(step, shown, node, [&] { return node == Nil() ? name() : "node " + name(); });
+      NameIfShown(step, shown, &node->Next, [&] { return name() + ".Next"; });
+      NameIfShown(step, shown, &node->Prev, [&] { return name() + ".Prev"; });
       // Round the ring once; a list caught half way through a change is
       // walked no further than it could hold.
-      if (++seen > kMostNamed || (seen > 1 && node->Next == first)) {
+      if (++seen > kMostNamed || (seen > 1 && node->Next == first) || AllNamed(step, shown)) {
         break;
       }
     }

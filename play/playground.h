@@ -80,10 +80,12 @@ class Playground {
   // structure as the step finds it, the nodes the overlay's pointers hold
   // drawn too, no node the call freed read (the drawings' DrawUnder).
   virtual draw::Picture PictureUnder(const draw::Overlay& overlay) const = 0;
-  // What PictureUnder draws from, as numbers (play/step_pictures.h StateOf):
-  // a step with the same state as the step before is not drawn again. Empty
-  // for a structure drawn at every step.
-  virtual std::vector<std::uintptr_t> StepState(const draw::Overlay& /*overlay*/) const {
+  // What PictureUnder draws from, as numbers (play/step_pictures.h StateOf),
+  // given `last`, that of the step before (or nothing): a step with the same
+  // state as the step before is not drawn again. Empty for a structure
+  // drawn at every step.
+  virtual std::vector<std::uintptr_t> StepState(const draw::Overlay& /*overlay*/,
+                                                const std::vector<std::uintptr_t>& /*last*/) const {
     return {};
   }
   // The same in terminal cells, walking no node at an address in `freed`.

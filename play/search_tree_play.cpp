@@ -1,5 +1,6 @@
 // The search tree with its iterator, a class only.
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -129,18 +130,19 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset);
   }
-  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay) const override {
+  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay,
+                                        const std::vector<std::uintptr_t>& last) const override {
     return StateOf<TreeNode>(
         {tree_->Root}, "TreeNode*",
         [](const TreeNode& node) {
-          return std::vector<const TreeNode*>{node.Left, node.Right};
+          return std::array<const TreeNode*, 2>{node.Left, node.Right};
         },
         [](const TreeNode& node) {
-          return std::vector<std::uintptr_t>{std::hash<std::string>()(node.Key),
-                                             stepping::AddressOf(node.Left),
-                                             stepping::AddressOf(node.Right)};
+          return std::array<std::uintptr_t, 3>{std::hash<std::string>()(node.Key),
+                                               stepping::AddressOf(node.Left),
+                                               stepping::AddressOf(node.Right)};
         },
-        overlay, StepExtras());
+        overlay, StepExtras(), last);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {
@@ -176,10 +178,14 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
       if (node == nullptr || step.IsFreed(stepping::AddressOf(node))) {
         continue;
       }
-      const std::string key = text::StringLiteral(node->Key);
-      NameIfShown(step, shown, node, [&] { return "node " + key; });
-      NameIfShown(step, shown, &node->Left, [&] { return key + ".Left"; });
-      NameIfShown(step, shown, &node->Right, [&] { return key + ".Right"; });
+      // Written only for an address shown: most nodes of a large tree are not.
+      const auto key = [&] { return text::StringLiteral(node->Key); };
+      NameIfShown(step, shown, node, [&] { return "node " + key(); });
+      NameIfShown(step, shown, &node->Left, [&] { return key() + ".Left"; });
+      NameIfShown(step, shown, &node->Right, [&] { return key() + ".Right"; });
+      if (AllNamed(step, shown)) {
+        return;
+      }
       pending.push_back(node->Right);
       pending.push_back(node->Left);
     }
@@ -367,7 +373,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
 
   draw::Reached<TreeNode> Reached() const {
     return {{tree_->Root}, [](const TreeNode& node) {
-              return std::vector<const TreeNode*>{node.Left, node.Right};
+              return std::array<const TreeNode*, 2>{node.Left, node.Right};
             }};
   }
 

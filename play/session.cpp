@@ -294,9 +294,9 @@ Step Session::Start() {
 
 Step Session::Run(std::string_view line) {
   ++lines_;
+  steps_ = {};
   stepPictures_.Clear();
   stepDrawings_.clear();
-  steps_ = {};
   if (ended_) {
     return ErrorStep("the session is over");
   }
@@ -380,7 +380,9 @@ Step Session::RunStepped(const std::vector<Word>& words) {
     playground_->Name(step);
     stepPictures_.Add(
         draw::OverlayOf(step),
-        [this](const draw::Overlay& overlay) { return playground_->StepState(overlay); },
+        [this](const draw::Overlay& overlay, const std::vector<std::uintptr_t>& last) {
+          return playground_->StepState(overlay, last);
+        },
         [this](const draw::Overlay& overlay) { return playground_->PictureUnder(overlay); });
     if (options_.Draw) {
       stepDrawings_.push_back(playground_->DrawStep(options_.Charset, options_.Ink, step.Freed));
@@ -402,16 +404,13 @@ Step Session::RunStepped(const std::vector<Word>& words) {
         code == lines.end() ? lines.size() : static_cast<std::size_t>(code - lines.begin()) + 1;
     std::vector<Line> stepLines;
     const std::size_t count = steps_.Steps.size();
-    for (std::size_t number = 1; number <= count; ++number) {
+    for (std::size_t index = 0; index < count; ++index) {
       step.Stepped.push_back(at + stepLines.size());
-      auto one = StepLines(steps_.Steps[number - 1], number, count);
-      if (options_.Draw) {
-        auto drawing = StepDrawing(number - 1);
-        one.insert(one.end(), std::make_move_iterator(drawing.begin()),
-                   std::make_move_iterator(drawing.end()));
+      if (options_.WriteSteps) {
+        auto one = StepLinesOf(index);
+        stepLines.insert(stepLines.end(), std::make_move_iterator(one.begin()),
+                         std::make_move_iterator(one.end()));
       }
-      stepLines.insert(stepLines.end(), std::make_move_iterator(one.begin()),
-                       std::make_move_iterator(one.end()));
     }
     step.Stepped.push_back(at + stepLines.size());
     if (steps_.RanOn) {
@@ -433,6 +432,16 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   transcript_.HeapLine();
   step.Lines = transcript_.TakeLines();
   return step;
+}
+
+std::vector<Line> Session::StepLinesOf(std::size_t index) const {
+  std::vector<Line> lines = StepLines(steps_.Steps.at(index), index + 1, steps_.Steps.size());
+  if (options_.Draw) {
+    auto drawing = StepDrawing(index);
+    lines.insert(lines.end(), std::make_move_iterator(drawing.begin()),
+                 std::make_move_iterator(drawing.end()));
+  }
+  return lines;
 }
 
 // The terminal's drawing at a step of the stepped call, the words of its

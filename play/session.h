@@ -63,6 +63,10 @@ struct Options {
   draw::Ink Ink = draw::Ink::kMarked;  // kFaint only for a terminal that shows colour
   int TreeHeight = kTreeHeightLimit;
   HeapSource Heap;  // the program's live heap; none: no heap lines
+  // The lines of each step of a stepped call in the transcript. A front end
+  // that shows the steps a few at a time leaves them out, and asks
+  // Session::StepLinesOf for those it shows.
+  bool WriteSteps = true;
 };
 
 // Why these options cannot start a session, in one line; empty when they can.
@@ -107,6 +111,11 @@ class Session {
   // index below StepCount(), gives the same bytes however often and in
   // whatever order it is asked.
   std::size_t StepCount() const { return stepPictures_.Count(); }
+
+  // The lines the transcript gives step `index` (< StepCount()) of the last
+  // stepped call, made when asked: the same whether Options::WriteSteps
+  // wrote them into the transcript or not.
+  std::vector<Line> StepLinesOf(std::size_t index) const;
   draw::Picture StepPicture(std::size_t index) const { return stepPictures_.At(index); }
 
   // The steps of the last stepped call, each with the names of the
@@ -136,9 +145,9 @@ class Session {
   TranscriptWriter transcript_;
   std::unique_ptr<Playground> playground_;
   bool ended_ = false;
-  int lines_ = 0;  // lines run, so that a picture is drawn once a line
+  int lines_ = 0;             // lines run, so that a picture is drawn once a line
+  stepping::StepList steps_;  // of the last stepped call, until the next line runs
   StepPictures stepPictures_;
-  stepping::StepList steps_;
   std::vector<draw::Drawing> stepDrawings_;  // with Options::Draw, the terminal's at each step
   mutable draw::Sequence pictures_;
   mutable std::optional<draw::Picture> shown_;

@@ -570,5 +570,51 @@ TEST(SessionTest, PicturesNameNodesByFirstSightForTheWholeRun) {
   EXPECT_EQ(pictures(), dots);
 }
 
+// A page asks for the lines of the steps it shows: they are the lines a
+// terminal's transcript gives those steps, and the transcript without them
+// is the terminal's less its steps' lines.
+TEST(SessionTest, StepLinesAreMadeWhenAskedAsTheTranscriptWritesThem) {
+  struct Case {
+    std::string Structure;
+    std::vector<std::string> Lines;
+  };
+  const std::vector<Case> cases = {
+      {"linked-list", {"insert 1", "insert 2", "insert 3", "step delete 1"}},
+      {"search-tree", {"insert m", "insert c", "step insert d"}},
+      {"stack", {"push a", "step pop"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Structure);
+    Options options;
+    options.Structure = c.Structure;
+    Session written(options);
+    options.WriteSteps = false;
+    Session asked(options);
+    written.Start();
+    asked.Start();
+    Step full;
+    Step lean;
+    for (const auto& line : c.Lines) {
+      full = written.Run(line);
+      lean = asked.Run(line);
+    }
+    ASSERT_GT(written.StepCount(), 1U);
+    ASSERT_EQ(full.Stepped.size(), written.StepCount() + 1);
+    ASSERT_EQ(lean.Stepped, std::vector<std::size_t>(full.Stepped.size(), full.Stepped.front()));
+    Step withoutSteps = full;
+    withoutSteps.Lines.erase(
+        withoutSteps.Lines.begin() + static_cast<std::ptrdiff_t>(full.Stepped.front()),
+        withoutSteps.Lines.begin() + static_cast<std::ptrdiff_t>(full.Stepped.back()));
+    EXPECT_EQ(Text(lean), Text(withoutSteps));
+    for (std::size_t index = 0; index < written.StepCount(); ++index) {
+      const std::vector<Line> inTranscript(
+          full.Lines.begin() + static_cast<std::ptrdiff_t>(full.Stepped[index]),
+          full.Lines.begin() + static_cast<std::ptrdiff_t>(full.Stepped[index + 1]));
+      EXPECT_EQ(written.StepLinesOf(index), inTranscript) << "step " << index;
+    }
+    EXPECT_EQ(asked.StepLinesOf(0).front().Text, written.StepLinesOf(0).front().Text);
+  }
+}
+
 }  // namespace
 }  // namespace ds::play

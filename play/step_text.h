@@ -49,6 +49,17 @@ void NameIfShown(stepping::Step& step, const std::vector<std::uintptr_t>& shown,
   }
 }
 
+// Whether every address in `shown` has a name: a walk naming them can stop,
+// since a name given later would never be read (Step::NameOf gives the first).
+inline bool AllNamed(const stepping::Step& step, const std::vector<std::uintptr_t>& shown) {
+  for (const std::uintptr_t address : shown) {
+    if (step.NameOf(address) == nullptr) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace ds::play
 
 #endif  // DS_PLAY_STEP_TEXT_H_

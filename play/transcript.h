@@ -45,7 +45,9 @@ struct Step {
   bool Ended = false;  // the session is over: the structure was torn down
   // For a stepped call, the index in Lines at which each of its steps
   // begins, then the index just past the last step's lines; so a front end
-  // can show one step at a time. Empty for a call not stepped.
+  // can show one step at a time. Empty for a call not stepped; every index
+  // the same when the session leaves the steps' lines out
+  // (Options::WriteSteps, Session::StepLinesOf).
   std::vector<std::size_t> Stepped;
 };
 

@@ -113,6 +113,7 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_start(const char* name, const char* for
   }
   options.TreeHeight = ds::web::kWebTreeHeight;
   options.Heap = ds::LiveHeap;
+  options.WriteSteps = false;  // ds_play_steps makes the lines of the steps it gives
   if (const std::string problem = ds::play::CheckOptions(options); !problem.empty()) {
     return Answer(ErrorJson(problem));
   }
@@ -129,7 +130,7 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_run(const char* line, int picture) {
 
 EMSCRIPTEN_KEEPALIVE const char* ds_play_steps(int first, int count) {
   if (!session) return Answer(ErrorJson("no session"));
-  return Answer(ds::web::StepsJson(lastStep, static_cast<std::size_t>(std::max(first, 0)),
+  return Answer(ds::web::StepsJson(*session, lastStep, static_cast<std::size_t>(std::max(first, 0)),
                                    static_cast<std::size_t>(std::max(count, 0))));
 }
 

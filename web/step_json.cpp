@@ -344,14 +344,14 @@ std::size_t StepCount(const play::Step& step) {
   return step.Stepped.empty() ? 0 : step.Stepped.size() - 1;
 }
 
-std::string StepsJson(const play::Step& step, std::size_t first, std::size_t count) {
+std::string StepsJson(const play::Session& session, const play::Step& step, std::size_t first,
+                      std::size_t count) {
   const std::size_t end = std::min(StepCount(step), first + std::min(count, StepCount(step)));
   Functions functions;
   std::string list = "[";
-  const std::span<const play::Line> lines(step.Lines);
   for (std::size_t i = first; i < end; ++i) {
     if (i > first) list += ',';
-    AddStep(list, lines.subspan(step.Stepped[i], step.Stepped[i + 1] - step.Stepped[i]), functions);
+    AddStep(list, session.StepLinesOf(i), functions);
   }
   list += ']';
   JsonObject json;

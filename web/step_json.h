@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "play/session.h"
 #include "play/transcript.h"
 
 namespace ds::web {
@@ -26,9 +27,10 @@ std::string LinesJson(const play::Step& step);
 // stepped.
 std::size_t StepCount(const play::Step& step);
 
-// Steps `first` to `first + count - 1` of the stepped call of `step` (as
-// many of them as there are), for the page's stepper, read from the lines
-// the session wrote for each (play/step_text.h):
+// Steps `first` to `first + count - 1` of the stepped call of `step`, the
+// last line `session` ran (as many of them as there are), for the page's
+// stepper, read from the lines the session gives each (Session::StepLinesOf,
+// play/step_text.h), made only for these steps:
 //
 //   {"count": 11, "ranOn": false,
 //    "functions": {"7": {"file", "function", "first", "lines": ["..."]}},
@@ -49,7 +51,8 @@ std::size_t StepCount(const play::Step& step);
 //
 // A call of 2,000 steps gives some 600 kB of JSON: the page asks for it a
 // part at a time, so that no part holds it up for long.
-std::string StepsJson(const play::Step& step, std::size_t first, std::size_t count);
+std::string StepsJson(const play::Session& session, const play::Step& step, std::size_t first,
+                      std::size_t count);
 
 }  // namespace ds::web
 

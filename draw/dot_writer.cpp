@@ -36,8 +36,12 @@ std::string DotModel::Text() const {
   out << "  graph [" << GraphAttributes;
   if (Placed()) {
     // Every node is pinned where the drawing put it; neato only routes the
-    // edges, so a node stays put from one step to the next.
-    out << " layout=neato inputscale=72 splines=true";
+    // edges (unless the drawing asked for straight ones), so a node stays
+    // put from one step to the next.
+    out << " layout=neato inputscale=72";
+    if (GraphAttributes.find("splines=") == std::string::npos) {
+      out << " splines=true";
+    }
   }
   out << "];\n";
   out << "  node [fontname=\"Helvetica\" fontsize=12];\n";

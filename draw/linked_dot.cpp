@@ -163,6 +163,15 @@ std::vector<Point> RowPlaces(DotWriter& dot, const Drawn<NodeType>& drawn, doubl
   return places;
 }
 
+// A row's graph attributes. A row with nodes held apart below it has its
+// arrows drawn straight: routing a node's pair of links into the row and
+// back, Graphviz's edge router (2.42) writes past the end of its buffers.
+constexpr const char* kStraightRow = "rankdir=LR splines=line";
+template <typename NodeType>
+const char* RowAttributes(const Drawn<NodeType>& drawn, std::size_t inRow) {
+  return drawn.Nodes().size() > inRow ? kStraightRow : "rankdir=LR";
+}
+
 // Where a pointer stands, in words: "on 2", "on 5 (node 3)" when the value is
 // not the only one of its kind among the valued nodes, "null" or "dangling".
 template <typename NodeType, typename ValueText>
@@ -286,7 +295,7 @@ Picture DrawList(const Node* head, const Node* current, bool currentFreed, const
       overlay == nullptr ? BothWays(head) : ReachedAlongNext(head, overlay->Freed);
   const Reached<Node> nodes = WithHeld(own, NextOnly, overlay, "Node*");
   const Drawn<Node> drawn(nodes);
-  DotWriter dot("digraph", "rankdir=LR");
+  DotWriter dot("digraph", RowAttributes(drawn, own.Nodes().size()));
   for (const Node* node : drawn.Nodes()) {
     DoublyLinkedNode(dot, drawn, node);
   }
@@ -328,11 +337,11 @@ std::vector<const QueueNode*> NextOf(const QueueNode& node) { return {node.Next}
 std::vector<const StackNode*> NextOf(const StackNode& node) { return {node.Next}; }
 
 Picture DrawQueue(const QueueNode* head, const QueueNode* tail, const Overlay* overlay) {
-  DotWriter dot("digraph", "rankdir=LR");
   const Reached<QueueNode> own = ReachedAlongNext(head, FreedOf(overlay));
   const auto links = [](const QueueNode& node) { return NextOf(node); };
   const Reached<QueueNode> nodes = WithHeld(own, links, overlay, "QueueNode*");
   const Drawn<QueueNode> drawn(nodes);
+  DotWriter dot("digraph", RowAttributes(drawn, own.Nodes().size()));
   const std::vector<Point> places = DrawSinglyLinked(dot, drawn, own.Nodes().size(), IntText);
   Pointer(dot, nodes, drawn, places, "Head", head, kPointerRise);
   Pointer(dot, nodes, drawn, places, "Tail", tail, -kPointerRise);
@@ -342,11 +351,11 @@ Picture DrawQueue(const QueueNode* head, const QueueNode* tail, const Overlay* o
 }
 
 Picture DrawStack(const StackNode* top, const Overlay* overlay) {
-  DotWriter dot("digraph", "rankdir=LR");
   const Reached<StackNode> own = ReachedAlongNext(top, FreedOf(overlay));
   const auto links = [](const StackNode& node) { return NextOf(node); };
   const Reached<StackNode> nodes = WithHeld(own, links, overlay, "StackNode*");
   const Drawn<StackNode> drawn(nodes);
+  DotWriter dot("digraph", RowAttributes(drawn, own.Nodes().size()));
   const std::vector<Point> places =
       DrawSinglyLinked(dot, drawn, own.Nodes().size(), text::CharLiteral);
   Pointer(dot, nodes, drawn, places, "Top", top, kPointerRise);
@@ -359,7 +368,10 @@ Picture DrawSentinel(const SentinelList& list, bool currentFreed, const Overlay*
       overlay == nullptr ? BothWays(list.Nil) : ReachedAlongNext(list.Nil, overlay->Freed);
   const Reached<Node> nodes = WithHeld(own, NextOnly, overlay, "Node*");
   const Drawn<Node> drawn(nodes);
-  DotWriter dot("digraph", "rankdir=LR");
+  // At a step, the ring's arrows are drawn straight: routing the links that
+  // close it round a pointer's name written under a node, Graphviz's edge
+  // router (2.42) writes past the end of its buffers too.
+  DotWriter dot("digraph", overlay != nullptr ? kStraightRow : "rankdir=LR");
   std::vector<const Node*> values;
   for (const Node* node : own.Nodes()) {
     if (node != list.Nil) {

@@ -120,18 +120,16 @@ void PlayPage::Add(std::string_view typed, const play::Step& step, const play::S
   // A stepped call's lines fold under it; what it gave back, printed and
   // left on the heap follow as for any call.
   const std::span<const play::Line> lines(step.Lines);
-  if (step.Stepped.empty()) {
-    for (const play::Line& line : lines) {
-      AddLine(page, line, session);
-    }
-  } else {
+  const std::size_t insideBegin = step.Stepped.empty() ? lines.size() : step.Stepped.front();
+  const std::size_t insideEnd = step.Stepped.empty() ? lines.size() : step.Stepped.back();
+  if (!step.Stepped.empty()) {
     page.Inside = InnerRunOf(step, session);
-    for (const play::Line& line : lines.first(step.Stepped.front())) {
-      AddLine(page, line, session);
-    }
-    for (const play::Line& line : lines.subspan(step.Stepped.back())) {
-      AddLine(page, line, session);
-    }
+  }
+  for (const play::Line& line : lines.first(insideBegin)) {
+    AddLine(page, line, session);
+  }
+  for (const play::Line& line : lines.subspan(insideEnd)) {
+    AddLine(page, line, session);
   }
   // A line that could not be run changed nothing; after the end there is
   // nothing left to draw.

@@ -11,6 +11,7 @@
 #include "play/operation.h"
 #include "play/pointers.h"
 #include "play/step_pictures.h"
+#include "play/step_text.h"
 
 namespace ds::play {
 namespace {
@@ -33,6 +34,19 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
   }
 
   Queue& Structure() { return *queue_; }
+
+  // The record, its own links, and each node with its Next, as far as the
+  // nodes reached from Head without passing a freed one.
+  void Name(stepping::Step& step) const override {
+    const auto shown = step.AddressesShown();
+    if constexpr (Record<Queue>) {
+      NameIfShown(step, shown, queue_.get(), [] { return std::string("queue"); });
+    }
+    NameIfShown(step, shown, &queue_->Head, [] { return std::string("Head"); });
+    NameIfShown(step, shown, &queue_->Tail, [] { return std::string("Tail"); });
+    NameAlongNext(step, shown, queue_->Head,
+                  [](const QueueNode& node) { return AnswerWord(node.Value); });
+  }
 
   void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Queue>) {

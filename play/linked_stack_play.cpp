@@ -11,6 +11,7 @@
 #include "play/operation.h"
 #include "play/pointers.h"
 #include "play/step_pictures.h"
+#include "play/step_text.h"
 
 namespace ds::play {
 namespace {
@@ -32,6 +33,18 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   }
 
   Stack& Structure() { return *stack_; }
+
+  // The record, its own links, and each node with its Next, as far as the
+  // nodes reached from Top without passing a freed one.
+  void Name(stepping::Step& step) const override {
+    const auto shown = step.AddressesShown();
+    if constexpr (Record<Stack>) {
+      NameIfShown(step, shown, stack_.get(), [] { return std::string("stack"); });
+    }
+    NameIfShown(step, shown, &stack_->Top, [] { return std::string("Top"); });
+    NameAlongNext(step, shown, stack_->Top,
+                  [](const StackNode& node) { return AnswerWord(node.Value); });
+  }
 
   void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Stack>) {

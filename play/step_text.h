@@ -60,6 +60,24 @@ inline bool AllNamed(const stepping::Step& step, const std::vector<std::uintptr_
   return true;
 }
 
+// Names the nodes of a chain from `first` along Next, each "node " +
+// label(node), and each node's Next field, label(node) + ".Next"; as far as
+// the end, a node the call has freed, or every shown address named. A chain
+// caught half way through a change is walked no further than it could hold.
+template <typename NodeType, typename Label>
+void NameAlongNext(stepping::Step& step, const std::vector<std::uintptr_t>& shown,
+                   const NodeType* first, Label label) {
+  constexpr std::size_t kMostNamed = 1000000;
+  std::size_t seen = 0;
+  for (const NodeType* node = first;
+       node != nullptr && seen < kMostNamed && !step.IsFreed(stepping::AddressOf(node)) &&
+       !AllNamed(step, shown);
+       node = node->Next, ++seen) {
+    NameIfShown(step, shown, node, [&] { return "node " + label(*node); });
+    NameIfShown(step, shown, &node->Next, [&] { return label(*node) + ".Next"; });
+  }
+}
+
 }  // namespace ds::play
 
 #endif  // DS_PLAY_STEP_TEXT_H_

@@ -261,9 +261,23 @@ std::string AnswerForName(std::string_view name) {
   return std::string(held);
 }
 
+// The name an earlier step of the call gave `address`, looking back from
+// `step`, while the call had not freed it: a node unlinked from the
+// structure is no longer reached by its links, but it is the node the
+// learner saw a step before. Null when no step named it.
+const std::string* EarlierName(std::span<const stepping::Step> before, std::uintptr_t address) {
+  for (auto step = before.rbegin(); step != before.rend() && !step->IsFreed(address); ++step) {
+    if (const std::string* name = step->NameOf(address)) {
+      return name;
+    }
+  }
+  return nullptr;
+}
+
 // What `variable` holds at `step`, as a learner answers it, or why it
-// cannot be said.
-Truth LocalValue(const stepping::Step& step, const stepping::Variable& variable) {
+// cannot be said; `before` are the call's steps before it.
+Truth LocalValue(const stepping::Step& step, std::span<const stepping::Step> before,
+                 const stepping::Variable& variable) {
   if (!variable.IsPointer) {
     if (variable.Value.empty()) {
       return {"", variable.Name + " is a whole object, not a value or a pointer"};
@@ -276,12 +290,16 @@ Truth LocalValue(const stepping::Step& step, const stepping::Variable& variable)
   if (step.IsFreed(variable.Pointer)) {
     return {"dangling", "", Asks::kLocal};
   }
-  if (const std::string* name = step.NameOf(variable.Pointer)) {
+  const std::string* name = step.NameOf(variable.Pointer);
+  if (name == nullptr) {
+    name = EarlierName(before, variable.Pointer);
+  }
+  if (name != nullptr) {
     return {AnswerForName(*name), "", Asks::kLocal};
   }
   return {"", variable.Name +
-                  " points to a node the structure does not reach at that moment (made or "
-                  "unlinked, and not yet freed): ask after another line"};
+                  " points to a node the structure does not reach at that moment, and no "
+                  "earlier line showed it (a node just made): ask after a line that links it in"};
 }
 
 std::string VariableNames(const stepping::FrameState& frame) {
@@ -345,7 +363,7 @@ LocalReading ReadLocal(const Question& question, const stepping::StepList& steps
     return unreadable(function + " has no variable '" + question.Pointer +
                       "' in scope after line " + line + "; there: " + VariableNames(after->Here()));
   }
-  const Truth truth = LocalValue(*after, *variable);
+  const Truth truth = LocalValue(*after, std::span(recorded.begin(), after), *variable);
   LocalReading reading{truth.Answer, truth.Problem, {}};
   reading.Lines.push_back({play::LineKind::kNote, std::string(play::kNoteMark) + "the lines " +
                                                       function + " ran, up to line " + line +

@@ -106,7 +106,15 @@ TEST(QuizTest, ReadsALocalVariableJustAfterALineOfTheSteppedCall) {
       {list + "? found after line 49 of delete 5\n", {"9"}},
       // The first of the loop's runs; the call then completes as delete 5.
       {list + "? found after line 51 of delete 1\n? contents\n", {"5", "9, 5"}},
+      // Unlinked from the list and not yet freed: the node found was on.
+      {list + "? found after line 62 of delete 5\n", {"5"}},
       {list + "? found after line 64 of delete 5\n", {"dangling"}},
+      {"play linked-queue --form record\nenqueue 1\nenqueue 2\n"
+       "? taken after line 61 of dequeue\n? Head\n",
+       {"1", "2"}},
+      {"play linked-queue\nenqueue 1\n? node after line 93 of enqueue 2\n", {"2"}},
+      {"play linked-stack --form record\npush a\npush \" \"\n? taken after line 30 of pop\n",
+       {"\" \""}},
       {list + "? found after line 53 of delete 7\n", {"null"}},
       {list + "? value after line 49 of delete 5\n", {"5"}},
       {list + "? list after line 49 of delete 5\n", {"list"}},
@@ -206,7 +214,8 @@ TEST(QuizTest, StopsABrokenExerciseAtItsLineBeforeAnythingIsAsked) {
       {std::string(kList) + "? taken after line 51 of delete 5\n", 5,
        "Delete has no variable 'taken' in scope after line 51; there: list, value, found"},
       {std::string(kList) + "? node after line 41 of insert 3\n", 5,
-       "node points to a node the structure does not reach at that moment"},
+       "node points to a node the structure does not reach at that moment, and no earlier line "
+       "showed it"},
   };
   for (const auto& [text, line, message] : cases) {
     const Loaded loaded = Load("broken.quiz", text, {});

@@ -17,7 +17,50 @@ std::string Number(double value) {
   return text.str();
 }
 
+// Where an array's cells stand: a cell's width apart, one array under the
+// other, its name to the left of its first cell.
+// Rows stand far enough apart for the words of a stepped call's pointers,
+// which stand under the cells they hold.
+constexpr double kCellStep = 0.5;
+constexpr double kRowStep = 2.0;
+constexpr double kNameLeft = 1.0;
+
+// A cell as wide as the step between cells (36 points, its padding and
+// border included), so that an array's cells stand side by side.
+std::string CellLabel(const std::string& value, int index) {
+  return std::string(kTable) + "<tr><td port=\"v\" width=\"36\">" + value +
+         "</td></tr><tr><td border=\"0\"><font color=\"#777777\">" + std::to_string(index) +
+         "</font></td></tr></table>>";
+}
+
 }  // namespace
+
+Picture Draw(std::span<const NamedArray> arrays) {
+  DotWriter dot("digraph", "rankdir=LR");
+  std::string alt;
+  double y = 0;
+  for (const NamedArray& array : arrays) {
+    alt += (alt.empty() ? "" : "; ") + array.Name + ":";
+    for (int i = 0; i < array.Count; ++i) {
+      const std::string name = array.Name + std::to_string(i);
+      const std::string value = std::to_string(array.Cells[i]);
+      dot.Node(name, "shape=plaintext label=" + CellLabel(value, i),
+               {IdentityOf(array.Cells + i), array.Name + "[" + std::to_string(i) + "]", value});
+      dot.Place(name, kCellStep * i, y);
+      alt += (i == 0 ? " " : ", ") + value;
+    }
+    // One past the last cell: an address a pointer may hold, never read.
+    const std::string end = array.Name + "End";
+    dot.Node(end, "shape=plaintext label=<<font color=\"#777777\">end</font>>",
+             {IdentityOf(array.Cells + array.Count),
+              array.Name + "[" + std::to_string(array.Count) + "]", ""});
+    dot.Place(end, kCellStep * array.Count, y);
+    dot.Pointer(array.Name, array.Name + "0:v:w");
+    dot.Place("p" + array.Name, -kNameLeft, y);
+    y -= kRowStep;
+  }
+  return dot.Finish(alt);
+}
 
 Picture Draw(const IntArray& array) {
   DotWriter dot("digraph", "rankdir=LR");

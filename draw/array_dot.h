@@ -1,6 +1,9 @@
 #ifndef DS_DRAW_ARRAY_DOT_H_
 #define DS_DRAW_ARRAY_DOT_H_
 
+#include <span>
+#include <string>
+
 #include "draw/picture.h"
 
 namespace ds::draw {
@@ -22,6 +25,20 @@ struct Table {
 
 // A row of cells with their indexes above them.
 Picture Draw(const IntArray& array);
+
+// Plain arrays of ints a playground holds, each under its variable's name
+// ("source"), every cell holding a value.
+struct NamedArray {
+  std::string Name;
+  const int* Cells;
+  int Count;
+};
+
+// The arrays one under another, each cell a node of its own at a fixed
+// place, a value over its index, and one past the last cell the mark "end":
+// a pointer of a stepped call (draw/overlay.h) is drawn onto the cell it
+// holds, or onto the end once it has walked past the last cell.
+Picture Draw(std::span<const NamedArray> arrays);
 
 // The row table as a column of cells, each pointing at its row of values.
 Picture Draw(const Table& table);

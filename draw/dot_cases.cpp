@@ -69,6 +69,13 @@ std::vector<DotCase> DotCases() {
          const int cells[] = {3, 5, 7};
          return Draw(IntArray{cells, 3});
        }},
+      {"arrays-source-and-target",
+       [] {
+         const int source[] = {3, 5, 7, 9, 11};
+         const int target[] = {0, 0, 0, 0, 0};
+         const NamedArray arrays[] = {{"source", source, 5}, {"target", target, 5}};
+         return Draw(arrays);
+       }},
       {"table-two-by-three",
        [] {
          double first[] = {0, 1, 2};

@@ -107,8 +107,11 @@ std::string LinkWords(const DotModel& model, const Facts& facts, const DotStatem
          facts.Caption(edge.Head);
 }
 
+// "node 5" for a node the heap holds; an array's element, "source[2]",
+// names itself.
 std::string NodeWord(const NodeFacts& facts) {
-  return IsAddress(facts.Identity) ? "node " + facts.Caption : facts.Caption;
+  const bool element = facts.Caption.ends_with(']');
+  return IsAddress(facts.Identity) && !element ? "node " + facts.Caption : facts.Caption;
 }
 
 // Whether some node of `model` stands within `near` inches of `at`.

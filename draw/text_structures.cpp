@@ -273,6 +273,22 @@ Drawing DrawText(const ArrayStack& stack, Charset charset, Ink ink) {
   return DrawStack(stack.Data, stack.Size, stack.Top, charset, ink);
 }
 
+Drawing DrawText(std::span<const NamedArray> arrays, Charset charset) {
+  CellGrid table;
+  for (const NamedArray& array : arrays) {
+    table.RowLabels.push_back(array.Name);
+    std::vector<std::string>& row = table.Rows.emplace_back();
+    for (int i = 0; i < array.Count; ++i) {
+      row.push_back(std::to_string(array.Cells[i]));
+    }
+    table.ColumnHeads.resize(std::max(table.ColumnHeads.size(), row.size()));
+  }
+  for (std::size_t column = 0; column < table.ColumnHeads.size(); ++column) {
+    table.ColumnHeads[column] = std::to_string(column);
+  }
+  return DrawTable(table, charset);
+}
+
 Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed,
                  const std::vector<std::uintptr_t>& freed) {
   return DrawLinkedList(list, charset, currentFreed, freed);

@@ -12,6 +12,7 @@
 #include "containers/linked/linked_queue.h"
 #include "containers/linked/linked_stack.h"
 #include "containers/linked/sentinel_list.h"
+#include "draw/array_dot.h"
 #include "draw/text_canvas.h"
 #include "graph/graph.h"
 #include "tree/search_tree.h"
@@ -56,6 +57,8 @@ Drawing DrawText(const LinkedStackRec& stack, Charset charset,
 Drawing DrawText(const LinkedStack& stack, Charset charset,
                  const std::vector<std::uintptr_t>& freed = {});
 Drawing DrawText(const Graph& graph, Charset charset);
+// Arrays of one length, a row of cells each, its name before it.
+Drawing DrawText(std::span<const NamedArray> arrays, Charset charset);
 
 // The tree, and under it the iterator's stack; the empty key is written "".
 // `walkIsCurrent` says whether

@@ -348,7 +348,7 @@ TEST(PlayScriptErrorTest, WrongArgumentsAreOneLineAndStatusTwo) {
   } cases[] = {
       {{"nothing"},
        "dstour play: unknown structure 'nothing'; valid choices: cursor-list, queue, stack, "
-       "linked-list, sentinel-list, linked-queue, linked-stack, search-tree, graph\n"},
+       "linked-list, sentinel-list, linked-queue, linked-stack, search-tree, graph, arrays\n"},
       {{"sentinel-list", "--form", "record"},
        "dstour play: sentinel-list comes only as a class; valid choices for --form: class\n"},
       {{"cursor-list", "--form", "class"},

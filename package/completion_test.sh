@@ -29,7 +29,7 @@ offers "play" dstour pl
 offers "--help --list --html --site" dstour -
 offers "--help --html" dstour linked-list --h
 offers "cursor-list queue stack linked-list sentinel-list linked-queue linked-stack search-tree \
-graph" dstour play ""
+graph arrays" dstour play ""
 offers "stack sentinel-list search-tree" dstour play s
 offers "record class" dstour play linked-list --form ""
 offers "--form" dstour play linked-list --fo

@@ -79,13 +79,14 @@ inline std::string Source(const std::string& value) { return text::StringLiteral
 template <typename Invoke, typename Stepped>
 struct Call {
   constexpr Call(std::string_view name, Invoke calls, Stepped stepped,
-                 std::string_view leading = {})
-      : Name(name), Calls(calls), Steps(stepped), Leading(leading) {}
+                 std::string_view leading = {}, bool plain = false)
+      : Name(name), Calls(calls), Steps(stepped), Leading(leading), Plain(plain) {}
 
   std::string_view Name;
   Invoke Calls;
   Stepped Steps;
   std::string_view Leading;  // an argument written before the typed ones
+  bool Plain;                // on no structure: written Name(Leading);
 };
 
 // What a stepped copy takes for the structure: the record's address, or the
@@ -133,6 +134,16 @@ decltype(auto) SteppedObject(Structure& structure) {
         "tree.Root" \
   }
 
+// DS_PLAIN_CALL(PrintArray, (on.Source.get(), 5), "source, 5"): a free
+// function on variables the playground holds, which it gives as `on`,
+// written as "PrintArray(source, 5);" in either form.
+#define DS_PLAIN_CALL(Function, Arguments, Written)                                           \
+  ::ds::play::Call {                                                                          \
+#Function, [](auto& on) -> decltype(auto) { return ::ds::Function Arguments; },             \
+        [](auto& on) -> decltype(auto) { return ::ds::stepped::Function Arguments; }, Written, \
+        true \
+  }
+
 // Runs a call once, when a guard lets it: a guard sees the state before it,
 // calls it or not, and sees the state after it.
 class Proceed {
@@ -173,7 +184,8 @@ class Operation {
       : command_{name, Argument::kTakes, help},
         run_(&RunCall<Argument, Invoke, Stepped>),
         function_(call.Name),
-        leading_(call.Leading) {}
+        leading_(call.Leading),
+        plain_(call.Plain) {}
 
   // The same, with a guard around the call.
   template <typename Argument, typename Invoke, typename Stepped, auto kGuard>
@@ -182,7 +194,8 @@ class Operation {
       : command_{name, Argument::kTakes, help},
         run_(&Guarded<Argument, Invoke, Stepped, kGuard>),
         function_(call.Name),
-        leading_(call.Leading) {}
+        leading_(call.Leading),
+        plain_(call.Plain) {}
 
   // A row that the playground runs its own way: a member function.
   template <typename Argument>
@@ -222,6 +235,9 @@ class Operation {
     const auto values = Argument::From(arguments);
     const std::string code = std::apply(
         [&](const auto&... value) {
+          if (row.plain_) {
+            return std::string(row.function_) + "(" + std::string(row.leading_) + ");";
+          }
           if (row.leading_.empty()) {
             return transcript.CallText(row.function_, {Source(value)...});
           }
@@ -250,6 +266,7 @@ class Operation {
   void (Play::*member_)(const Arguments&, TranscriptWriter&) = nullptr;
   std::string_view function_;
   std::string_view leading_;
+  bool plain_ = false;
 };
 
 // The dispatcher every structure's playground shares. `Play` lists its rows

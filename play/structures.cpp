@@ -11,7 +11,7 @@ namespace ds::play {
 #define DS_PLAYABLE_STRUCTURES(Each)                                                              \
   Each(kCursorListPlay) Each(kQueuePlay) Each(kStackPlay) Each(kLinkedListPlay)                   \
       Each(kSentinelListPlay) Each(kLinkedQueuePlay) Each(kLinkedStackPlay) Each(kSearchTreePlay) \
-          Each(kGraphPlay)
+          Each(kGraphPlay) Each(kArraysPlay)
 
 #define DS_DECLARE(info) extern const StructureInfo info;
 DS_PLAYABLE_STRUCTURES(DS_DECLARE)

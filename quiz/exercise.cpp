@@ -9,6 +9,7 @@
 #include "play/pointers.h"
 #include "play/script.h"
 #include "play/step_text.h"
+#include "stepping/sources.h"
 
 namespace ds::quiz {
 namespace {
@@ -302,6 +303,32 @@ Truth LocalValue(const stepping::Step& step, std::span<const stepping::Step> bef
                   "earlier line showed it (a node just made): ask after a line that links it in"};
 }
 
+// Whether `line` of `file` is a for loop's head whose increment names
+// `variable`: "for (int* p = array; p != end; ++p)" and p. The increment
+// runs after the body's last line and before the next step, so what that
+// line left in the variable is never seen.
+bool ForIncrementChanges(std::string_view file, int line, const std::string& variable) {
+  std::string_view text = stepping::SourceLine(file, line);
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  const std::size_t lastSemicolon = text.rfind(';');
+  if (!text.starts_with("for (") || lastSemicolon == std::string_view::npos) {
+    return false;
+  }
+  const std::string_view increment = text.substr(lastSemicolon + 1);
+  const auto isWordCharacter = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+  };
+  for (std::size_t at = increment.find(variable); at != std::string_view::npos;
+       at = increment.find(variable, at + 1)) {
+    const std::size_t end = at + variable.size();
+    if ((at == 0 || !isWordCharacter(increment[at - 1])) &&
+        (end == increment.size() || !isWordCharacter(increment[end]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string VariableNames(const stepping::FrameState& frame) {
   std::vector<std::string> names;
   for (const auto& variable : frame.Variables) {
@@ -357,6 +384,13 @@ LocalReading ReadLocal(const Question& question, const stepping::StepList& steps
   if (after == recorded.end() || after->Frames.size() < depth) {
     return unreadable("line " + line + " ends " + function + ": after it, " + question.Pointer +
                       " is gone; ask after an earlier line");
+  }
+  if (after->Here().Line < question.AfterLine &&
+      ForIncrementChanges(file, after->Here().Line, question.Pointer)) {
+    return unreadable("line " + line + " ends the body of the for loop on line " +
+                      std::to_string(after->Here().Line) + ", whose increment changes " +
+                      question.Pointer + " before the next step: what line " + line +
+                      " left in it is never seen; ask after another line");
   }
   const stepping::Variable* variable = after->Here().Find(question.Pointer);
   if (variable == nullptr) {

@@ -48,9 +48,9 @@ Exercise LoadOrFail(std::string_view name, std::string_view text) {
   return loaded.Parsed;
 }
 
-TEST(QuizTest, ShipsTwelveExercisesEachWithItsKey) {
+TEST(QuizTest, ShipsThirteenExercisesEachWithItsKey) {
   const auto paths = ShippedExercises();
-  EXPECT_EQ(paths.size(), 12U);
+  EXPECT_EQ(paths.size(), 13U);
   for (const auto& path : paths) {
     const Exercise exercise = LoadOrFail(path.string(), Read(path));
     const std::string name = path.stem().string();
@@ -117,6 +117,10 @@ TEST(QuizTest, ReadsALocalVariableJustAfterALineOfTheSteppedCall) {
        {"\" \""}},
       {list + "? found after line 53 of delete 7\n", {"null"}},
       {list + "? value after line 49 of delete 5\n", {"5"}},
+      // The loop's increment changes p, not count: count can be asked.
+      {"play arrays\n? count after line 47 of printwalk\n? end after line 63 of copywalk\n"
+       "? q after line 78 of copycondensed\n",
+       {"5", "source[5]", "target[1]"}},
       {list + "? list after line 49 of delete 5\n", {"list"}},
       {"play sentinel-list\ninsert 1\n? found after line 48 of delete 7\n", {"Nil"}},
       {"play search-tree\ninsert m\ninsert \"two words\"\n"
@@ -211,6 +215,9 @@ TEST(QuizTest, StopsABrokenExerciseAtItsLineBeforeAnythingIsAsked) {
        "there are 49 to 65"},
       {std::string(kList) + "? found after line 65 of delete 5\n", 5,
        "line 65 ends Delete: after it, found is gone; ask after an earlier line"},
+      {"play arrays\n? p after line 47 of printwalk\n", 2,
+       "line 47 ends the body of the for loop on line 46, whose increment changes p before the "
+       "next step: what line 47 left in it is never seen; ask after another line"},
       {std::string(kList) + "? taken after line 51 of delete 5\n", 5,
        "Delete has no variable 'taken' in scope after line 51; there: list, value, found"},
       {std::string(kList) + "? node after line 41 of insert 3\n", 5,

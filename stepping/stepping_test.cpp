@@ -533,6 +533,47 @@ TEST(SteppedCopyTest, TreeAndIteratorDoWhatTheLibraryDoes) {
   CheckSameAsLibrary<TreeAndWalk>(rows, TreeState);
 }
 
+// Two arrays of five ints; each call takes the drawn value, 0 to 5, as its
+// count.
+struct TwoArrays {
+  int Source[5]{};
+  int Target[5]{};
+};
+
+std::string ArraysState(const TwoArrays& s) {
+  std::string state;
+  for (const int* array : {s.Source, s.Target}) {
+    for (int i = 0; i < 5; ++i) {
+      state += std::to_string(array[i]) + " ";
+    }
+    state += "| ";
+  }
+  return state;
+}
+
+// A row for an array routine `Function(Arguments..., count)`.
+#define DS_ARRAY_ROW(Function, ...)                                                   \
+  {                                                                                   \
+#Function, [](TwoArrays& s, int count, bool stepped) {                              \
+      stepped ? ::ds::stepped::Function(__VA_ARGS__, count) : ::ds::Function(__VA_ARGS__, count); \
+      return std::string();                                                             \
+    } \
+  }
+
+TEST(SteppedCopyTest, ArrayRoutinesDoWhatTheLibraryDoes) {
+  const std::vector<Row<TwoArrays>> rows = {
+      DS_ARRAY_ROW(FillArray, s.Source),
+      DS_ARRAY_ROW(AddTwo, s.Source),
+      DS_ARRAY_ROW(PrintArray, s.Source),
+      DS_ARRAY_ROW(PrintArrayAsArray, s.Target),
+      DS_ARRAY_ROW(PrintArrayPointerWalk, s.Source),
+      DS_ARRAY_ROW(CopyArray, s.Source, s.Target),
+      DS_ARRAY_ROW(CopyArrayPointerWalk, s.Target, s.Source),
+      DS_ARRAY_ROW(CopyArrayCondensed, s.Source, s.Target),
+  };
+  CheckSameAsLibrary<TwoArrays>(rows, ArraysState);
+}
+
 // A graph on 5 vertices; an edge to 0 or 6 is outside it, and AddEdge ignores it.
 struct SmallGraph {
   Graph Structure{5};

@@ -397,7 +397,9 @@ LocalReading ReadLocal(const Question& question, const stepping::StepList& steps
     return unreadable(function + " has no variable '" + question.Pointer +
                       "' in scope after line " + line + "; there: " + VariableNames(after->Here()));
   }
-  const Truth truth = LocalValue(*after, std::span(recorded.begin(), after), *variable);
+  const std::span<const stepping::Step> before(recorded.data(),
+                                               static_cast<std::size_t>(after - recorded.begin()));
+  const Truth truth = LocalValue(*after, before, *variable);
   LocalReading reading{truth.Answer, truth.Problem, {}};
   reading.Lines.push_back({play::LineKind::kNote, std::string(play::kNoteMark) + "the lines " +
                                                       function + " ran, up to line " + line +

@@ -376,8 +376,11 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   if (std::string problem = ParseArguments(*typed, command, arguments); !problem.empty()) {
     return ErrorStep(problem);
   }
-  transcript_.StepCalls([this](stepping::Step& step) {
+  std::vector<stepping::Name> earlierNames;
+  transcript_.StepCalls([this, &earlierNames](stepping::Step& step) {
     playground_->Name(step);
+    stepping::NameAsBefore(step, earlierNames);
+    earlierNames = step.Names;
     stepPictures_.Add(
         draw::OverlayOf(step),
         [this](const draw::Overlay& overlay, const std::vector<std::uintptr_t>& last) {

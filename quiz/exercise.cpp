@@ -262,23 +262,9 @@ std::string AnswerForName(std::string_view name) {
   return std::string(held);
 }
 
-// The name an earlier step of the call gave `address`, looking back from
-// `step`, while the call had not freed it: a node unlinked from the
-// structure is no longer reached by its links, but it is the node the
-// learner saw a step before. Null when no step named it.
-const std::string* EarlierName(std::span<const stepping::Step> before, std::uintptr_t address) {
-  for (auto step = before.rbegin(); step != before.rend() && !step->IsFreed(address); ++step) {
-    if (const std::string* name = step->NameOf(address)) {
-      return name;
-    }
-  }
-  return nullptr;
-}
-
 // What `variable` holds at `step`, as a learner answers it, or why it
-// cannot be said; `before` are the call's steps before it.
-Truth LocalValue(const stepping::Step& step, std::span<const stepping::Step> before,
-                 const stepping::Variable& variable) {
+// cannot be said.
+Truth LocalValue(const stepping::Step& step, const stepping::Variable& variable) {
   if (!variable.IsPointer) {
     if (variable.Value.empty()) {
       return {"", variable.Name + " is a whole object, not a value or a pointer"};
@@ -291,11 +277,7 @@ Truth LocalValue(const stepping::Step& step, std::span<const stepping::Step> bef
   if (step.IsFreed(variable.Pointer)) {
     return {"dangling", "", Asks::kLocal};
   }
-  const std::string* name = step.NameOf(variable.Pointer);
-  if (name == nullptr) {
-    name = EarlierName(before, variable.Pointer);
-  }
-  if (name != nullptr) {
+  if (const std::string* name = step.NameOf(variable.Pointer)) {
     return {AnswerForName(*name), "", Asks::kLocal};
   }
   return {"", variable.Name +
@@ -397,9 +379,7 @@ LocalReading ReadLocal(const Question& question, const stepping::StepList& steps
     return unreadable(function + " has no variable '" + question.Pointer +
                       "' in scope after line " + line + "; there: " + VariableNames(after->Here()));
   }
-  const std::span<const stepping::Step> before(recorded.data(),
-                                               static_cast<std::size_t>(after - recorded.begin()));
-  const Truth truth = LocalValue(*after, before, *variable);
+  const Truth truth = LocalValue(*after, *variable);
   LocalReading reading{truth.Answer, truth.Problem, {}};
   reading.Lines.push_back({play::LineKind::kNote, std::string(play::kNoteMark) + "the lines " +
                                                       function + " ran, up to line " + line +

@@ -155,6 +155,20 @@ const std::string* Step::NameOf(std::uintptr_t address) const {
   return nullptr;
 }
 
+void NameAsBefore(Step& step, const std::vector<Name>& before) {
+  for (const std::uintptr_t address : step.AddressesShown()) {
+    if (step.NameOf(address) != nullptr || step.IsFreed(address)) {
+      continue;
+    }
+    for (const Name& name : before) {
+      if (name.Address == address) {
+        step.Names.push_back(name);
+        break;
+      }
+    }
+  }
+}
+
 Recording::Recording(std::size_t limit, HeapSource heap, Observer observe)
     : limit_(limit), heap_(std::move(heap)), observe_(std::move(observe)), outer_(Now().recording) {
   Now().recording = this;

@@ -89,6 +89,13 @@ struct Step {
   const std::string* NameOf(std::uintptr_t address) const;
 };
 
+// Names, by the name the step before gave it, each address `step` shows
+// and has not named, unless the call has freed it: a node unlinked from the
+// structure, which its links no longer reach, is still the node the learner
+// saw a line before. `before` are the names of the step before, which
+// carried theirs on the same way.
+void NameAsBefore(Step& step, const std::vector<Name>& before);
+
 struct StepList {
   std::vector<Step> Steps;
   bool RanOn = false;  // the limit was reached: the rest ran without stopping

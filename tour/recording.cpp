@@ -107,6 +107,7 @@ class Recorder : public TourWriter {
     std::vector<draw::Sequence> Runs;
     std::optional<draw::Overlay> Before;
     std::vector<std::uintptr_t> Drawn;  // the nodes drawn at the call's steps so far
+    std::vector<stepping::Name> Names;  // what the step before named
     std::vector<std::vector<Shot>> Shots;
   };
 
@@ -116,6 +117,8 @@ class Recorder : public TourWriter {
     for (const WatchedRun& run : watched_) {
       run.Watched->NameInside(step);
     }
+    stepping::NameAsBefore(step, pictures.Names);
+    pictures.Names = step.Names;
     if (watched_.empty() || pictures.Shots.size() == kInsidePictures) {
       return;
     }

@@ -95,7 +95,7 @@ const hash = (page) => page.evaluate(() => decodeURIComponent(location.hash));
 const firstCommand = {
   "cursor-list": "insert 5", queue: "enqueue 5", stack: "push a", "linked-list": "insert 5",
   "sentinel-list": "insert 5", "linked-queue": "enqueue 5", "linked-stack": "push a",
-  "search-tree": "insert m", graph: "addedge 1 2",
+  "search-tree": "insert m", graph: "addedge 1 2", arrays: "copywalk",
 };
 
 test("a shared address replays its session, and typed commands extend it", async () => {

@@ -17,10 +17,9 @@ std::string Number(double value) {
   return text.str();
 }
 
-// Where an array's cells stand: a cell's width apart, one array under the
-// other, its name to the left of its first cell.
-// Rows stand far enough apart for the words of a stepped call's pointers,
-// which stand under the cells they hold.
+// Where an array's cells stand: a cell's width apart, its name to the left
+// of its first cell, and one array far enough under the other for the words
+// of a stepped call's pointers, which stand under the cells they hold.
 constexpr double kCellStep = 0.5;
 constexpr double kRowStep = 2.0;
 constexpr double kNameLeft = 1.0;

@@ -275,16 +275,15 @@ Drawing DrawText(const ArrayStack& stack, Charset charset, Ink ink) {
 
 Drawing DrawText(std::span<const NamedArray> arrays, Charset charset) {
   CellGrid table;
+  for (int i = 0; !arrays.empty() && i < arrays.front().Count; ++i) {
+    table.ColumnHeads.push_back(std::to_string(i));
+  }
   for (const NamedArray& array : arrays) {
     table.RowLabels.push_back(array.Name);
     std::vector<std::string>& row = table.Rows.emplace_back();
     for (int i = 0; i < array.Count; ++i) {
       row.push_back(std::to_string(array.Cells[i]));
     }
-    table.ColumnHeads.resize(std::max(table.ColumnHeads.size(), row.size()));
-  }
-  for (std::size_t column = 0; column < table.ColumnHeads.size(); ++column) {
-    table.ColumnHeads[column] = std::to_string(column);
   }
   return DrawTable(table, charset);
 }

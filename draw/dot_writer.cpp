@@ -35,12 +35,15 @@ std::string DotModel::Text() const {
   out << Kind << " picture {\n";
   out << "  graph [" << GraphAttributes;
   if (Placed()) {
-    // Every node is pinned where the drawing put it; neato only routes the
-    // edges (unless the drawing asked for straight ones), so a node stays
-    // put from one step to the next.
-    out << " layout=neato inputscale=72";
+    // Every node stands where the drawing put it (pos, in points), so a
+    // node stays put from one step to the next: Graphviz's nop2 lays out
+    // nothing and draws each edge straight, or as its own pos routes it.
+    // Graphviz's router is never asked: it costs a hundred times what the
+    // rest of a picture does, and a drawing that places its nodes knows
+    // where an edge must bend (or bows it, splines=curved) itself.
+    out << " layout=nop2 inputscale=72";
     if (GraphAttributes.find("splines=") == std::string::npos) {
-      out << " splines=true";
+      out << " splines=line";
     }
   }
   out << "];\n";

@@ -84,8 +84,9 @@ std::string MatrixLabel(const Graph& graph, const std::vector<int>& drawn) {
 
 // The vertices stand round a circle, clockwise from the top, each at the
 // place of its number among `places` places: the same place in every picture
-// of a graph of that many vertices. A chord between two places of a circle
-// passes by every other place, so no edge runs through a vertex.
+// of a graph of that many vertices. A chord between two places near each
+// other runs close by the places between them, which all lie outside it:
+// such an edge bows in towards the centre (EdgeRoute).
 constexpr double kMatrixAside = 0.9;
 constexpr double kMatrixCell = 0.3;
 constexpr double kSummaryRise = 0.6;
@@ -102,6 +103,71 @@ Point VertexPlace(std::size_t place, std::size_t places) {
   return {Radius(places) * std::cos(angle), Radius(places) * std::sin(angle)};
 }
 
+// A vertex's circle (up to four digits fit in 0.25 in of radius) and the
+// air an edge leaves round a vertex it does not join.
+constexpr double kVertexRadius = 0.25;
+constexpr double kVertexClearance = 0.3;
+// How far the middle control point of a bowed edge stands inside its chord.
+constexpr double kBow = 0.5;
+
+Point Along(Point from, Point to, double fraction) {
+  return {from.X + (to.X - from.X) * fraction, from.Y + (to.Y - from.Y) * fraction};
+}
+
+double Distance(Point a, Point b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+
+// The Bezier curve from `a` to `b` whose two middle control points are both
+// `c`, at `t` in [0, 1].
+Point OnCurve(Point a, Point c, Point b, double t) {
+  const double u = 1 - t;
+  const double ends = u * u * u;
+  const double last = t * t * t;
+  const double middle = 1 - ends - last;
+  return {ends * a.X + middle * c.X + last * b.X, ends * a.Y + middle * c.Y + last * b.Y};
+}
+
+// Whether the curve from `a` over `c` to `b` passes within the clearance of
+// a vertex other than its ends, by points close enough that none slips past.
+bool CurveCrosses(Point a, Point c, Point b, const std::vector<Point>& at, std::size_t i,
+                  std::size_t j) {
+  constexpr int kSamples = 64;
+  for (int sample = 0; sample <= kSamples; ++sample) {
+    const Point p = OnCurve(a, c, b, static_cast<double>(sample) / kSamples);
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      if (k != i && k != j && Distance(p, at[k]) < kVertexClearance) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The attribute that draws edge i-j of the circle `at`: none for a straight
+// edge that passes clear of every other vertex; for one that would run
+// through a vertex, its own route, a curve bowed in towards the centre,
+// from circle to circle, in points. Routing round the vertices is then never
+// asked of Graphviz, whose router costs a hundred times what the rest of
+// the picture does.
+std::string EdgeRoute(const std::vector<Point>& at, std::size_t i, std::size_t j) {
+  const Point a = at[i];
+  const Point b = at[j];
+  if (!CurveCrosses(a, Along(a, b, 0.5), b, at, i, j)) {
+    return "";
+  }
+  const Point middle = Along(a, b, 0.5);
+  const double fromCentre = std::hypot(middle.X, middle.Y);
+  const Point bow = fromCentre == 0 ? middle : Along(middle, {0, 0}, kBow / fromCentre);
+  // The curve leaves each circle where it points at the bow.
+  const Point start = Along(a, bow, kVertexRadius / Distance(a, bow));
+  const Point end = Along(b, bow, kVertexRadius / Distance(b, bow));
+  std::string pos;
+  for (const Point p : {start, bow, bow, end}) {
+    pos += (pos.empty() ? "" : " ") + std::to_string(std::lround(p.X * 72.0)) + "," +
+           std::to_string(std::lround(p.Y * 72.0));
+  }
+  return "pos=\"" + pos + "\"";
+}
+
 }  // namespace
 
 Picture Draw(const Graph& graph) {
@@ -112,12 +178,13 @@ Picture Draw(const Graph& graph) {
   int edgeCount = 0;
   const std::size_t places = whole ? static_cast<std::size_t>(graph.VertexCount)
                                    : static_cast<std::size_t>(kMostVerticesDrawn);
+  std::vector<Point> at;
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     const std::string number = std::to_string(drawn[i]);
     dot.Node(Vertex(drawn[i]), "shape=circle label=\"" + number + "\"",
              {Vertex(drawn[i]), number, ""});
-    const Point at = VertexPlace(whole ? static_cast<std::size_t>(drawn[i] - 1) : i, places);
-    dot.Place(Vertex(drawn[i]), at.X, at.Y);
+    at.push_back(VertexPlace(whole ? static_cast<std::size_t>(drawn[i] - 1) : i, places));
+    dot.Place(Vertex(drawn[i]), at.back().X, at.back().Y);
   }
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     // A set diagonal cell is an edge from a vertex to itself: a loop.
@@ -128,7 +195,7 @@ Picture Draw(const Graph& graph) {
     }
     for (std::size_t j = i + 1; j < drawn.size(); ++j) {
       if (IsEdge(graph, drawn[i], drawn[j])) {
-        dot.Edge(Vertex(drawn[i]), Vertex(drawn[j]));
+        dot.Edge(Vertex(drawn[i]), Vertex(drawn[j]), EdgeRoute(at, i, j));
         edges += (edgeCount++ == 0 ? ": " : ", ") + std::to_string(drawn[i]) + "-" +
                  std::to_string(drawn[j]);
       }

@@ -46,7 +46,7 @@ extern "C" void NoteInterrupt(int /*signal*/) { interrupted = 1; }
 
 bool Interrupted() { return interrupted != 0; }
 
-// Takes the request: true once for each Ctrl-C since the last time.
+// Whether Ctrl-C was pressed since the request was last taken; takes it.
 bool TakeInterrupt() {
   const bool asked = Interrupted();
   interrupted = 0;

@@ -1,10 +1,12 @@
 #include "dstour/play_command.h"
 
 #include <editline/readline.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +33,52 @@ namespace {
 
 constexpr int kScriptError = 1;
 constexpr int kUsageError = 2;
+constexpr int kStopped = 128 + SIGINT;  // as a shell reports a program that Ctrl-C ended
+
+// Ctrl-C asks a long script or a long walk through a call's steps to stop.
+// The handler only notes the request; the session looks at it between
+// lines and between steps, never inside a structure's call, so that what
+// it stops leaves the structure whole.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a signal handler writes it
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void NoteInterrupt(int /*signal*/) { interrupted = 1; }
+
+bool Interrupted() { return interrupted != 0; }
+
+// Whether Ctrl-C was pressed since the request was last taken; takes it.
+bool TakeInterrupt() {
+  const bool asked = Interrupted();
+  interrupted = 0;
+  return asked;
+}
+
+// Catches Ctrl-C while it lives, and gives SIGINT its old handler back at
+// the end.
+class InterruptCatcher {
+ public:
+  InterruptCatcher() {
+    struct sigaction catcher {};
+    catcher.sa_handler = NoteInterrupt;
+    sigemptyset(&catcher.sa_mask);
+    catcher.sa_flags = SA_RESTART;  // reading and writing go on after a Ctrl-C
+    sigaction(SIGINT, &catcher, &before_);
+  }
+  ~InterruptCatcher() { sigaction(SIGINT, &before_, nullptr); }
+  InterruptCatcher(const InterruptCatcher&) = delete;
+  InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+ private:
+  struct sigaction before_ {};
+};
+
+// The set holding SIGINT alone, for a thread to block or unblock it.
+sigset_t InterruptOnly() {
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, SIGINT);
+  return only;
+}
 
 struct Settings {
   play::Options Options;
@@ -78,16 +126,54 @@ void Keep(std::string_view typed, const play::Step& step, const Front& front) {
   }
 }
 
-// A step typed at the terminal is shown at once; a script's transcript is
-// written in large blocks.
-void Show(std::string_view typed, const play::Step& step, const Front& front) {
-  const std::vector<play::Line> lines = FoldedToTerminal(step.Lines, front.Chosen.Options.Charset);
-  for (const auto& line : lines) {
+// Lines folded to the terminal and coloured. Typed at the terminal, they
+// are shown at once; a script's transcript is written in large blocks.
+void Print(const std::vector<play::Line>& lines, const Front& front) {
+  for (const auto& line : FoldedToTerminal(lines, front.Chosen.Options.Charset)) {
     const char* start = front.Chosen.Colour ? ColourOf(line.Kind) : "";
     std::cout << start << line.Text << (*start != '\0' ? "\033[0m" : "") << '\n';
   }
   if (front.Chosen.Interactive) {
     std::cout << std::flush;
+  }
+}
+
+// Lines `begin` to `end` of a step.
+void PrintLines(const play::Step& step, std::size_t begin, std::size_t end, const Front& front) {
+  const auto at = [&](std::size_t index) {
+    return step.Lines.begin() + static_cast<std::ptrdiff_t>(index);
+  };
+  Print(std::vector<play::Line>(at(begin), at(end)), front);
+}
+
+// Steps `first` to `end` of the last stepped call, each made as it is
+// shown (the session leaves them out of its transcript). Ctrl-C stops the
+// walk before the next step, and one line says what was not shown; gives
+// whether every step was shown.
+bool PrintSteps(std::size_t first, std::size_t end, const Front& front) {
+  for (std::size_t index = first; index < end; ++index) {
+    if (Interrupted()) {
+      const std::size_t count = front.Played.StepCount();
+      Print({{play::LineKind::kNote, std::string(play::kNoteMark) + "Ctrl-C: steps " +
+                                         std::to_string(index + 1) + " to " +
+                                         std::to_string(count) + " of " + std::to_string(count) +
+                                         " are not shown; the call ran whole"}},
+            front);
+      return false;
+    }
+    Print(front.Played.StepLinesOf(index), front);
+  }
+  return true;
+}
+
+// What a line did; a stepped call's steps where its transcript has them.
+void Show(std::string_view typed, const play::Step& step, const Front& front) {
+  if (step.Stepped.empty()) {
+    Print(step.Lines, front);
+  } else {
+    PrintLines(step, 0, step.Stepped.front(), front);
+    PrintSteps(0, step.Stepped.size() - 1, front);
+    PrintLines(step, step.Stepped.back(), step.Lines.size(), front);
   }
   Keep(typed, step, front);
 }
@@ -100,29 +186,20 @@ void ShowError(const std::string& message, bool colour) {
   }
 }
 
-// Lines `begin` to `end` of a step, coloured as Show colours them.
-void ShowLines(const play::Step& step, std::size_t begin, std::size_t end, const Front& front) {
-  for (std::size_t at = begin; at < end; ++at) {
-    const play::Line& line = step.Lines[at];
-    const char* start = front.Chosen.Colour ? ColourOf(line.Kind) : "";
-    std::cout << start << line.Text << (*start != '\0' ? "\033[0m" : "") << '\n';
-  }
-  std::cout << std::flush;
-}
-
 // A stepped call at the terminal, one step at a time: Enter or n shows the
-// next, b the one before, c all that are left, q none of them; then what
-// the call gave back and printed, as the plain command shows it.
+// next, b the one before, c all that are left, q (or Ctrl-C) none of them;
+// then what the call gave back and printed, as the plain command shows it.
 void ShowStepping(std::string_view typed, const play::Step& step, const Front& front) {
-  const std::vector<std::size_t>& starts = step.Stepped;
-  const std::size_t steps = starts.size() - 1;
-  ShowLines(step, 0, starts.front(), front);
+  const std::size_t steps = step.Stepped.size() - 1;
+  PrintLines(step, 0, step.Stepped.front(), front);
   for (std::size_t shown = 0; shown < steps;) {
-    ShowLines(step, starts[shown], starts[shown + 1], front);
-    if (shown + 1 == steps) {
+    if (!PrintSteps(shown, shown + 1, front) || shown + 1 == steps) {
       break;
     }
     char* typedKey = readline("step: Enter or n next, b back, c to the end, q stop> ");
+    if (typedKey == nullptr) {
+      std::cout << (TakeInterrupt() ? "^C\n" : "\n");  // Ctrl-C or the end of input: as q
+    }
     const std::string key = typedKey == nullptr ? "q" : typedKey;
     std::free(typedKey);  // NOLINT(cppcoreguidelines-no-malloc): readline mallocs the line
     if (key.empty() || key == "n") {
@@ -130,13 +207,13 @@ void ShowStepping(std::string_view typed, const play::Step& step, const Front& f
     } else if (key == "b") {
       shown = shown == 0 ? 0 : shown - 1;
     } else if (key == "c") {
-      ShowLines(step, starts[shown + 1], starts.back(), front);
+      PrintSteps(shown + 1, steps, front);
       break;
     } else if (key == "q") {
       break;
     }
   }
-  ShowLines(step, starts.back(), step.Lines.size(), front);
+  PrintLines(step, step.Stepped.back(), step.Lines.size(), front);
   Keep(typed, step, front);
 }
 
@@ -144,7 +221,12 @@ int PlayInteractively(const Front& front) {
   play::Session& session = front.Played;
   const std::string prompt = std::string(session.StructureName()) + "> ";
   for (;;) {
+    TakeInterrupt();  // a Ctrl-C before the prompt has stopped what it could
     char* typed = readline(prompt.c_str());
+    if (typed == nullptr && TakeInterrupt()) {
+      std::cout << "^C\n";  // Ctrl-C at the prompt drops the line typed so far
+      continue;
+    }
     if (typed == nullptr) {
       std::cout << '\n';
       break;
@@ -174,16 +256,25 @@ int PlayInteractively(const Front& front) {
 }
 
 // A line that cannot be run goes to the page alone; the terminal is told
-// FILE:LINE: why, after the session's end.
+// FILE:LINE: why, after the session's end. Ctrl-C stops the script before
+// its next line, and the session ends there as at the end of the script.
 int PlayScript(std::istream& input, const std::string& name, const Front& front) {
-  const auto error =
-      play::RunScript(front.Played, input, [&](std::string_view typed, const play::Step& step) {
+  const auto error = play::RunScript(
+      front.Played, input,
+      [&](std::string_view typed, const play::Step& step) {
         if (step.Error.empty()) {
           Show(typed, step, front);
         } else {
           Keep(typed, step, front);
         }
-      });
+      },
+      Interrupted);
+  if (error && error->Stopped) {
+    std::cout << std::flush;
+    std::cerr << name << ':' << error->Line
+              << ": stopped by Ctrl-C: this line and those after it did not run" << std::endl;
+    return kStopped;
+  }
   if (error && error->Unreadable) {
     std::cerr << "dstour play: cannot read " << name << ": " << error->Message << std::endl;
     return kUsageError;
@@ -271,6 +362,9 @@ std::string StructuresAndCommands() {
   }
   return text + "A search tree holds at most " + std::to_string(play::kTreeHeightLimit) +
          " levels: an insert that would go deeper is refused.\n"
+         "Ctrl-C stops a script, or a call's steps being shown, before the next line or step; "
+         "a call always runs whole. A script stopped so ends with FILE:LINE: stopped by Ctrl-C "
+         "and exit status 130, the structure torn down.\n"
          "Example: dstour play linked-list --form record, then insert 5, reset, read, quit.";
 }
 
@@ -332,13 +426,24 @@ int RunPlay(int argc, char** argv) {
   options.Charset = ascii ? draw::Charset::kAscii : draw::Charset::kUnicode;
   options.Ink = settings.Colour ? draw::Ink::kFaint : draw::Ink::kMarked;
   options.Heap = &LiveHeap;
+  options.WriteSteps = false;  // Show makes each step's lines as it shows them
   if (const std::string problem = play::CheckOptions(options); !problem.empty()) {
     std::cerr << "dstour play: " << problem << '\n';
     return kUsageError;
   }
   // The tree's operations recurse once per level: the session runs on a
-  // stack deep enough for the tallest tree it lets an insert make.
-  const int status = RunOnDeepStack(play::kSessionStackBytes, [&] { return Play(settings); });
+  // stack deep enough for the tallest tree it lets an insert make. Ctrl-C
+  // goes to that thread alone, so that it is the one whose reading at the
+  // prompt the key interrupts.
+  const InterruptCatcher catcher;
+  const sigset_t interrupt = InterruptOnly();
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &interrupt, &before);
+  const int status = RunOnDeepStack(play::kSessionStackBytes, [&] {
+    pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
+    return Play(settings);
+  });
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   if (status < 0) {
     std::cerr << "dstour play: cannot start a thread with a stack deep enough for the tree\n";
     return kScriptError;

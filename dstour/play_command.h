@@ -11,7 +11,10 @@ namespace ds::dstour {
 // structure, and its transcript is written to standard output; with --html,
 // the session is also written as one page to FILE. `argv[0]` is
 // "play". Gives the exit status: 0, 1 when a script line is bad (after
-// FILE:LINE: message on standard error), 2 for wrong arguments.
+// FILE:LINE: message on standard error), 2 for wrong arguments, 130 when
+// Ctrl-C stopped a script (after FILE:LINE: stopped by Ctrl-C ...).
+// Ctrl-C stops a script or a call's steps being shown at the next line or
+// step, never inside a structure's call.
 int RunPlay(int argc, char** argv);
 
 }  // namespace ds::dstour

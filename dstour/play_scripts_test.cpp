@@ -385,6 +385,9 @@ TEST(PlayHelpTest, ListsEveryStructureWithItsCommandsOnOneLine) {
            "inorder, preorder, postorder, printindented [DEPTH], clear, reset, advance, "
            "resetreverse, advancereverse, read, isend\n",
            "A search tree holds at most 10000 levels: an insert that would go deeper is refused.\n",
+           "Ctrl-C stops a script, or a call's steps being shown, before the next line or step; a "
+           "call always runs whole. A script stopped so ends with FILE:LINE: stopped by Ctrl-C and "
+           "exit status 130, the structure torn down.\n",
        }) {
     EXPECT_NE(result.Out.find(line), std::string::npos) << line;
   }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "testing/process.h"
+#include "testing/temporary_directory.h"
 
 namespace ds {
 namespace {
@@ -43,12 +45,13 @@ class Terminal {
     return Tmux(arguments).Out;
   }
 
-  // Waits until the screen shows `text`; gives the screen then, or the last
-  // screen seen when it never does.
-  std::string WaitFor(const std::string& text) const {
+  // Waits until the screen (with `flags`, as Screen takes them) shows
+  // `text`; gives the screen then, or the last screen seen when it never
+  // does.
+  std::string WaitFor(const std::string& text, const std::vector<std::string>& flags = {}) const {
     std::string screen;
     for (int attempt = 0; attempt < 200; ++attempt) {
-      screen = Screen();
+      screen = Screen(flags);
       if (screen.find(text) != std::string::npos) {
         break;
       }
@@ -265,6 +268,130 @@ TEST(PlayTerminalTest, StepsADeleteOneLineAtATime) {
   terminal.Type("quit");
   terminal.Press("Enter");
   terminal.WaitFor("0 blocks, 0 bytes");
+}
+
+// The screen without the ^C that the terminal echoes where the key was
+// pressed, and without what follows the last line written: blanks, and
+// tmux's own line when the program has ended.
+std::string Written(std::string screen) {
+  for (std::size_t at = screen.find("^C"); at != std::string::npos; at = screen.find("^C")) {
+    screen.erase(at, 2);
+  }
+  screen = screen.substr(0, screen.find("\nPane is dead"));
+  return screen.substr(0, screen.find_last_not_of(" \n") + 1) + '\n';
+}
+
+// Ctrl-C during a long script stops it before its next line: the line
+// before it ran whole, the stack is torn down as at the script's end, the
+// line is named, and the status is 130.
+TEST(PlayTerminalTest, CtrlCStopsALongScriptBeforeItsNextLine) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const testing::TemporaryDirectory directory;
+  const std::string script = (directory.Path() / "long.play").string();
+  {
+    std::ofstream lines(script);
+    for (int pair = 0; pair < 100000; ++pair) {
+      lines << "push a\npop\n";
+    }
+  }
+  const Terminal terminal;
+  // bash waits for dstour and goes on when it exits by itself.
+  Start(terminal,
+        "bash -c '" + std::string(DSTOUR_PATH) + " play linked-stack --script " + script +
+            "; echo exit status $?'",
+        100);
+  terminal.WaitFor("stack.Pop();");
+  terminal.Press("C-c");
+  const std::string screen = Written(terminal.WaitFor("exit status"));
+  const std::size_t named = screen.rfind(script + ':');
+  ASSERT_NE(named, std::string::npos) << screen;
+  const long stoppedAt = std::stol(screen.substr(named + script.size() + 1));
+  ASSERT_GT(stoppedAt, 1);
+  ASSERT_LE(stoppedAt, 200000);
+  // The odd lines push, the even ones pop.
+  const std::string lastRun = stoppedAt % 2 == 0 ? "stack.Push('a');\n"
+                                                   "┌─────┐\n"
+                                                   "│ 'a' │──▶ null\n"
+                                                   "└─────┘\n"
+                                                   "   ▲\n"
+                                                   "  Top\n"
+                                                   "* changed: new node 'a'; Top now 'a'\n"
+                                                   "// live heap: 1 block, 16 bytes\n"
+                                                 : "stack.Pop();\n"
+                                                   "  -> 'a'\n"
+                                                   "Top ──▶ null\n"
+                                                   "* changed: node 'a' freed; Top now null\n"
+                                                   "// live heap: 0 blocks, 0 bytes\n";
+  EXPECT_TRUE(screen.ends_with(lastRun +
+                               "}  // the end of stack's scope: ~LinkedStack() frees every node\n"
+                               "// live heap: 0 blocks, 0 bytes\n" +
+                               script + ':' + std::to_string(stoppedAt) +
+                               ": stopped by Ctrl-C: this line and those after it did not run\n"
+                               "exit status 130\n"))
+      << screen;
+}
+
+// Ctrl-C while `c` walks through a long call's steps stops the walk before
+// the next step; what the call left is shown, and the session goes on from
+// the prompt. Ctrl-C at the prompt drops the line typed.
+TEST(PlayTerminalTest, CtrlCStopsAWalkThroughStepsAndTheSessionGoesOn) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const Terminal terminal;
+  Start(terminal, std::string(DSTOUR_PATH) + " play linked-list", 100);
+  terminal.WaitFor("linked-list>");
+  std::vector<std::string> keys{"send-keys", "-t", "play"};
+  for (int key = 1; key <= 100; ++key) {
+    keys.insert(keys.end(), {"insert " + std::to_string(key), "Enter"});
+  }
+  terminal.Tmux(keys);
+  terminal.WaitFor("// live heap: 100 blocks, 2400 bytes\nlinked-list>");
+  // 1 was inserted first: Delete walks past every other node to it.
+  terminal.Type("step delete 1");
+  terminal.Press("Enter");
+  terminal.WaitFor("step: Enter or n next, b back, c to the end, q stop>");
+  terminal.Type("c");
+  terminal.Press("Enter");
+  terminal.WaitFor("// step 5 of 206", {"-S", "-"});
+  terminal.Press("C-c");
+  const std::string left =
+      "* changed: node 1 freed; 2.Next now null\n"
+      "// live heap: 99 blocks, 2376 bytes\n"
+      "linked-list>\n";
+  terminal.WaitFor(left);
+  const std::string screen = Written(terminal.Screen({"-J", "-S", "-"}));
+  EXPECT_TRUE(screen.ends_with(left)) << screen;
+  const std::string notShown = "// Ctrl-C: steps ";
+  const std::size_t note = screen.rfind(notShown);
+  ASSERT_NE(note, std::string::npos) << screen;
+  const long firstNotShown = std::stol(screen.substr(note + notShown.size()));
+  EXPECT_GT(firstNotShown, 5);
+  EXPECT_NE(screen.find(notShown + std::to_string(firstNotShown) +
+                            " to 206 of 206 are not shown; the call ran whole\n"
+                            "        ┌─────┐    ┌────┐",
+                        note),
+            std::string::npos)
+      << screen;
+
+  terminal.Type("insert 7");
+  terminal.Press("C-c");
+  terminal.WaitFor("linked-list> insert 7^C\nlinked-list>");
+  terminal.Type("search 2");
+  terminal.Press("Enter");
+  EXPECT_NE(terminal.WaitFor("list.Search(2);")
+                .find("linked-list> insert 7^C\n"
+                      "linked-list> search 2\n"
+                      "list.Search(2);\n"
+                      "  -> true\n"),
+            std::string::npos)
+      << terminal.Screen();
+  terminal.Type("quit");
+  terminal.Press("Enter");
+  EXPECT_NE(terminal.WaitFor("0 blocks, 0 bytes").find("// live heap: 0 blocks, 0 bytes"),
+            std::string::npos);
 }
 
 // An exercise at the terminal: a right answer, then a wrong one, which

@@ -18,11 +18,15 @@ bool ReadFailed(std::istream& script) {
 
 }  // namespace
 
-std::optional<ScriptError> RunScript(Session& session, std::istream& script,
-                                     const StepShown& show) {
+std::optional<ScriptError> RunScript(Session& session, std::istream& script, const StepShown& show,
+                                     const StopAsked& stop) {
   std::string line;
   long number = 1;
   for (; std::getline(script, line); ++number) {
+    if (stop && stop()) {
+      show("", session.Finish());
+      return ScriptError{number, "stopped before this line", false, true};
+    }
     const Step step = session.Run(line);
     show(line, step);
     if (!step.Error.empty()) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "play/playground.h"
+#include "play/script.h"
 
 namespace ds::play {
 namespace {
@@ -614,6 +615,39 @@ TEST(SessionTest, StepLinesAreMadeWhenAskedAsTheTranscriptWritesThem) {
     }
     EXPECT_EQ(asked.StepLinesOf(0).front().Text, written.StepLinesOf(0).front().Text);
   }
+}
+
+// A stop asked for while a line runs takes effect before the next line: the
+// line ran whole, the session is finished as at the end of the script, and
+// the line not run is named.
+TEST(RunScriptTest, StopsBeforeTheNextLineAndFinishesTheSession) {
+  Options options;
+  options.Structure = "linked-stack";
+  options.ChosenForm = Form::kClass;
+  Session session(options);
+  session.Start();
+  std::istringstream script("push a\npush b\npush c\n");
+  bool stopAsked = false;
+  std::string shown;
+  const auto stopped = RunScript(
+      session, script,
+      [&](std::string_view typed, const Step& step) {
+        shown += "> " + std::string(typed) + "\n" + Text(step);
+        stopAsked = typed == "push b";
+      },
+      [&] { return stopAsked; });
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(stopped->Line, 3);
+  EXPECT_TRUE(stopped->Stopped);
+  EXPECT_FALSE(stopped->Unreadable);
+  EXPECT_TRUE(session.Ended());
+  EXPECT_EQ(shown,
+            "> push a\n"
+            "stack.Push('a');\n"
+            "> push b\n"
+            "stack.Push('b');\n"
+            "> \n"
+            "}  // the end of stack's scope: ~LinkedStack() frees every node\n");
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 // while it replays them: the replay yields to the browser every few
 // milliseconds, only the last steps are kept in the page (earlier ones come
 // back on request), and a picture is rendered only when it is about to be
-// seen and dropped when it is far out of view.
+// seen and dropped when it is far out of view. Stop ends a replay before its
+// next line, never inside a call: the session goes on from there.
 //
 // A picture drawn after a typed command moves the reader's eye from the
 // picture before it: see "Moves between pictures" below.
@@ -40,6 +41,7 @@ const page = {
   prompt: document.getElementById("prompt"),
   run: document.getElementById("run"),
   clear: document.getElementById("clear"),
+  stop: document.getElementById("stop"),
   status: document.getElementById("status"),
   motion: document.getElementById("motion"),
   motionNote: document.getElementById("motion-note"),
@@ -55,6 +57,7 @@ let taken = [];      // every step of the session: {typed, step}
 let stepped = null;  // the step whose stepped call the session still has pictures of
 let loading = null;  // {stepping, timer}: the last stepped call, whose steps are still coming
 let firstShown = 0;  // the index in taken of the first step in the page
+let stopAsked = false;  // Stop was pressed during a replay
 const recall = [];   // the lines typed, for Up and Down
 let recallAt = 0;
 
@@ -492,6 +495,7 @@ function setRunning(running) {
 function endSession() {
   clearTimeout(loading?.timer);
   loading = null;
+  page.stop.hidden = true;
   if (session) call("ds_play_finish");
   page.steps.removeAttribute("aria-busy");
   session = null;
@@ -579,36 +583,59 @@ function run(typed, { picture = true, show = true } = {}) {
 
 const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
 
+// After Stop, the last step run gets the picture of the structure as the
+// replay left it, unless it has one or changed nothing.
+function pictureLastStep() {
+  const { step } = taken.at(-1);
+  if (step.dot || step.error || step.ended) return;
+  const { dot, alt } = call("ds_play_picture");
+  Object.assign(step, { dot, alt, pictureSkipped: false });
+}
+
 // Replays the lines of an address, a slice at a time. Only the last
 // kKeptSteps steps are given pictures; the page shows the steps when the
-// replay is done.
+// replay is done. Gives how many lines ran, or null when a newer address
+// took the page over.
 async function replay(commands, opened) {
   setRunning(false);
+  stopAsked = false;
+  page.stop.hidden = false;
   page.steps.setAttribute("aria-busy", "true");
   page.status.textContent = `Replaying the address: ${commands.length} lines...`;
   let sliceStart = performance.now();
-  for (let i = 0; i < commands.length; ++i) {
-    if (run(commands[i], { picture: i >= commands.length - kKeptSteps, show: false })) break;
+  let ran = 0;
+  while (ran < commands.length && !stopAsked) {
+    if (run(commands[ran], { picture: ran >= commands.length - kKeptSteps, show: false })) {
+      ++ran;
+      break;
+    }
+    ++ran;
     // A stepped call's steps come in turns of their own.
-    while (loading && i + 1 < commands.length) {
+    while (loading && ran < commands.length) {
       await nextTurn();
-      if (opened !== opening) return false;
+      if (opened !== opening) return null;
     }
     if (performance.now() - sliceStart > kSliceMs) {
-      page.status.textContent = `Replaying the address: line ${i + 1} of ${commands.length}...`;
+      page.status.textContent = `Replaying the address: line ${ran} of ${commands.length}...`;
       await nextTurn();
-      if (opened !== opening) return false;  // the steps are the newer session's now
+      if (opened !== opening) return null;  // the steps are the newer session's now
       sliceStart = performance.now();
     }
   }
+  page.stop.hidden = true;
+  const stopped = ran < commands.length && !taken.at(-1).step.ended;
+  if (stopped) pictureLastStep();
   page.steps.removeAttribute("aria-busy");
   showLastSteps();
   if (!taken.at(-1).step.ended) {
     setRunning(true);
-    page.status.textContent = "Type a command and press Enter; help lists them. Up and Down walk the history.";
+    page.status.textContent = stopped
+      ? `Stopped at line ${ran + 1} of ${commands.length}: it and the lines after it did not run. `
+        + "Type a command and press Enter."
+      : "Type a command and press Enter; help lists them. Up and Down walk the history.";
   }
   focusStepper();
-  return true;
+  return ran;
 }
 
 // Opens the session the address describes, or says why it cannot.
@@ -624,8 +651,9 @@ async function openAddress() {
   }
   written = location.hash;
   if (!start(asked.name, asked.form, asked.size)) return;
-  if (!(await replay(asked.commands, opened))) return;
-  recall.push(...asked.commands);
+  const ran = await replay(asked.commands, opened);
+  if (ran === null) return;
+  recall.push(...asked.commands.slice(0, ran));
   recallAt = recall.length;
   writeAddress();
 }
@@ -639,6 +667,10 @@ page.choose.addEventListener("submit", (event) => {
 });
 
 page.structure.addEventListener("change", fillForms);
+
+page.stop.addEventListener("click", () => {
+  stopAsked = true;
+});
 
 page.commandLine.addEventListener("submit", (event) => {
   event.preventDefault();

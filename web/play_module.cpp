@@ -12,6 +12,9 @@
 //                                 was a stepped call (web/step_json.h)
 //   ds_play_step_picture(index)   {"dot", "alt"}: the structure at step
 //                                 `index` (from 0) of that call, or {"error"}
+//   ds_play_picture()             {"dot", "alt"}: the structure as it is now,
+//                                 for a replay stopped where its steps had
+//                                 no pictures; or {"error"}
 //
 // A step is {"error", "lines": [{"kind", "text"}], "ended", "dot", "alt"}:
 // the same transcript lines as the terminal's, and the structure's picture
@@ -142,6 +145,18 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_step_picture(int index) {
     return Answer(json.Text());
   }
   const ds::draw::Picture picture = session->StepPicture(static_cast<std::size_t>(index));
+  json.Field("dot", picture.Dot);
+  json.Field("alt", picture.Alt);
+  return Answer(json.Text());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ds_play_picture() {
+  ds::web::JsonObject json;
+  if (!session || session->Ended()) {
+    json.Field("error", "no session");
+    return Answer(json.Text());
+  }
+  const ds::draw::Picture picture = session->Picture();
   json.Field("dot", picture.Dot);
   json.Field("alt", picture.Alt);
   return Answer(json.Text());

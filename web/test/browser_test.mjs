@@ -305,6 +305,49 @@ test("a link of 1,000 commands shows its last step, with pictures only near the 
   await page.close();
 });
 
+// Presses Stop the moment the page first says how far its replay has come:
+// as a person would while a long link replays, at a moment the test can
+// count on.
+function stopWhenReplaying() {
+  document.addEventListener("DOMContentLoaded", () => {
+    const status = document.getElementById("status");
+    const watcher = new MutationObserver(() => {
+      if (!status.textContent.startsWith("Replaying the address: line ")) return;
+      watcher.disconnect();
+      document.getElementById("stop").click();
+    });
+    watcher.observe(status, { childList: true, characterData: true, subtree: true });
+  });
+}
+
+test("Stop ends a long link's replay before its next line, and the session goes on from there", async () => {
+  const commands = [];
+  for (let i = 1; i <= 3000; ++i) commands.push(`insert ${i}`);
+  const page = await open(`#linked-list/class/${commands.join(";")}`, 1000, stopWhenReplaying);
+  const ran = (await taken(page)) - 1;  // the declaration is the first step
+  assert.ok(ran > 0 && ran < commands.length, `${ran} lines ran`);
+  assert.equal(await page.$eval("#status", (status) => status.textContent),
+    `Stopped at line ${ran + 1} of 3000: it and the lines after it did not run. `
+    + "Type a command and press Enter.");
+  assert.equal(await page.$eval("#stop", (stop) => stop.hidden), true);
+  const last = (await steps(page)).at(-1);
+  assert.equal(last.typed, `> insert ${ran}`);
+  assert.ok(last.nodes > 0, "the last line run shows the list as the replay left it");
+  assert.equal(await hash(page), `#linked-list/class/${commands.slice(0, ran).join(";")}`);
+
+  await type(page, `search ${ran}`);
+  assert.ok((await steps(page)).at(-1).text.includes("  -> true"));
+  await type(page, `search ${ran + 1}`);
+  assert.ok((await steps(page)).at(-1).text.includes("  -> false"), "the line stopped at did not run");
+  await type(page, `insert ${ran + 1}`);
+  assert.deepEqual((await steps(page)).at(-1).code, [`list.Insert(${ran + 1});`]);
+  assert.equal(await hash(page),
+    `#linked-list/class/${[...commands.slice(0, ran), `search ${ran}`, `search ${ran + 1}`,
+      `insert ${ran + 1}`].join(";")}`);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 // Opens any page of the site at `width` and waits until it has loaded; the
 // playground's pages wait until their session has settled too.
 async function openPage(path, width) {

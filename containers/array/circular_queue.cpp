@@ -21,22 +21,12 @@ void QueueReport(const int* data, int size, int head, int tail) {
   report::Rule();
   report::EmptyLine();
 }
-
-// The slot that follows `slot` in a ring of `slots` slots: the next one, and
-// slot 0 after the last. A comparison does what (slot + 1) % slots does for
-// every slot of the ring, without the division. The wrap is marked rare so
-// that compilers make it a branch, which the processor predicts, and not a
-// conditional move, which would hold each index until the one before it is
-// known: a queue filled or emptied in a loop would then run one index step
-// at a time.
+// The slot after `slot` in a ring of `slots` slots, 0 after the last: (slot + 1) % slots without
+// the division. The wrap is marked rare: a predicted branch, not a cmov chaining index to index.
 int SlotAfter(int slot, int slots) {
-  const int next = slot + 1;
-  if (__builtin_expect_with_probability(static_cast<long>(next < slots), 1, 0.999) != 0) {
-    return next;
-  }
-  return 0;
+  // NOLINTNEXTLINE(readability-implicit-bool-conversion): the builtin takes the test as a long
+  return __builtin_expect_with_probability(slot + 1 < slots, 1, 0.999) != 0 ? slot + 1 : 0;
 }
-
 }  // namespace
 
 // The record.

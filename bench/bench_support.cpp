@@ -2,9 +2,15 @@
 
 #include <malloc.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define DS_BENCH_CALLGRIND 1
+#endif
+
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <string>
 #include <tuple>
 
 namespace ds::bench {
@@ -58,6 +64,11 @@ const std::vector<std::string>& Keys(int n, int length, Order order) {
   return keys;
 }
 
+// The name of the benchmark running, "group/subject/n", and whether its
+// loop's instructions are being counted (under callgrind, from LoopStart).
+std::string running;
+bool counting = false;
+
 }  // namespace
 
 const std::vector<int>& Shuffled(int n, unsigned seed) {
@@ -85,9 +96,26 @@ const std::vector<std::string>& SearchOrder(int n, int length) {
 
 void TidyHeap() { malloc_trim(0); }
 
+HeapFigures LoopStart() {
+#ifdef DS_BENCH_CALLGRIND
+  if (RUNNING_ON_VALGRIND != 0U) {
+    CALLGRIND_ZERO_STATS;
+    counting = true;
+  }
+#endif
+  return Heap();
+}
+
 void CountOperations(benchmark::State& state, std::int64_t per_iteration,
                      const HeapFigures& start) {
   const std::int64_t operations = state.iterations() * per_iteration;
+#ifdef DS_BENCH_CALLGRIND
+  if (counting) {
+    const std::string description = "dsbench-loop " + running + " " + std::to_string(operations);
+    CALLGRIND_DUMP_STATS_AT(description.c_str());
+    counting = false;
+  }
+#endif
   state.SetItemsProcessed(operations);
   const long long allocations = Heap().Allocations - start.Allocations;
   state.counters["allocs_per_op"] =
@@ -100,8 +128,12 @@ void ReportBytes(benchmark::State& state, long long bytes, int n) {
 
 void Register(const std::string& group, const std::string& subject,
               void (*function)(benchmark::State&), std::initializer_list<int> sizes) {
+  const std::string name = group + "/" + subject;
   benchmark::internal::Benchmark* registered =
-      benchmark::RegisterBenchmark((group + "/" + subject).c_str(), function);
+      benchmark::RegisterBenchmark(name.c_str(), [name, function](benchmark::State& state) {
+        running = name + "/" + std::to_string(state.range(0));
+        function(state);
+      });
   for (int n : sizes) {
     registered->Arg(n);
   }

@@ -69,9 +69,16 @@ T& Built(const std::vector<Value>& values) {
   return *structure;
 }
 
+// The heap figures taken just before a benchmark's timed loop. Under
+// callgrind it also sets the count of instructions to 0, so that what
+// CountOperations hands callgrind are the loop's instructions alone.
+HeapFigures LoopStart();
+
 // Reports the operations done by the loop just ended (`per_iteration` each
 // time round) and the allocations each made, counted from `start`, taken
-// just before the loop.
+// just before the loop. Under callgrind, after a LoopStart, it also has
+// callgrind write out the loop's instructions, described as
+// "dsbench-loop NAME OPERATIONS" (bench/compare --instructions reads them).
 void CountOperations(benchmark::State& state, std::int64_t per_iteration, const HeapFigures& start);
 
 // Reports bytes_per_element: `bytes` held for `n` elements.

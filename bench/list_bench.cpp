@@ -97,7 +97,7 @@ void ListInsert(benchmark::State& state) {
     }
     ReportBytes(state, Heap().Bytes - before + static_cast<long long>(sizeof list), Size(state));
   }
-  const HeapFigures start = Heap();
+  const HeapFigures start = LoopStart();
   for (auto _ : state) {
     List list;
     for (int value : values) {
@@ -114,7 +114,7 @@ void ListSearch(benchmark::State& state) {
   const List& list = Built<List>(Shuffled(Size(state), 1));
   const std::vector<int>& keys = Shuffled(Size(state), 2);
   std::size_t next = 0;
-  const HeapFigures start = Heap();
+  const HeapFigures start = LoopStart();
   for (auto _ : state) {
     benchmark::DoNotOptimize(list.Search(keys[next]));
     next = next + 1 == keys.size() ? 0 : next + 1;
@@ -133,7 +133,7 @@ void ListDelete(benchmark::State& state) {
   }
   const std::vector<int>& keys = Shuffled(Size(state), 2);
   std::size_t next = 0;
-  const HeapFigures start = Heap();
+  const HeapFigures start = LoopStart();
   for (auto _ : state) {
     list.Delete(keys[next]);
     list.Insert(keys[next]);
@@ -146,7 +146,7 @@ void ListDelete(benchmark::State& state) {
 template <class List>
 void ListWalk(benchmark::State& state) {
   List& list = Built<List>(Shuffled(Size(state), 1));
-  const HeapFigures start = Heap();
+  const HeapFigures start = LoopStart();
   for (auto _ : state) {
     benchmark::DoNotOptimize(list.Walk());
   }
@@ -157,7 +157,7 @@ void ListWalk(benchmark::State& state) {
 template <class List>
 void ListCount(benchmark::State& state) {
   const List& list = Built<List>(Shuffled(Size(state), 1));
-  const HeapFigures start = Heap();
+  const HeapFigures start = LoopStart();
   for (auto _ : state) {
     benchmark::DoNotOptimize(list.Count());
   }

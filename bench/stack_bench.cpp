@@ -77,9 +77,11 @@ std::vector<char> Letters(int n) {
   return letters;
 }
 
-// n pushes, then n pops: one Push and one Pop per operation.
+// n pushes, then n pops: one Push and one Pop per operation. noexcept, as
+// the queues' benchmarks are (bench/queue_bench.cpp says why): a character
+// stored through Data could otherwise be taken for Top or Size.
 template <class Stack>
-void StackPushPop(benchmark::State& state) {
+void StackPushPop(benchmark::State& state) noexcept {
   const int n = static_cast<int>(state.range(0));
   const std::vector<char> letters = Letters(n);
   TidyHeap();
@@ -92,7 +94,7 @@ void StackPushPop(benchmark::State& state) {
     ReportBytes(state, Heap().Bytes - before + static_cast<long long>(sizeof stack), n);
   }
   Stack stack(n);
-  const HeapFigures start = Heap();
+  const HeapFigures start = LoopStart();
   for (auto _ : state) {
     for (char letter : letters) {
       stack.Push(letter);

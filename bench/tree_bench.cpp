@@ -70,7 +70,7 @@ void TreeInsert(benchmark::State& state) {
     }
     ReportBytes(state, Heap().Bytes - before + static_cast<long long>(sizeof tree), Size(state));
   }
-  const HeapFigures start = Heap();
+  const HeapFigures start = LoopStart();
   for (auto _ : state) {
     Tree tree;
     for (const std::string& key : keys) {
@@ -87,7 +87,7 @@ void TreeSearch(benchmark::State& state) {
   const Tree& tree = Built<Tree>(InsertKeys<8, Sorted>(state));
   const std::vector<std::string>& keys = SearchOrder(Size(state), 8);
   std::size_t next = 0;
-  const HeapFigures start = Heap();
+  const HeapFigures start = LoopStart();
   for (auto _ : state) {
     benchmark::DoNotOptimize(tree.Search(keys[next]));
     next = next + 1 == keys.size() ? 0 : next + 1;
@@ -103,7 +103,7 @@ void TreeWalk(benchmark::State& state) {
     state.SkipWithError("the tree is too high for the iterator's stack");
     return;
   }
-  const HeapFigures start = Heap();
+  const HeapFigures start = LoopStart();
   for (auto _ : state) {
     benchmark::DoNotOptimize(tree.Walk());
   }
@@ -114,7 +114,7 @@ void TreeWalk(benchmark::State& state) {
 template <class Tree>
 void TreeCount(benchmark::State& state) {
   const Tree& tree = Built<Tree>(RandomKeys(Size(state), 8));
-  const HeapFigures start = Heap();
+  const HeapFigures start = LoopStart();
   for (auto _ : state) {
     benchmark::DoNotOptimize(tree.Count());
   }

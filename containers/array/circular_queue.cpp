@@ -21,12 +21,12 @@ void QueueReport(const int* data, int size, int head, int tail) {
   report::Rule();
   report::EmptyLine();
 }
-
-// The slot that follows `slot` in a ring of `slots` slots: the next one, and
-// slot 0 after the last. A comparison does what (slot + 1) % slots does for
-// every slot of the ring, without the division.
-int SlotAfter(int slot, int slots) { return slot + 1 < slots ? slot + 1 : 0; }
-
+// The slot after `slot` in a ring of `slots` slots, 0 after the last: (slot + 1) % slots without
+// the division. The wrap is marked rare: a predicted branch, not a cmov chaining index to index.
+int SlotAfter(int slot, int slots) {
+  // NOLINTNEXTLINE(readability-implicit-bool-conversion): the builtin takes the test as a long
+  return __builtin_expect_with_probability(slot + 1 < slots, 1, 0.999) != 0 ? slot + 1 : 0;
+}
 }  // namespace
 
 // The record.

@@ -11,11 +11,15 @@
 //   two neighbours on each side.
 //
 // One operation is one picture; slowest_ms is the longest any one picture
-// took in the last pass, the figure to keep under 16.
+// took in the last pass, the figure to keep under 16. With
+// DS_PICTURES_DIR=DIR, each set's pictures are also written there as DOT
+// files (site-1.dot, ...), for bench/picture_layout.mjs to lay out with the
+// Graphviz the page uses.
 
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -176,18 +180,29 @@ void Lay(benchmark::State& state, const Dots& dots) {
   state.counters["slowest_ms"] = slowest;
 }
 
+// The set's pictures as DOT files in DS_PICTURES_DIR, when it is set.
+const Dots& Written(const std::string& set, const Dots& dots) {
+  if (const char* directory = std::getenv("DS_PICTURES_DIR"); directory != nullptr) {
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+      std::ofstream(std::filesystem::path(directory) / (set + "-" + std::to_string(i + 1) + ".dot"))
+          << dots[i];
+    }
+  }
+  return dots;
+}
+
 void Site(benchmark::State& state) {
-  static const Dots dots = SitePictures();
+  static const Dots dots = Written("site", SitePictures());
   Lay(state, dots);
 }
 
 void Scripts(benchmark::State& state) {
-  static const Dots dots = ScriptPictures();
+  static const Dots dots = Written("scripts", ScriptPictures());
   Lay(state, dots);
 }
 
 void Largest(benchmark::State& state) {
-  static const Dots dots = LargestPictures();
+  static const Dots dots = Written("largest", LargestPictures());
   Lay(state, dots);
 }
 

@@ -16,9 +16,21 @@
 //   last step alone (the page makes the lines and the picture of each step
 //   it shows, when it shows it). `steps` counts the steps each call
 //   recorded.
+// - step_delete/instructions: what stepping adds in instructions, which
+//   are the same on every run where a time is not: `delete` and `step
+//   delete` of the far node after 1,000 inserts, each counted by callgrind
+//   in a run of this program under valgrind, the page's way (no step's
+//   lines written). `beyond_plain` is the difference; stepping costs what
+//   the lines changed when it stays under 10 M for the 2,000 steps.
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <list>
 #include <string>
 
@@ -27,6 +39,11 @@
 #include "play/session.h"
 #include "stepping/recorder.h"
 #include "stepping/stepped.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define DS_COUNT_WITH_CALLGRIND 1
+#endif
 
 namespace ds::bench {
 namespace {
@@ -115,7 +132,83 @@ void SessionStepDelete(benchmark::State& state) {
   state.counters["steps"] = static_cast<double>(steps);
 }
 
+// Set in the run under valgrind: the line whose instructions are counted.
+constexpr const char* kCountedLine = "DS_COUNTED_LINE";
+
+// A session of n inserts, the page's way, then `line` with callgrind
+// collecting (it collects nothing else: --collect-atstart=no).
+void RunCounted(int n, const std::string& line) {
+  play::Options options;
+  options.Structure = "linked-list";
+  options.WriteSteps = false;
+  play::Session session(options);
+  session.Start();
+  for (int i = 0; i < n; ++i) {
+    session.Run("insert " + std::to_string(i));
+  }
+#ifdef DS_COUNT_WITH_CALLGRIND
+  CALLGRIND_TOGGLE_COLLECT;
+#endif
+  benchmark::DoNotOptimize(session.Run(line).Lines.size());
+#ifdef DS_COUNT_WITH_CALLGRIND
+  CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
+// The instructions of `line` in RunCounted, as callgrind counts them in a
+// run of this program (its benchmark `name` alone); 0 when it cannot.
+long long Instructions(int n, const std::string& line, const std::string& name) {
+  const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                    ("ds-step-count-" + std::to_string(getpid()) + ".callgrind");
+  const std::string command = std::string(kCountedLine) + "='" + line +
+                              "' valgrind --tool=callgrind --collect-atstart=no "
+                              "--callgrind-out-file=" +
+                              out.string() + " /proc/self/exe '--benchmark_filter=^" + name + "/" +
+                              std::to_string(n) + "$' >/dev/null 2>&1";
+  // NOLINTNEXTLINE(cert-env33-c,concurrency-mt-unsafe): the program itself, under valgrind
+  if (std::system(command.c_str()) != 0) {
+    return 0;
+  }
+  std::ifstream counted(out);
+  long long instructions = 0;
+  for (std::string text; std::getline(counted, text);) {
+    if (text.rfind("summary: ", 0) == 0) {
+      instructions = std::stoll(text.substr(9));
+    }
+  }
+  std::filesystem::remove(out);
+  return instructions;
+}
+
+void StepDeleteInstructions(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): read before any thread starts
+  if (const char* line = std::getenv(kCountedLine)) {
+    for (auto _ : state) {
+      RunCounted(n, line);
+    }
+    return;
+  }
+  const std::string name = "step_delete/instructions";
+  long long plain = 0;
+  long long stepped = 0;
+  for (auto _ : state) {
+    plain = Instructions(n, "delete 0", name);
+    stepped = Instructions(n, "step delete 0", name);
+  }
+  if (plain == 0 || stepped == 0) {
+    state.SkipWithError("callgrind counted nothing: is valgrind installed?");
+    return;
+  }
+  state.counters["plain"] = static_cast<double>(plain);
+  state.counters["stepped"] = static_cast<double>(stepped);
+  state.counters["beyond_plain"] = static_cast<double>(stepped - plain);
+}
+
 [[maybe_unused]] const bool registered = [] {
+  benchmark::RegisterBenchmark("step_delete/instructions", StepDeleteInstructions)
+      ->Arg(1000)
+      ->Iterations(1);
   Register("step_delete", "std::list<int>", StdListDelete, {1000});
   Register("step_delete", "LinkedList", ListDelete<false>, {1000});
   Register("step_delete", "stepping::Recording", ListDelete<true>, {1000});

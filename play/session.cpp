@@ -382,9 +382,9 @@ Step Session::RunStepped(const std::vector<Word>& words) {
     stepping::NameAsBefore(step, earlierNames);
     earlierNames = step.Names;
     stepPictures_.Add(
-        draw::OverlayOf(step),
-        [this](const draw::Overlay& overlay, const std::vector<std::uintptr_t>& last) {
-          return playground_->StepState(overlay, last);
+        draw::OverlayOf(step), step.Changed,
+        [this](const draw::Overlay& overlay, PictureState& state, bool unchanged) {
+          return playground_->SameStepState(overlay, state, unchanged);
         },
         [this](const draw::Overlay& overlay) { return playground_->PictureUnder(overlay); });
     if (options_.Draw) {

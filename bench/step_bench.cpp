@@ -160,11 +160,12 @@ void RunCounted(int n, const std::string& line) {
 long long Instructions(int n, const std::string& line, const std::string& name) {
   const std::filesystem::path out = std::filesystem::temp_directory_path() /
                                     ("ds-step-count-" + std::to_string(getpid()) + ".callgrind");
-  const std::string command = std::string(kCountedLine) + "='" + line +
-                              "' valgrind --tool=callgrind --collect-atstart=no "
-                              "--callgrind-out-file=" +
-                              out.string() + " /proc/self/exe '--benchmark_filter=^" + name + "/" +
-                              std::to_string(n) + "$' >/dev/null 2>&1";
+  const std::string command =
+      std::string(kCountedLine) + "='" + line +
+      "' valgrind --tool=callgrind --collect-atstart=no "
+      "--callgrind-out-file=" +
+      out.string() + " " + std::filesystem::read_symlink("/proc/self/exe").string() +
+      " '--benchmark_filter=^" + name + "/" + std::to_string(n) + "/' >/dev/null 2>&1";
   // NOLINTNEXTLINE(cert-env33-c,concurrency-mt-unsafe): the program itself, under valgrind
   if (std::system(command.c_str()) != 0) {
     return 0;

@@ -154,6 +154,9 @@ bool StateOf(const std::vector<const Node*>& starts, const char* type, Links lin
       apart.push_back(held);
     }
   }
+  if (apart.empty() && state.Apart.size() == 1 && state.Apart.front() == 0) {
+    return same;  // as most steps of a walk along the structure find it
+  }
   std::vector<std::uintptr_t> apartState{apart.size()};
   if (!apart.empty()) {
     // Not again through the structure's own nodes.

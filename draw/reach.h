@@ -115,10 +115,9 @@ class Reached {
   // the walk stops at each of them, never reading it, and keeps it apart
   // (Freed) for the drawing to mark.
   template <typename Links>
-  Reached(const std::vector<const Node*>& starts, Links links,
-          const std::vector<std::uintptr_t>& freed)
+  Reached(const std::vector<const Node*>& starts, Links links, std::vector<std::uintptr_t> freed)
       : waiting_(starts.begin(), starts.end()),
-        freedAt_(freed),
+        freedAt_(std::move(freed)),
         links_([links](const Node& node, std::vector<const Node*>& waiting) {
           for (const Node* linked : links(node)) {
             waiting.push_back(linked);

@@ -133,6 +133,7 @@ bool StateOf(const std::vector<const Node*>& starts, const char* type, Links lin
   bool same = unchanged && !state.Own.empty();
   if (!same) {
     std::vector<std::uintptr_t> own;
+    own.reserve(starts.size() + more.size());
     for (const Node* start : starts) {
       own.push_back(stepping::AddressOf(start));
     }

@@ -83,13 +83,14 @@ Overlay OverlayOf(const stepping::Step& step) {
   const std::size_t frames = step.Frames.size();
   for (std::size_t frame = 0; frame < frames; ++frame) {
     for (const stepping::Variable& variable : step.Frames[frame].Variables) {
-      const std::string name = Named(variable.Name, frame, frames);
       if (variable.IsReference) {
         if (const std::string* referent = step.NameOf(variable.Refers)) {
-          overlay.References.push_back({name, variable.Refers, *referent});
+          overlay.References.push_back(
+              {Named(variable.Name, frame, frames), variable.Refers, *referent});
         }
       } else if (variable.IsPointer) {
-        overlay.Pointers.push_back({name, variable.Type, variable.Pointer, variable.Pointer == 0});
+        overlay.Pointers.push_back({Named(variable.Name, frame, frames), variable.Type,
+                                    variable.Pointer, variable.Pointer == 0});
       }
     }
   }

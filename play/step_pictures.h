@@ -150,9 +150,11 @@ bool StateOf(const std::vector<const Node*>& starts, const char* type, Links lin
     }
   }
   std::vector<const Node*> apart;
-  for (const Node* held : draw::HeldNodes<Node>(overlay, type)) {
-    if (state.OwnNodes.Find(stepping::AddressOf(held)) == nullptr) {
-      apart.push_back(held);
+  for (const std::uintptr_t held : overlay.Starts(type)) {
+    if (state.OwnNodes.Find(held) == nullptr) {
+      // A node a pointer of the type holds, alive (draw::HeldNodes).
+      // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+      apart.push_back(reinterpret_cast<const Node*>(held));
     }
   }
   if (apart.empty() && state.Apart.size() == 1 && state.Apart.front() == 0) {

@@ -213,8 +213,13 @@ void Recording::Add(const Frame& innermost) {
   }
   std::reverse(step.Frames.begin(), step.Frames.end());
   step.Changed = wrote_;
-  step.Freed = freed_;
-  step.Made = made_;
+  // Most steps of a long call have made and freed nothing.
+  if (!freed_.empty()) {
+    step.Freed = freed_;
+  }
+  if (!made_.empty()) {
+    step.Made = made_;
+  }
   if (observe_) {
     observe_(step);
   }

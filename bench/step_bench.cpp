@@ -22,8 +22,8 @@
 //   program under valgrind (once a run; nothing when valgrind is missing):
 //   `instructions`, `plain_instructions`, and `beyond_plain` the
 //   difference. Stepping costs what its lines change while it stays about
-//   19 M, of which 8 M draw the four pictures of the steps that change the
-//   list.
+//   19 M, of which 8.4 M draw the four pictures of the steps that change
+//   the list.
 
 #include <unistd.h>
 

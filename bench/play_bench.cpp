@@ -1,4 +1,4 @@
-// The playground's command layer on a long script: each line parsed, run on
+// The playground's command layer on long scripts: each line parsed, run on
 // the linked queue, narrated and its transcript made, with no drawing. The
 // script is the one the tests run through dstour: n lines of enqueue,
 // enqueue, dequeue and front, so the queue grows by one value every four.
@@ -43,8 +43,36 @@ void PlayScript(benchmark::State& state) {
   CountOperations(state, n, start);
 }
 
+// A long session of inserts into the linked list, one a line, as a long
+// script or exercise link gives them: the list grows by a node a line, and
+// a line must cost what it touches, not what the session has seen. One
+// operation is one line: its time stays the same from 5,000 lines to 20,000
+// when the session is linear.
+void PlayInserts(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    lines.push_back("insert " + std::to_string(i));
+  }
+  const HeapFigures start = Heap();
+  for (auto _ : state) {
+    play::Options options;
+    options.Structure = "linked-list";
+    play::Session session(options);
+    std::size_t written = session.Start().Lines.size();
+    for (const std::string& line : lines) {
+      written += session.Run(line).Lines.size();
+    }
+    written += session.Finish().Lines.size();
+    benchmark::DoNotOptimize(written);
+  }
+  CountOperations(state, n, start);
+}
+
 [[maybe_unused]] const bool registered = [] {
   Register("play_script", "play::Session", PlayScript, {1000, 1000000});
+  Register("play_inserts", "play::Session", PlayInserts, {5000, 10000, 20000});
   return true;
 }();
 

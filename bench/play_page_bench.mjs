@@ -7,9 +7,14 @@
 // loading; the linked list's 200 and 1000 inserts show what large pictures
 // cost. The list of 1000 inserts then `step delete 0` steps a Delete that
 // walks every node (2,000 steps, as many as a call keeps): its picture is
-// the stepper's first one, rendered when the stepper opens. A measurement,
-// not a test: it prints a table and fails only when the page does not come
-// up. Goals: the last step within 1 s, no task longer than 200 ms.
+// the stepper's first one, rendered when the stepper opens. The search tree
+// of 999 ascending inserts then `step search` of its deepest key steps a
+// recursion 999 calls deep: the stepper opens on it, its picture in view.
+// An exercise carried in its address (quiz.html), of 999 inserts and 9
+// questions inside calls, is measured to its first question shown (its
+// "last step"). A measurement, not a test: it prints a table and fails only
+// when the page does not come up. Goals: the last step within 1 s (the
+// exercise's first question within 2 s), no task longer than 200 ms.
 //
 //   script/web && node bench/play_page_bench.mjs [SITE] [RUNS]
 //
@@ -36,6 +41,17 @@ function link(structure, commands) {
 const queueSteps = [];
 for (let i = 0; i < 500; ++i) queueSteps.push(`enqueue ${i}`, "dequeue");
 const inserts = (n) => Array.from({ length: n }, (_, i) => `insert ${i}`);
+const ascendingKeys = Array.from({ length: 999 }, (_, i) => `insert k${1001 + i}`);
+const longExercise = ["play linked-list --form record", ...inserts(1000).slice(1),
+  ...Array.from({ length: 9 }, (_, i) => `? found after line 51 of delete ${i + 1}`)].join("\n");
+
+// When the page has shown its last step: the playground's replay done, or
+// the exercise's first question asked.
+const replayed = () => {
+  const steps = document.getElementById("steps");
+  return steps.dataset.total > 0 && !steps.hasAttribute("aria-busy") && performance.now();
+};
+const asked = () => !document.getElementById("answer-line").hidden && performance.now();
 
 const links = [
   { name: "linked-queue, no command (the page's own loading)", commands: 0, hash: "#linked-queue/class/" },
@@ -45,6 +61,16 @@ const links = [
   {
     name: "linked-list, 1000 inserts; step delete 0 (picture: the stepper's first)", commands: 1001,
     hash: link("linked-list/class", [...inserts(1000), "step delete 0"]), picture: ".stepper .picture",
+  },
+  {
+    name: "search-tree, 999 ascending inserts; step search k1999 (999 calls deep; picture: the stepper's first)",
+    commands: 1000, hash: link("search-tree/class", [...ascendingKeys, "step search k1999"]),
+    picture: ".stepper .picture",
+  },
+  {
+    name: "exercise link: linked-list, 999 inserts, 9 questions inside calls (to the first question; no picture)",
+    commands: 1008, path: "quiz.html", ready: asked, picture: null,
+    hash: `#name=long&exercise=${encodeURIComponent(longExercise)}`,
   },
 ];
 
@@ -63,7 +89,8 @@ function longestTask(trace) {
   return longest;
 }
 
-async function measure(browser, origin, { hash, picture = "#steps > li:last-child > .picture" }) {
+async function measure(browser, origin,
+  { hash, path = "play.html", ready = replayed, picture = "#steps > li:last-child > .picture" }) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 900 });
   const errors = [];
@@ -74,25 +101,25 @@ async function measure(browser, origin, { hash, picture = "#steps > li:last-chil
       .observe({ type: "longtask" });
   });
   await page.tracing.start({ categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
-  await page.goto(`${origin}/play.html${hash}`);
-  const shown = await page.waitForFunction(() => {
-    const steps = document.getElementById("steps");
-    return steps.dataset.total > 0 && !steps.hasAttribute("aria-busy") && performance.now();
-  }, { polling: "raf", timeout: 600000 });
+  await page.goto(`${origin}/${path}${hash}`);
+  const shown = await page.waitForFunction(ready, { polling: "raf", timeout: 600000 });
   const lastStepMs = await shown.jsonValue();
-  const drawn = await page.waitForFunction((selector) => {
-    const figure = document.querySelector(selector);
-    return figure?.dataset.state === "drawn" && performance.now();
-  }, { polling: "raf", timeout: 600000 }, picture);
-  const pictureMs = await drawn.jsonValue();
+  let pictureMs = NaN;
+  if (picture !== null) {
+    const drawn = await page.waitForFunction((selector) => {
+      const figure = document.querySelector(selector);
+      return figure?.dataset.state === "drawn" && performance.now();
+    }, { polling: "raf", timeout: 600000 }, picture);
+    pictureMs = await drawn.jsonValue();
+  }
   await new Promise((settle) => setTimeout(settle, 500));  // whatever the page still does
   const trace = await page.tracing.stop();
   const figures = await page.evaluate(() => ({
-    loadedMs: performance.getEntriesByName("playground-loaded")[0].startTime,
+    loadedMs: performance.getEntriesByName("playground-loaded")[0]?.startTime ?? NaN,
     elements: document.getElementsByTagName("*").length,
     pictures: document.querySelectorAll(".picture svg").length,
     observedLongest: Math.max(0, ...window.longTasks
-      .filter((task) => task.startTime >= performance.getEntriesByName("playground-loaded")[0].startTime)
+      .filter((task) => task.startTime >= (performance.getEntriesByName("playground-loaded")[0]?.startTime ?? 0))
       .map((task) => task.duration)),
   }));
   await page.close();

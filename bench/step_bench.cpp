@@ -16,9 +16,23 @@
 //   last step alone (the page makes the lines and the picture of each step
 //   it shows, when it shows it). `steps` counts the steps each call
 //   recorded.
+//   The page's also reports what stepping adds in instructions, which are
+//   the same on every run where a time is not: `delete 0` and `step delete
+//   0` after 1,000 inserts, each counted by callgrind in a run of this
+//   program under valgrind (once a run; nothing when valgrind is missing):
+//   `instructions`, `plain_instructions`, and `beyond_plain` the
+//   difference. Stepping costs what its lines change while it stays about
+//   19 M, of which 8.4 M draw the four pictures of the steps that change
+//   the list.
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <list>
 #include <string>
 
@@ -27,6 +41,11 @@
 #include "play/session.h"
 #include "stepping/recorder.h"
 #include "stepping/stepped.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define DS_COUNT_WITH_CALLGRIND 1
+#endif
 
 namespace ds::bench {
 namespace {
@@ -83,9 +102,82 @@ void ListDelete(benchmark::State& state) {
   }
 }
 
+// Set in the run under valgrind: the line whose instructions are counted.
+constexpr const char* kCountedLine = "DS_COUNTED_LINE";
+
+// A session of n inserts, the page's way, then `line` with callgrind
+// collecting (it collects nothing else: --collect-atstart=no).
+void RunCounted(int n, const std::string& line) {
+  play::Options options;
+  options.Structure = "linked-list";
+  options.WriteSteps = false;
+  play::Session session(options);
+  session.Start();
+  for (int i = 0; i < n; ++i) {
+    session.Run("insert " + std::to_string(i));
+  }
+#ifdef DS_COUNT_WITH_CALLGRIND
+  CALLGRIND_TOGGLE_COLLECT;
+#endif
+  benchmark::DoNotOptimize(session.Run(line).Lines.size());
+#ifdef DS_COUNT_WITH_CALLGRIND
+  CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
+// The instructions of `line` in RunCounted, as callgrind counts them in a
+// run of this program (its benchmark `name`/n alone); 0 when it cannot.
+long long Instructions(int n, const std::string& line, const std::string& name) {
+  const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                    ("ds-step-count-" + std::to_string(getpid()) + ".callgrind");
+  const std::string command =
+      std::string(kCountedLine) + "='" + line +
+      "' valgrind --tool=callgrind --collect-atstart=no "
+      "--callgrind-out-file=" +
+      out.string() + " " + std::filesystem::read_symlink("/proc/self/exe").string() +
+      " '--benchmark_filter=^" + name + "/" + std::to_string(n) + "$' >/dev/null 2>&1";
+  // NOLINTNEXTLINE(cert-env33-c,concurrency-mt-unsafe): the program itself, under valgrind
+  if (std::system(command.c_str()) != 0) {
+    return 0;
+  }
+  std::ifstream counted(out);
+  long long instructions = 0;
+  for (std::string text; std::getline(counted, text);) {
+    if (text.rfind("summary: ", 0) == 0) {
+      instructions = std::stoll(text.substr(9));
+    }
+  }
+  std::filesystem::remove(out);
+  return instructions;
+}
+
+// The instructions of `delete 0` and `step delete 0` after n inserts,
+// counted once a run.
+struct Counted {
+  long long Plain = 0;
+  long long Stepped = 0;
+};
+const Counted& CountedOnce(int n) {
+  static const Counted counted = [n] {
+    const std::string name = "step_delete/play::Session, page";
+    return Counted{Instructions(n, "delete 0", name), Instructions(n, "step delete 0", name)};
+  }();
+  return counted;
+}
+
 template <bool Page>
 void SessionStepDelete(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  if constexpr (Page) {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): read before any thread starts
+    if (const char* line = std::getenv(kCountedLine)) {
+      static const bool counted = (RunCounted(n, line), true);
+      for (auto _ : state) {
+        benchmark::DoNotOptimize(counted);
+      }
+      return;
+    }
+  }
   play::Options options;
   options.Structure = "linked-list";
   options.WriteSteps = !Page;
@@ -113,6 +205,13 @@ void SessionStepDelete(benchmark::State& state) {
   }
   CountOperations(state, 1, start);
   state.counters["steps"] = static_cast<double>(steps);
+  if constexpr (Page) {
+    if (const Counted& counted = CountedOnce(n); counted.Plain > 0 && counted.Stepped > 0) {
+      state.counters["instructions"] = static_cast<double>(counted.Stepped);
+      state.counters["plain_instructions"] = static_cast<double>(counted.Plain);
+      state.counters["beyond_plain"] = static_cast<double>(counted.Stepped - counted.Plain);
+    }
+  }
 }
 
 [[maybe_unused]] const bool registered = [] {

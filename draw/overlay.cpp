@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "draw/dot_writer.h"
@@ -26,14 +27,32 @@ constexpr double kBeside = 0.9;
 constexpr double kAside =
     1.1;  // a word left of a node not in a row  // a null or ghost right of its word
 
-// "Node*" of "const Node *", "Node*&" of "Node *&": the type as compared.
-std::string Plain(std::string type) {
+// Whether two types are the same as compared, "Node*" as "const Node *",
+// "Node*&" as "Node *&": made into no string, since it is asked of every
+// pointer at every step of a long call.
+bool SamePlain(std::string_view a, std::string_view b) {
   constexpr std::string_view kConst = "const ";
-  if (type.starts_with(kConst)) {
-    type.erase(0, kConst.size());
+  for (std::string_view* type : {&a, &b}) {
+    if (type->starts_with(kConst)) {
+      type->remove_prefix(kConst.size());
+    }
   }
-  std::erase(type, ' ');
-  return type;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  for (;; ++i, ++j) {
+    while (i < a.size() && a[i] == ' ') {
+      ++i;
+    }
+    while (j < b.size() && b[j] == ' ') {
+      ++j;
+    }
+    if (i == a.size() || j == b.size()) {
+      return i == a.size() && j == b.size();
+    }
+    if (a[i] != b[j]) {
+      return false;
+    }
+  }
 }
 
 // The frames' variables are named for the picture: the innermost's as they
@@ -49,10 +68,9 @@ bool Overlay::IsFreed(std::uintptr_t address) const {
 }
 
 std::vector<std::uintptr_t> Overlay::Starts(const std::string& type) const {
-  const std::string wanted = Plain(type);
   std::vector<std::uintptr_t> starts;
   for (const Pointer& pointer : Pointers) {
-    if (!pointer.Null && !IsFreed(pointer.Address) && Plain(pointer.Type) == wanted &&
+    if (!pointer.Null && !IsFreed(pointer.Address) && SamePlain(pointer.Type, type) &&
         std::find(Alive.begin(), Alive.end(), pointer.Address) != Alive.end()) {
       starts.push_back(pointer.Address);
     }
@@ -65,13 +83,14 @@ Overlay OverlayOf(const stepping::Step& step) {
   const std::size_t frames = step.Frames.size();
   for (std::size_t frame = 0; frame < frames; ++frame) {
     for (const stepping::Variable& variable : step.Frames[frame].Variables) {
-      const std::string name = Named(variable.Name, frame, frames);
       if (variable.IsReference) {
         if (const std::string* referent = step.NameOf(variable.Refers)) {
-          overlay.References.push_back({name, variable.Refers, *referent});
+          overlay.References.push_back(
+              {Named(variable.Name, frame, frames), variable.Refers, *referent});
         }
       } else if (variable.IsPointer) {
-        overlay.Pointers.push_back({name, variable.Type, variable.Pointer, variable.Pointer == 0});
+        overlay.Pointers.push_back({Named(variable.Name, frame, frames), variable.Type,
+                                    variable.Pointer, variable.Pointer == 0});
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -89,11 +90,16 @@ class AddressIndex {
 // hold may point at freed memory and is never read through. Only the nodes
 // reached are read.
 //
+// The walk goes only as far as it is asked: Holds stops it at the node
+// asked for, so that asking whether a cursor near the front is on a long
+// list reads the nodes up to the cursor and no more; Nodes, Freed and
+// IsFreed walk it to the end. The nodes must not change while it is asked.
+//
 // The discovery order also names the nodes, "n1", "n2", ..., so the same
 // state always gives the same names, wherever the allocator put the nodes.
 //
 //   const Reached<Node> nodes({list.Head}, [](const Node& n) {
-//     return std::vector<const Node*>{n.Next, n.Prev};
+//     return std::array<const Node*, 2>{n.Next, n.Prev};
 //   });
 template <typename Node>
 class Reached {
@@ -109,48 +115,83 @@ class Reached {
   // the walk stops at each of them, never reading it, and keeps it apart
   // (Freed) for the drawing to mark.
   template <typename Links>
-  Reached(const std::vector<const Node*>& starts, Links links,
-          const std::vector<std::uintptr_t>& freed) {
-    // Breadth first: the nodes waiting are those from `next` on.
-    std::vector<const Node*> waiting(starts.begin(), starts.end());
-    for (std::size_t next = 0; next < waiting.size(); ++next) {
-      const Node* node = waiting[next];
-      if (node == nullptr || Holds(node) || IsFreed(node)) {
-        continue;
-      }
-      if (std::find(freed.begin(), freed.end(), stepping::AddressOf(node)) != freed.end()) {
-        freed_.push_back(node);
-        continue;
-      }
-      index_.Add(stepping::AddressOf(node), order_.size());
-      order_.push_back(node);
-      for (const Node* linked : links(*node)) {
-        waiting.push_back(linked);
-      }
-    }
-  }
+  Reached(const std::vector<const Node*>& starts, Links links, std::vector<std::uintptr_t> freed)
+      : waiting_(starts.begin(), starts.end()),
+        freedAt_(std::move(freed)),
+        links_([links](const Node& node, std::vector<const Node*>& waiting) {
+          for (const Node* linked : links(node)) {
+            waiting.push_back(linked);
+          }
+        }) {}
 
   // The nodes in the order of discovery.
-  const std::vector<const Node*>& Nodes() const { return order_; }
+  const std::vector<const Node*>& Nodes() const {
+    WalkTo(nullptr);
+    return order_;
+  }
 
-  bool Holds(const Node* node) const { return index_.Find(stepping::AddressOf(node)) != nullptr; }
+  bool Holds(const Node* node) const {
+    if (node == nullptr) {
+      return false;
+    }
+    WalkTo(node);
+    return index_.Find(stepping::AddressOf(node)) != nullptr;
+  }
 
   // The freed nodes the walk came upon, in the order it did.
-  const std::vector<const Node*>& Freed() const { return freed_; }
+  const std::vector<const Node*>& Freed() const {
+    WalkTo(nullptr);
+    return freed_;
+  }
   bool IsFreed(const Node* node) const {
+    WalkTo(nullptr);
     return std::find(freed_.begin(), freed_.end(), node) != freed_.end();
   }
 
   // The node's place in the discovery order, from 1.
-  std::size_t Number(const Node* node) const { return *index_.Find(stepping::AddressOf(node)) + 1; }
+  std::size_t Number(const Node* node) const {
+    WalkTo(node);
+    return *index_.Find(stepping::AddressOf(node)) + 1;
+  }
 
   // "n1" for the first node discovered; the node must be held.
   std::string Name(const Node* node) const { return "n" + std::to_string(Number(node)); }
 
  private:
-  std::vector<const Node*> order_;
-  AddressIndex index_;
-  std::vector<const Node*> freed_;
+  // Goes on with the walk, breadth first, until it has discovered `wanted`
+  // (the end, for null): the nodes waiting are those from next_ on.
+  void WalkTo(const Node* wanted) const {
+    if (wanted != nullptr && index_.Find(stepping::AddressOf(wanted)) != nullptr) {
+      return;
+    }
+    while (next_ < waiting_.size()) {
+      const Node* node = waiting_[next_++];
+      if (node == nullptr || index_.Find(stepping::AddressOf(node)) != nullptr ||
+          std::find(freed_.begin(), freed_.end(), node) != freed_.end()) {
+        continue;
+      }
+      if (std::find(freedAt_.begin(), freedAt_.end(), stepping::AddressOf(node)) !=
+          freedAt_.end()) {
+        freed_.push_back(node);
+        continue;
+      }
+      index_.Add(stepping::AddressOf(node), order_.size());
+      order_.push_back(node);
+      links_(*node, waiting_);
+      if (node == wanted) {
+        return;
+      }
+    }
+  }
+
+  // The walk so far; asking a const Reached may take it further.
+  mutable std::vector<const Node*> waiting_;
+  mutable std::size_t next_ = 0;
+  mutable std::vector<const Node*> order_;
+  mutable AddressIndex index_;
+  mutable std::vector<const Node*> freed_;
+  std::vector<std::uintptr_t> freedAt_;
+  std::function<void(const Node&, std::vector<const Node*>&)> links_;
 };
 
 }  // namespace ds::draw

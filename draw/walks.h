@@ -22,7 +22,7 @@ template <typename NodeType>
 Reached<NodeType> ReachedAlongNext(const NodeType* first,
                                    const std::vector<std::uintptr_t>& freed = {}) {
   return {std::vector<const NodeType*>{first},
-          [](const NodeType& node) { return std::vector<const NodeType*>{node.Next}; }, freed};
+          [](const NodeType& node) { return std::array<const NodeType*, 1>{node.Next}; }, freed};
 }
 
 // The slots of a cursor list's chain from `first` (its Head or its Free)

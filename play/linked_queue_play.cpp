@@ -62,8 +62,8 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*queue_, charset);
   }
-  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay,
-                                        const std::vector<std::uintptr_t>& last) const override {
+  bool SameStepState(const draw::Overlay& overlay, PictureState& state,
+                     bool unchanged) const override {
     return StateOf<QueueNode>(
         {queue_->Head}, "QueueNode*",
         [](const QueueNode& node) { return std::array<const QueueNode*, 1>{node.Next}; },
@@ -71,7 +71,8 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
           return std::array<std::uintptr_t, 2>{static_cast<std::uintptr_t>(node.Value),
                                                stepping::AddressOf(node.Next)};
         },
-        overlay, {stepping::AddressOf(queue_->Head), stepping::AddressOf(queue_->Tail)}, last);
+        overlay, {stepping::AddressOf(queue_->Head), stepping::AddressOf(queue_->Tail)}, state,
+        unchanged);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {

@@ -60,8 +60,8 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*stack_, charset);
   }
-  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay,
-                                        const std::vector<std::uintptr_t>& last) const override {
+  bool SameStepState(const draw::Overlay& overlay, PictureState& state,
+                     bool unchanged) const override {
     return StateOf<StackNode>(
         {stack_->Top}, "StackNode*",
         [](const StackNode& node) { return std::array<const StackNode*, 1>{node.Next}; },
@@ -70,7 +70,7 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
               static_cast<std::uintptr_t>(static_cast<unsigned char>(node.Value)),
               stepping::AddressOf(node.Next)};
         },
-        overlay, {stepping::AddressOf(stack_->Top)}, last);
+        overlay, {stepping::AddressOf(stack_->Top)}, state, unchanged);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {

@@ -2,6 +2,7 @@
 #define DS_PLAY_LIST_PLAY_H_
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -27,7 +28,6 @@ namespace ds::play {
 template <typename List>
 class ListPlay : public TablePlayground<ListPlay<List>> {
   static constexpr bool kIsSentinelList = std::is_same_v<List, SentinelList>;
-  static constexpr std::size_t kMostNamed = 1000000;
 
  public:
   static std::span<const Operation<ListPlay>> Operations() {
@@ -57,9 +57,13 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   // dangles until the list's own code sets it again (Reset, Clear, or a
   // move along the links), even when a new node has since been given the
   // freed node's address.
+  //
+  // Of the list's calls only Delete frees a node and leaves Current as it
+  // was, so only a Delete needs to know whether the cursor was on the list:
+  // every other line leaves the long list's nodes unread.
   void WatchCall(Proceed call) {
     const Node* current = list_->Current;
-    const bool onList = CursorIsOnList();
+    const bool onList = call.Function() == "Delete" && CursorIsOnList();
     call();
     if (call.Function() == "Reset" || call.Function() == "Clear" || list_->Current != current) {
       currentFreed_ = false;
@@ -82,8 +86,8 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*list_, charset, currentFreed_);
   }
-  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay,
-                                        const std::vector<std::uintptr_t>& last) const override {
+  bool SameStepState(const draw::Overlay& overlay, PictureState& state,
+                     bool unchanged) const override {
     const Node* first = nullptr;
     if constexpr (kIsSentinelList) {
       first = list_->Nil;
@@ -101,7 +105,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
                                                stepping::AddressOf(node.Prev)};
         },
         overlay, {stepping::AddressOf(first), stepping::AddressOf(list_->Current), currentFreed_},
-        last);
+        state, unchanged);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {
@@ -147,7 +151,9 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   }
 
   // The record, the list's own links, and each node with its two links, as
-  // far as the nodes reached along Next without passing a freed one.
+  // far as the nodes reached along Next without passing a freed one. Only
+  // the addresses shown are looked up: the walk is kept from step to step
+  // while the call writes nothing, so a step reads no node but those shown.
   void Name(stepping::Step& step) const override {
     const auto shown = step.AddressesShown();
     if constexpr (Record<List>) {
@@ -162,20 +168,32 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
       NameIfShown(step, shown, &list_->Head, [] { return std::string("Head"); });
       first = list_->Head;
     }
-    std::size_t seen = 0;
-    for (const Node* node = first; node != nullptr && !step.IsFreed(stepping::AddressOf(node));
-         node = node->Next) {
-      // Written only for an address shown: most nodes of a long list are not.
-      const auto name = [&] {
-        return node == Nil() ? std::string("Nil") : std::to_string(node->Value);
-      };
-      NameIfShown(step, shown, node, [&] { return node == Nil() ? name() : "node " + name(); });
-      NameIfShown(step, shown, &node->Next, [&] { return name() + ".Next"; });
-      NameIfShown(step, shown, &node->Prev, [&] { return name() + ".Prev"; });
-      // Round the ring once; a list caught half way through a change is
-      // walked no further than it could hold.
-      if (++seen > kMostNamed || (seen > 1 && node->Next == first) || AllNamed(step, shown)) {
-        break;
+    if (step.Changed || !named_) {
+      named_.emplace(draw::ReachedAlongNext<Node>(first, step.Freed));
+    }
+    if (!named_->Holds(first)) {
+      return;
+    }
+    // Where a node's links lie in it, from a node of the list.
+    const std::uintptr_t next = stepping::AddressOf(&first->Next) - stepping::AddressOf(first);
+    const std::uintptr_t prev = stepping::AddressOf(&first->Prev) - stepping::AddressOf(first);
+    const auto nodeAt = [](std::uintptr_t address) {
+      // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+      return reinterpret_cast<const Node*>(address);
+    };
+    const auto name = [&](const Node* node) {
+      return node == Nil() ? std::string("Nil") : std::to_string(node->Value);
+    };
+    for (const std::uintptr_t address : shown) {
+      if (step.NameOf(address) != nullptr) {
+        continue;
+      }
+      if (const Node* node = nodeAt(address); named_->Holds(node)) {
+        step.Names.push_back({address, node == Nil() ? name(node) : "node " + name(node)});
+      } else if (const Node* holder = nodeAt(address - next); named_->Holds(holder)) {
+        step.Names.push_back({address, name(holder) + ".Next"});
+      } else if (const Node* owner = nodeAt(address - prev); named_->Holds(owner)) {
+        step.Names.push_back({address, name(owner) + ".Prev"});
       }
     }
   }
@@ -279,6 +297,8 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
 
   bool currentFreed_ = false;  // the node under the cursor was freed
   Held<List> list_;
+  // The nodes Name walked at a step, while the call has written nothing since.
+  mutable std::optional<draw::Reached<Node>> named_;
 };
 
 }  // namespace ds::play

@@ -12,6 +12,7 @@
 
 #include "draw/overlay.h"
 #include "draw/picture.h"
+#include "draw/reach.h"
 #include "draw/text_structures.h"
 #include "play/transcript_writer.h"
 #include "stepping/recorder.h"
@@ -59,6 +60,19 @@ struct Where {
   std::string Problem;
 };
 
+// What a linked structure's step picture is drawn from, as numbers, kept
+// from one step of a stepped call to the next (play/step_pictures.h
+// StateOf).
+struct PictureState {
+  // The structure's own pointers, what else the drawing shows, and the
+  // walk of its own nodes with their fields.
+  std::vector<std::uintptr_t> Own;
+  draw::AddressIndex OwnNodes;  // the nodes of that walk
+  // The nodes the call's pointers hold apart from them, and the walk from
+  // there.
+  std::vector<std::uintptr_t> Apart;
+};
+
 class Playground {
  public:
   virtual ~Playground() = default;
@@ -80,13 +94,14 @@ class Playground {
   // structure as the step finds it, the nodes the overlay's pointers hold
   // drawn too, no node the call freed read (the drawings' DrawUnder).
   virtual draw::Picture PictureUnder(const draw::Overlay& overlay) const = 0;
-  // What PictureUnder draws from, as numbers (play/step_pictures.h StateOf),
-  // given `last`, that of the step before (or nothing): a step with the same
-  // state as the step before is not drawn again. Empty for a structure
-  // drawn at every step.
-  virtual std::vector<std::uintptr_t> StepState(const draw::Overlay& /*overlay*/,
-                                                const std::vector<std::uintptr_t>& /*last*/) const {
-    return {};
+  // Whether PictureUnder would draw what it drew at the step before: `state`
+  // holds what it drew from then (play/step_pictures.h StateOf) and becomes
+  // this step's; `unchanged`, the call has written nothing beyond its locals
+  // since. A step the same as the step before is not drawn again. False for
+  // a structure drawn at every step.
+  virtual bool SameStepState(const draw::Overlay& /*overlay*/, PictureState& /*state*/,
+                             bool /*unchanged*/) const {
+    return false;
   }
   // The same in terminal cells, walking no node at an address in `freed`.
   // An array has no node a call could free: it is drawn as Draw draws it.

@@ -130,8 +130,8 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
     return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset);
   }
-  std::vector<std::uintptr_t> StepState(const draw::Overlay& overlay,
-                                        const std::vector<std::uintptr_t>& last) const override {
+  bool SameStepState(const draw::Overlay& overlay, PictureState& state,
+                     bool unchanged) const override {
     return StateOf<TreeNode>(
         {tree_->Root}, "TreeNode*",
         [](const TreeNode& node) {
@@ -142,7 +142,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
                                                stepping::AddressOf(node.Left),
                                                stepping::AddressOf(node.Right)};
         },
-        overlay, StepExtras(), last);
+        overlay, StepExtras(), state, unchanged);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const std::vector<std::uintptr_t>& freed) const override {

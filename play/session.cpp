@@ -377,14 +377,23 @@ Step Session::RunStepped(const std::vector<Word>& words) {
     return ErrorStep(problem);
   }
   std::vector<stepping::Name> earlierNames;
-  transcript_.StepCalls([this, &earlierNames](stepping::Step& step) {
-    playground_->Name(step);
-    stepping::NameAsBefore(step, earlierNames);
-    earlierNames = step.Names;
+  std::vector<std::uintptr_t> earlierShown;
+  transcript_.StepCalls([this, &earlierNames, &earlierShown](stepping::Step& step) {
+    // A step that shows what the step before showed, with nothing written
+    // since, names it the same: a walk stays a step on each node.
+    std::vector<std::uintptr_t> shown = step.AddressesShown();
+    if (!step.Changed && shown == earlierShown) {
+      step.Names = earlierNames;
+    } else {
+      playground_->Name(step);
+      stepping::NameAsBefore(step, earlierNames);
+      earlierNames = step.Names;
+      earlierShown = std::move(shown);
+    }
     stepPictures_.Add(
-        draw::OverlayOf(step),
-        [this](const draw::Overlay& overlay, const std::vector<std::uintptr_t>& last) {
-          return playground_->StepState(overlay, last);
+        draw::OverlayOf(step), step.Changed,
+        [this](const draw::Overlay& overlay, PictureState& state, bool unchanged) {
+          return playground_->SameStepState(overlay, state, unchanged);
         },
         [this](const draw::Overlay& overlay) { return playground_->PictureUnder(overlay); });
     if (options_.Draw) {

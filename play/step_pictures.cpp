@@ -10,7 +10,7 @@ namespace ds::play {
 void StepPictures::Clear() {
   run_ = draw::Sequence();
   lastDrawn_.clear();
-  lastState_.clear();
+  lastState_ = PictureState();
   drawn_.clear();
   steps_.clear();
 }

@@ -15,6 +15,7 @@
 #include "draw/picture.h"
 #include "draw/reach.h"
 #include "draw/sequence.h"
+#include "play/playground.h"
 
 // The pictures of one stepped call, kept small: a call that walks a long
 // list records up to stepping::kStepLimit steps, most of which leave the
@@ -35,24 +36,24 @@ class StepPictures {
   // The next step, with its overlay: `draw(overlay)` draws the structure
   // as the step finds it (as the drawings' DrawUnder do), told as Alive
   // the nodes its pointers hold that were drawn at the steps before (all
-  // that Alive is asked of); `state(overlay)` gives what that
-  // drawing is made from (StateOf, given the state of the step before), or nothing for a structure
-  // that is always drawn. A step whose state is the last one's is not drawn again: a walk along a
-  // long list changes only its pointers.
-  template <typename State, typename Draw>
-  void Add(draw::Overlay overlay, State state, Draw draw) {
+  // that Alive is asked of); `same(overlay, state, unchanged)` whether that
+  // drawing would be the step before's (StateOf, given what it was made
+  // from and whether the call has `changed` the memory since), false for a
+  // structure that is always drawn. A step the same as the last is not
+  // drawn again: a walk along a long list changes only its pointers.
+  template <typename Same, typename Draw>
+  void Add(draw::Overlay overlay, bool changed, Same same, Draw draw) {
     for (const draw::Overlay::Pointer& pointer : overlay.Pointers) {
       if (drawn_.contains(pointer.Address)) {
         overlay.Alive.push_back(pointer.Address);
       }
     }
-    std::vector<std::uintptr_t> now = state(overlay, lastState_);
-    if (!steps_.empty() && !now.empty() && now == lastState_) {
+    const bool unchanged = !changed && !steps_.empty();
+    if (same(overlay, lastState_, unchanged) && !steps_.empty()) {
       Share(std::move(overlay));
       return;
     }
     draw::Picture structure = draw(overlay);
-    lastState_ = std::move(now);
     Keep(std::move(structure), std::move(overlay));
   }
 
@@ -82,7 +83,7 @@ class StepPictures {
 
   draw::Sequence run_;
   std::unordered_set<std::uintptr_t> drawn_;  // the nodes drawn at some step so far
-  std::vector<std::uintptr_t> lastState_;     // StateOf the structure at the last step drawn
+  PictureState lastState_;                    // StateOf the structure at the last step
   std::string lastDrawn_;                     // the DOT of the structure at the last step, as drawn
   std::vector<Kept> steps_;
 };
@@ -110,117 +111,73 @@ void AddWalk(std::vector<std::uintptr_t>& state, const draw::Reached<Node>& node
   }
 }
 
-// Where the walk that `last` holds from `at` ends, when the same walk made
-// now would give it again; 0 when it would not. It would when every node
-// it reached holds the same fields (its links among them) and is not freed,
-// and every freed node it met is freed still: breadth first from the same
-// starts, each node read is then one a link of a node read before it holds.
-template <typename Node, typename Fields>
-std::size_t WalkStands(const std::vector<std::uintptr_t>& last, std::size_t at, Fields fields,
-                       const draw::Overlay& overlay) {
-  constexpr std::size_t kWidth = state_of::kWidth<Node, Fields>;
-  if (last.size() < at + 2) {
-    return 0;
-  }
-  const std::size_t nodes = last[at];
-  const std::size_t freed = last[at + 1];
-  const std::size_t first = at + 2;
-  const std::size_t end = first + nodes * kWidth + freed;
-  if (last.size() < end) {
-    return 0;
-  }
-  for (std::size_t i = first + nodes * kWidth; i < end; ++i) {
-    if (!overlay.IsFreed(last[i])) {
-      return 0;
-    }
-  }
-  for (std::size_t i = first; i < first + nodes * kWidth; i += kWidth) {
-    if (!overlay.Freed.empty() && overlay.IsFreed(last[i])) {
-      return 0;
-    }
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
-    const auto now = fields(*reinterpret_cast<const Node*>(last[i]));
-    if (!std::equal(now.begin(), now.end(), last.begin() + static_cast<std::ptrdiff_t>(i + 1))) {
-      return 0;
-    }
-  }
-  return end;
-}
-
-// The nodes of the walk that `state` holds from `at`.
-template <typename Node, typename Fields>
-std::vector<const Node*> NodesOfWalk(const std::vector<std::uintptr_t>& state, std::size_t at) {
-  constexpr std::size_t kWidth = state_of::kWidth<Node, Fields>;
-  std::vector<const Node*> nodes;
-  const std::size_t first = at + 2;
-  for (std::size_t i = first; i < first + state[at] * kWidth; i += kWidth) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
-    nodes.push_back(reinterpret_cast<const Node*>(state[i]));
-  }
-  return nodes;
-}
-
-// Whether the walk that `state` holds from `at` reached `node`.
-template <typename Node, typename Fields>
-bool WalkHolds(const std::vector<std::uintptr_t>& state, std::size_t at, const Node* node) {
-  constexpr std::size_t kWidth = state_of::kWidth<Node, Fields>;
-  const std::size_t first = at + 2;
-  for (std::size_t i = first; i < first + state[at] * kWidth; i += kWidth) {
-    if (state[i] == stepping::AddressOf(node)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace state_of
 
-// The state a linked structure's step picture is drawn from, as numbers:
-// `starts` (the structure's own pointers) and `more` (whatever else the
-// drawing shows), the nodes reached along `links` from `starts`, stopping
-// at freed nodes, each with `fields(node)` (what the drawing shows of it,
-// its links among them, as a std::array), and then those reached from the
-// nodes the overlay's pointers of `type` hold apart from them.
+// The state a linked structure's step picture is drawn from, as numbers
+// (PictureState): `starts` (the structure's own pointers) and `more`
+// (whatever else the drawing shows), the nodes reached along `links` from
+// `starts`, stopping at freed nodes, each with `fields(node)` (what the
+// drawing shows of it, its links among them, as a std::array); and apart
+// from them the nodes the overlay's pointers of `type` hold that the walk
+// did not reach, with those reached from them.
 //
-// `last` is the state of the step before (or nothing): while the nodes it
-// reached hold what they held then, their walk is taken from it rather than
-// made again. A call that walks a long list reads each node once a step,
-// numbering none.
+// `state` holds that of the step before, and becomes this step's; whether
+// the two are the same is given back. `unchanged`: the call has written
+// nothing beyond its locals since the step before (stepping::Step::Changed),
+// so the structure's own part stands as it was and only the pointers are
+// read: a call that walks a long list reads no node at most of its steps.
 template <typename Node, typename Links, typename Fields>
-std::vector<std::uintptr_t> StateOf(const std::vector<const Node*>& starts, const char* type,
-                                    Links links, Fields fields, const draw::Overlay& overlay,
-                                    const std::vector<std::uintptr_t>& more,
-                                    const std::vector<std::uintptr_t>& last) {
-  std::vector<std::uintptr_t> state;
-  state.reserve(last.size());
-  for (const Node* start : starts) {
-    state.push_back(stepping::AddressOf(start));
-  }
-  state.insert(state.end(), more.begin(), more.end());
-  // The structure's own nodes first, in their order, as the drawings walk.
-  const std::size_t own = state.size();
-  const bool sameStarts = last.size() > own && std::equal(state.begin(), state.end(), last.begin());
-  if (const std::size_t end =
-          sameStarts ? state_of::WalkStands<Node>(last, own, fields, overlay) : 0) {
-    state.insert(state.end(), last.begin() + static_cast<std::ptrdiff_t>(own),
-                 last.begin() + static_cast<std::ptrdiff_t>(end));
-  } else {
-    state_of::AddWalk(state, draw::Reached<Node>(starts, links, overlay.Freed), fields);
-  }
-  // Then any nodes the overlay's pointers hold apart from them.
-  std::vector<const Node*> apart;
-  for (const Node* held : draw::HeldNodes<Node>(overlay, type)) {
-    if (!state_of::WalkHolds<Node, Fields>(state, own, held)) {
-      apart.push_back(held);
+bool StateOf(const std::vector<const Node*>& starts, const char* type, Links links, Fields fields,
+             const draw::Overlay& overlay, const std::vector<std::uintptr_t>& more,
+             PictureState& state, bool unchanged) {
+  bool same = unchanged && !state.Own.empty();
+  if (!same) {
+    std::vector<std::uintptr_t> own;
+    own.reserve(starts.size() + more.size());
+    for (const Node* start : starts) {
+      own.push_back(stepping::AddressOf(start));
+    }
+    own.insert(own.end(), more.begin(), more.end());
+    const draw::Reached<Node> walk(starts, links, overlay.Freed);
+    state_of::AddWalk(own, walk, fields);
+    same = own == state.Own;
+    if (!same) {
+      state.Own = std::move(own);
+      state.OwnNodes = draw::AddressIndex();
+      for (const Node* node : walk.Nodes()) {
+        state.OwnNodes.Add(stepping::AddressOf(node), 0);
+      }
     }
   }
-  state.push_back(apart.size());
-  if (!apart.empty()) {
-    std::vector<const Node*> walked = state_of::NodesOfWalk<Node, Fields>(state, own);
-    walked.insert(walked.end(), apart.begin(), apart.end());
-    state_of::AddWalk(state, draw::Reached<Node>(walked, links, overlay.Freed), fields);
+  std::vector<const Node*> apart;
+  for (const std::uintptr_t held : overlay.Starts(type)) {
+    if (state.OwnNodes.Find(held) == nullptr) {
+      // A node a pointer of the type holds, alive (draw::HeldNodes).
+      // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+      apart.push_back(reinterpret_cast<const Node*>(held));
+    }
   }
-  return state;
+  if (apart.empty() && state.Apart.size() == 1 && state.Apart.front() == 0) {
+    return same;  // as most steps of a walk along the structure find it
+  }
+  std::vector<std::uintptr_t> apartState{apart.size()};
+  if (!apart.empty()) {
+    // Not again through the structure's own nodes.
+    const draw::AddressIndex& ownNodes = state.OwnNodes;
+    const auto beyondOwn = [&](const Node& node) {
+      auto linked = links(node);
+      for (auto& link : linked) {
+        if (link != nullptr && ownNodes.Find(stepping::AddressOf(link)) != nullptr) {
+          link = nullptr;
+        }
+      }
+      return linked;
+    };
+    state_of::AddWalk(apartState, draw::Reached<Node>(apart, beyondOwn, overlay.Freed), fields);
+  }
+  same = same && apartState == state.Apart;
+  state.Apart = std::move(apartState);
+  return same;
 }
 
 }  // namespace ds::play

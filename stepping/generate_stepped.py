@@ -57,6 +57,10 @@ REFUSED_EXPRESSIONS = {
     ci.CursorKind.CXX_THROW_EXPR: None,  # allowed: kept as it is
 }
 
+ASSIGNMENTS = {"=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>="}
+
+COMPARISONS = {"operator" + op for op in ("==", "!=", "<", ">", "<=", ">=", "<=>")}
+
 FUNCTION_KINDS = {ci.CursorKind.FUNCTION_DECL, ci.CursorKind.CXX_METHOD}
 SKIPPED_KINDS = {ci.CursorKind.CONSTRUCTOR, ci.CursorKind.DESTRUCTOR}
 
@@ -195,7 +199,7 @@ class Function:
             # A step on the closing brace shows the locals after the last
             # statement: `found` after `delete found;`.
             closing = self.body.extent.end
-            edits.insert(closing.offset - 1, self.step_call(closing.line, scope_at_end) + " ", 1)
+            edits.insert(closing.offset - 1, self.step_call(closing.line, scope_at_end, ()) + " ", 1)
         body = edits.apply(self.source, self.body.extent.start.offset, self.body.extent.end.offset)
         return self.signature() + " " + body
 
@@ -212,8 +216,75 @@ class Function:
             variable.spelling,
         )
 
-    def step_call(self, line, scope):
-        return "::ds::stepping::At(frame_, %d, {%s});" % (line, ", ".join(scope))
+    def step_call(self, line, scope, writes=("kLineWrites",)):
+        flags = " | ".join("::ds::stepping::" + flag for flag in writes) or "::ds::stepping::kWritesNothing"
+        return "::ds::stepping::At(frame_, %d, {%s}, %s);" % (line, ", ".join(scope), flags)
+
+    # What a line may write. The recorder tells a step whose line before
+    # wrote nothing beyond the call's own locals, so that whoever watches
+    # need not read the structure again; whatever is not known to write
+    # only locals counts as writing.
+
+    def line_writes(self, code):
+        return ("kLineWrites",) if code is not None and self.writes(code) else ()
+
+    def writes(self, cursor):
+        """Whether running `cursor` may write memory other than the call's
+        own locals: an assignment or increment of anything but a local (a
+        field, an element, a reference's referent), a call of a function
+        that is not stepped, a new or a delete. A stepped call's own lines
+        tell for themselves."""
+        kind = cursor.kind
+        if kind == ci.CursorKind.COMPOUND_STMT:
+            return False  # its statements are lines of their own
+        children = list(cursor.get_children())
+        if kind in (ci.CursorKind.BINARY_OPERATOR, ci.CursorKind.COMPOUND_ASSIGNMENT_OPERATOR):
+            if self.operator_after(cursor, children[0]) in ASSIGNMENTS and not self.is_local(children[0]):
+                return True
+        elif kind == ci.CursorKind.UNARY_OPERATOR:
+            tokens = [token.spelling for token in cursor.get_tokens()]
+            if tokens and (tokens[0] in ("++", "--") or tokens[-1] in ("++", "--")):
+                if not children or not self.is_local(children[0]):
+                    return True
+        elif kind == ci.CursorKind.CALL_EXPR:
+            callee = cursor.referenced
+            if callee is None or not (callee.get_usr() in STEPPED or self.only_reads(callee)):
+                return True
+        elif kind in (ci.CursorKind.CXX_NEW_EXPR, ci.CursorKind.CXX_DELETE_EXPR):
+            return True
+        return any(self.writes(child) for child in children)
+
+    def only_reads(self, callee):
+        """A comparison (of keys: std::string's ==, <), a const member
+        function, or a constructor, which writes only the object it makes
+        (a parameter's copy): none writes what it is given."""
+        if callee.spelling in COMPARISONS or callee.kind == ci.CursorKind.CONSTRUCTOR:
+            return True
+        return callee.kind == ci.CursorKind.CXX_METHOD and callee.is_const_method()
+
+    def operator_after(self, cursor, left):
+        for token in cursor.get_tokens():
+            if token.extent.start.offset >= left.extent.end.offset:
+                return token.spelling
+        return None
+
+    def is_local(self, expression):
+        """Whether `expression` names a local or parameter of this function
+        that is no reference."""
+        while expression.kind in (ci.CursorKind.UNEXPOSED_EXPR, ci.CursorKind.PAREN_EXPR):
+            inner = list(expression.get_children())
+            if len(inner) != 1:
+                return False
+            expression = inner[0]
+        if expression.kind != ci.CursorKind.DECL_REF_EXPR:
+            return False
+        declared = expression.referenced
+        if declared is None or declared.kind not in (ci.CursorKind.VAR_DECL, ci.CursorKind.PARM_DECL):
+            return False
+        if is_reference(declared.type):
+            return False
+        parent = declared.semantic_parent
+        return parent is not None and parent.kind in FUNCTION_KINDS | SKIPPED_KINDS
 
     def step_block(self, block, scope):
         """Steps each statement of a compound statement; whether its last is a return."""
@@ -223,7 +294,10 @@ class Function:
             # A loop's step is the one before its condition.
             if statement.kind not in (ci.CursorKind.WHILE_STMT, ci.CursorKind.FOR_STMT):
                 self.edits.insert(
-                    statement.extent.start.offset, self.step_call(where(statement), scope) + " ", -3
+                    statement.extent.start.offset,
+                    self.step_call(where(statement), scope, self.line_writes(self.code_of(statement)))
+                    + " ",
+                    -3,
                 )
             self.step_statement(statement, scope)
             if statement.kind == ci.CursorKind.DECL_STMT:
@@ -233,6 +307,15 @@ class Function:
                     scope.append(self.probe(declared))
             last = statement
         return scope, last is not None and last.kind == ci.CursorKind.RETURN_STMT
+
+    def code_of(self, statement):
+        """What runs of `statement` before the next step: an if's condition,
+        a leaf statement whole, nothing of a block."""
+        if statement.kind == ci.CursorKind.IF_STMT:
+            return list(statement.get_children())[0]
+        if statement.kind == ci.CursorKind.COMPOUND_STMT:
+            return None
+        return statement
 
     def step_statement(self, statement, scope):
         kind = statement.kind
@@ -258,10 +341,11 @@ class Function:
             self.fail(loop, "a body without braces")
         self.step_block(body, scope)
 
-    def step_condition(self, condition, scope):
+    def step_condition(self, condition, scope, wrote_before=False):
+        writes = self.line_writes(condition) + (("kWroteBefore",) if wrote_before else ())
         self.edits.insert(
             condition.extent.start.offset,
-            "(" + self.step_call(where(condition), scope)[:-1] + ", ",
+            "(" + self.step_call(where(condition), scope, writes)[:-1] + ", ",
             -2,
         )
         self.edits.insert(condition.extent.end.offset, ")", 1)
@@ -302,18 +386,24 @@ class Function:
         body = children[-1]
         scope = list(scope)
         condition = None
+        # The initialiser and the increment run outside any line: the
+        # condition's step tells what they may have written.
+        others_write = False
         for child in children[:-1]:
             start = child.extent.start.offset
             if start < semicolons[0]:
                 if child.kind == ci.CursorKind.DECL_STMT:
                     scope.extend(self.probe(v) for v in child.get_children())
+                others_write = others_write or self.writes(child)
             elif start < semicolons[1]:
                 if not is_expression(child):
                     self.fail(statement, "a for whose condition declares a variable")
                 condition = child
+            else:
+                others_write = others_write or self.writes(child)
         if condition is None:
             self.fail(statement, "a for without a condition")
-        self.step_condition(condition, scope)
+        self.step_condition(condition, scope, others_write)
         self.step_body(statement, body, scope)
 
     # Expressions: members reached through `this`, and calls of copied

@@ -84,6 +84,11 @@ Frame::~Frame() {
   Now().innermost = caller_;
   if (Recording* recording = Now().recording) {
     recording->Counted([&] { std::vector<Probe>().swap(probes_); });
+    // The caller's line goes on after the call: it may write what the call
+    // gave back (node->Left = Insert(...)).
+    if (caller_ == nullptr || caller_->lineWrites_) {
+      recording->wrote_ = true;
+    }
   }
 }
 
@@ -96,20 +101,26 @@ FrameState Frame::Show() const {
   return state;
 }
 
-void At(Frame& frame, int line, std::initializer_list<Probe> probes) {
+void At(Frame& frame, int line, std::initializer_list<Probe> probes, unsigned writes) {
+  frame.lineWrites_ = (writes & kLineWrites) != 0;
   Recording* recording = Now().recording;
   if (recording == nullptr || recording->steps_.RanOn) {
     return;
+  }
+  if ((writes & kWroteBefore) != 0) {
+    recording->wrote_ = true;
   }
   recording->Counted([&] {
     frame.line_ = line;
     frame.probes_.assign(probes.begin(), probes.end());
     recording->Add(frame);
   });
+  recording->wrote_ = frame.lineWrites_;
 }
 
 void NoteMade(const void* made) {
   if (Recording* recording = Now().recording) {
+    recording->wrote_ = true;
     recording->Counted([&] {
       std::erase(recording->freed_, AddressOf(made));
       recording->made_.push_back(AddressOf(made));
@@ -120,6 +131,7 @@ void NoteMade(const void* made) {
 void NoteFreeing(const void* freeing) {
   Recording* recording = Now().recording;
   if (recording != nullptr && freeing != nullptr) {
+    recording->wrote_ = true;
     recording->Counted([&] {
       recording->freed_.push_back(AddressOf(freeing));
       std::erase(recording->made_, AddressOf(freeing));
@@ -186,6 +198,7 @@ StepList Recording::Take() {
   });
   StepList taken = std::move(steps_);
   steps_ = StepList{};
+  wrote_ = true;
   return taken;
 }
 
@@ -199,8 +212,14 @@ void Recording::Add(const Frame& innermost) {
     step.Frames.push_back(frame->Show());
   }
   std::reverse(step.Frames.begin(), step.Frames.end());
-  step.Freed = freed_;
-  step.Made = made_;
+  step.Changed = wrote_;
+  // Most steps of a long call have made and freed nothing.
+  if (!freed_.empty()) {
+    step.Freed = freed_;
+  }
+  if (!made_.empty()) {
+    step.Made = made_;
+  }
   if (observe_) {
     observe_(step);
   }

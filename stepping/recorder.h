@@ -75,6 +75,12 @@ struct Name {
 // outermost first; the last is the one about to run the line.
 struct Step {
   std::vector<FrameState> Frames;
+  // Whether the memory beside the calls' own locals (the structure's nodes
+  // and fields, what was made or freed) may differ from the step before:
+  // false when every line run since wrote only locals, so that whatever was
+  // read of the structure at the step before still holds. True at the first
+  // step of a recording.
+  bool Changed = true;
   std::vector<std::uintptr_t> Freed;  // the addresses this call has freed so far
   // The addresses this call has made and not freed so far: every field set,
   // by its initialiser or cleared by MadeCleared, so a picture may read them.
@@ -152,6 +158,15 @@ class Probe {
   bool reference_;
 };
 
+// What the code a step is taken before may write beyond the call's own
+// locals (a field, a link, a node's fields through a reference, anything a
+// function that is not stepped may write), as the stepped copy tells At:
+// kLineWrites, the line about to run may; kWroteBefore, code run since the
+// step before outside any line (a for's initialiser or increment) may have.
+inline constexpr unsigned kWritesNothing = 0;
+inline constexpr unsigned kLineWrites = 1;
+inline constexpr unsigned kWroteBefore = 2;
+
 // A stepped call under way. The generated copy makes one first thing in its
 // body; it stays known to the recorder until the call returns or throws.
 class Frame {
@@ -162,7 +177,7 @@ class Frame {
   Frame& operator=(const Frame&) = delete;
 
  private:
-  friend void At(Frame& frame, int line, std::initializer_list<Probe> probes);
+  friend void At(Frame& frame, int line, std::initializer_list<Probe> probes, unsigned writes);
   friend class Recording;
 
   FrameState Show() const;
@@ -170,12 +185,15 @@ class Frame {
   const char* file_;
   const char* function_;
   int line_ = 0;
+  bool lineWrites_ = true;  // the line at line_ may write beyond the locals
   std::vector<Probe> probes_;
   Frame* caller_;
 };
 
-// The stepped copy is about to run `line`, with `probes` in scope.
-void At(Frame& frame, int line, std::initializer_list<Probe> probes);
+// The stepped copy is about to run `line`, with `probes` in scope; `writes`
+// says what it may write (kLineWrites, kWroteBefore), anything when not said.
+void At(Frame& frame, int line, std::initializer_list<Probe> probes,
+        unsigned writes = kLineWrites | kWroteBefore);
 
 // A new-expression of a stepped copy made `made`; a delete-expression is
 // about to free `freeing`. Each gives its pointer back unchanged.
@@ -228,7 +246,7 @@ class Recording {
   HeapFigure Taken() const { return taken_; }
 
  private:
-  friend void At(Frame& frame, int line, std::initializer_list<Probe> probes);
+  friend void At(Frame& frame, int line, std::initializer_list<Probe> probes, unsigned writes);
   friend void NoteMade(const void* made);
   friend void NoteFreeing(const void* freeing);
   friend class Frame;
@@ -251,6 +269,7 @@ class Recording {
   HeapFigure taken_;
   std::vector<std::uintptr_t> freed_;
   std::vector<std::uintptr_t> made_;
+  bool wrote_ = true;  // the memory may have changed since the last step taken
   StepList steps_;
   Recording* outer_;
 };

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "common/live_heap.h"
@@ -94,6 +95,29 @@ TEST(RecorderTest, DeleteWalksFoundAndLeavesItDanglingAfterTheDelete) {
   EXPECT_EQ(listVariable->Type, "LinkedListRec*");
   EXPECT_EQ(listVariable->Pointer, Address(&list));
   EXPECT_FALSE(steps.RanOn);
+  Clear(&list);
+}
+
+TEST(RecorderTest, AStepSaysWhetherTheLinesRunSinceTheStepBeforeMayHaveWritten) {
+  LinkedListRec list{};
+  Init(&list);
+  for (const int value : {9, 5, 1}) {
+    Insert(&list, value);
+  }
+  Recording recording;
+  stepped::Delete(&list, 5);
+  const StepList steps = recording.Take();
+
+  // The first step may find anything; the walk writes only found; 57 and 62
+  // write links, 64 frees found.
+  const std::vector<std::pair<int, bool>> expected = {
+      {49, true},  {50, false}, {51, false}, {50, false}, {53, false}, {56, false},
+      {57, false}, {61, true},  {62, false}, {64, true},  {65, true}};
+  std::vector<std::pair<int, bool>> changed;
+  for (const Step& step : steps.Steps) {
+    changed.emplace_back(step.Here().Line, step.Changed);
+  }
+  EXPECT_EQ(changed, expected);
   Clear(&list);
 }
 

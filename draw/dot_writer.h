@@ -25,8 +25,9 @@ class DotWriter {
   // one, and what it holds.
   void Node(std::string_view name, std::string_view attributes, NodeFacts facts = {});
   // Pins a node already added at (x, y), in inches, y upwards. A drawing
-  // that places its nodes is laid out by neato, which keeps them there and
-  // routes the edges between them.
+  // that places its nodes is laid out by Graphviz's nop2, which keeps them
+  // there and draws the edges between them straight, or along the route an
+  // edge's own pos gives.
   void Place(std::string_view name, double x, double y);
   // An arrow; `field` names the link it draws ("Next"), for the words that
   // tell what changed.

@@ -57,7 +57,7 @@ std::string SvgRenderer::Render(std::string_view dot) {
   if (graph == nullptr) {
     throw std::runtime_error("Graphviz cannot read the drawing: " + LastError("syntax error"));
   }
-  // A drawing that places its own nodes names its engine (neato).
+  // A drawing that places its own nodes names its engine (nop2).
   std::string layout = "layout";  // agget takes the name as a char*
   const char* asked = agget(graph.get(), layout.data());
   const std::string engine = asked != nullptr && *asked != '\0' ? asked : "dot";

@@ -16,6 +16,12 @@
 #include "testing/process.h"
 #include "testing/temporary_directory.h"
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#endif
+
 namespace ds {
 namespace {
 
@@ -339,6 +345,12 @@ TEST(PlayTerminalTest, CtrlCStopsALongScriptBeforeItsNextLine) {
 TEST(PlayTerminalTest, CtrlCStopsAWalkThroughStepsAndTheSessionGoesOn) {
   if (!HaveTmux()) {
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  // dstour runs outside valgrind (it follows no child), at full speed; this
+  // test, slowed down under it, reads the screen too late to press Ctrl-C
+  // before the walk's last step.
+  if (RUNNING_ON_VALGRIND != 0) {
+    GTEST_SKIP() << "under valgrind the walk ends before the test can press Ctrl-C";
   }
   const Terminal terminal;
   Start(terminal, std::string(DSTOUR_PATH) + " play linked-list", 100);

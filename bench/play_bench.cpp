@@ -24,14 +24,14 @@ std::vector<std::string> Script(int n) {
   return lines;
 }
 
-// One operation is one line, from the text typed to its transcript.
-void PlayScript(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const std::vector<std::string> lines = Script(n);
+// Runs `lines` on a fresh session of `structure`, each from the text typed
+// to its transcript, as many times as the benchmark asks.
+void RunSessions(benchmark::State& state, const char* structure,
+                 const std::vector<std::string>& lines) {
   const HeapFigures start = Heap();
   for (auto _ : state) {
     play::Options options;
-    options.Structure = "linked-queue";
+    options.Structure = structure;
     play::Session session(options);
     std::size_t written = session.Start().Lines.size();
     for (const std::string& line : lines) {
@@ -40,7 +40,12 @@ void PlayScript(benchmark::State& state) {
     written += session.Finish().Lines.size();
     benchmark::DoNotOptimize(written);
   }
-  CountOperations(state, n, start);
+  CountOperations(state, static_cast<std::int64_t>(lines.size()), start);
+}
+
+// One operation is one line, from the text typed to its transcript.
+void PlayScript(benchmark::State& state) {
+  RunSessions(state, "linked-queue", Script(static_cast<int>(state.range(0))));
 }
 
 // A long session of inserts into the linked list, one a line, as a long
@@ -55,19 +60,7 @@ void PlayInserts(benchmark::State& state) {
   for (int i = 0; i < n; ++i) {
     lines.push_back("insert " + std::to_string(i));
   }
-  const HeapFigures start = Heap();
-  for (auto _ : state) {
-    play::Options options;
-    options.Structure = "linked-list";
-    play::Session session(options);
-    std::size_t written = session.Start().Lines.size();
-    for (const std::string& line : lines) {
-      written += session.Run(line).Lines.size();
-    }
-    written += session.Finish().Lines.size();
-    benchmark::DoNotOptimize(written);
-  }
-  CountOperations(state, n, start);
+  RunSessions(state, "linked-list", lines);
 }
 
 [[maybe_unused]] const bool registered = [] {

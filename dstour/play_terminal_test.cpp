@@ -2,11 +2,13 @@
 // into it, the screen read back.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -339,42 +341,86 @@ TEST(PlayTerminalTest, CtrlCStopsALongScriptBeforeItsNextLine) {
       << screen;
 }
 
+// The pid of the one program that the pane's shell runs.
+pid_t ChildOfPane(const Terminal& terminal) {
+  std::string shell = terminal.Tmux({"display-message", "-p", "-t", "play", "#{pane_pid}"}).Out;
+  shell = shell.substr(0, shell.find('\n'));
+  pid_t child = 0;
+  for (int attempt = 0; attempt < 200 && child == 0; ++attempt) {
+    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    children >> child;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return child;
+}
+
+// The screen, joined and from its oldest line, once it has stopped changing.
+std::string SettledScreen(const Terminal& terminal) {
+  std::string before;
+  std::string now = terminal.Screen({"-J", "-S", "-"});
+  while (now != before) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    before = now;
+    now = terminal.Screen({"-J", "-S", "-"});
+  }
+  return now;
+}
+
 // Ctrl-C while `c` walks through a long call's steps stops the walk before
 // the next step; what the call left is shown, and the session goes on from
 // the prompt. Ctrl-C at the prompt drops the line typed.
+//
+// The walk is quicker than a test's look at the screen, so dstour is held
+// (SIGSTOP) once a step is on the screen, Ctrl-C is pressed, and dstour is
+// let go: the key reaches it mid-walk whatever the machine's load. Where
+// the walk had ended before dstour was held, the test starts again.
 TEST(PlayTerminalTest, CtrlCStopsAWalkThroughStepsAndTheSessionGoesOn) {
   if (!HaveTmux()) {
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
   }
   // dstour runs outside valgrind (it follows no child), at full speed; this
-  // test, slowed down under it, reads the screen too late to press Ctrl-C
+  // test, slowed down under it, reads the screen too late to hold dstour
   // before the walk's last step.
   if (RUNNING_ON_VALGRIND != 0) {
-    GTEST_SKIP() << "under valgrind the walk ends before the test can press Ctrl-C";
+    GTEST_SKIP() << "under valgrind the walk ends before the test can hold dstour";
   }
-  const Terminal terminal;
-  Start(terminal, std::string(DSTOUR_PATH) + " play linked-list", 100);
-  terminal.WaitFor("linked-list>");
-  std::vector<std::string> keys{"send-keys", "-t", "play"};
-  for (int key = 1; key <= 100; ++key) {
-    keys.insert(keys.end(), {"insert " + std::to_string(key), "Enter"});
+  std::optional<Terminal> terminal;
+  bool heldMidWalk = false;
+  for (int attempt = 0; attempt < 5 && !heldMidWalk; ++attempt) {
+    terminal.emplace();
+    // The shell stays as the pane's process, so that tmux, which wakes a
+    // stopped child of its own, leaves dstour held.
+    Start(*terminal, "bash -c '" + std::string(DSTOUR_PATH) + " play linked-list; true'", 100);
+    terminal->WaitFor("linked-list>");
+    const pid_t dstour = ChildOfPane(*terminal);
+    ASSERT_GT(dstour, 0);
+    std::vector<std::string> keys{"send-keys", "-t", "play"};
+    for (int key = 1; key <= 100; ++key) {
+      keys.insert(keys.end(), {"insert " + std::to_string(key), "Enter"});
+    }
+    terminal->Tmux(keys);
+    terminal->WaitFor("// live heap: 100 blocks, 2400 bytes\nlinked-list>");
+    // 1 was inserted first: Delete walks past every other node to it.
+    terminal->Type("step delete 1");
+    terminal->Press("Enter");
+    terminal->WaitFor("step: Enter or n next, b back, c to the end, q stop>");
+    terminal->Type("c");
+    terminal->Press("Enter");
+    terminal->WaitFor("// step 5 of 206", {"-S", "-"});
+    ASSERT_EQ(kill(dstour, SIGSTOP), 0);
+    heldMidWalk = !Written(SettledScreen(*terminal)).ends_with("linked-list>\n");
+    if (heldMidWalk) {
+      terminal->Press("C-c");  // SIGINT waits while dstour is held
+    }
+    ASSERT_EQ(kill(dstour, SIGCONT), 0);
   }
-  terminal.Tmux(keys);
-  terminal.WaitFor("// live heap: 100 blocks, 2400 bytes\nlinked-list>");
-  // 1 was inserted first: Delete walks past every other node to it.
-  terminal.Type("step delete 1");
-  terminal.Press("Enter");
-  terminal.WaitFor("step: Enter or n next, b back, c to the end, q stop>");
-  terminal.Type("c");
-  terminal.Press("Enter");
-  terminal.WaitFor("// step 5 of 206", {"-S", "-"});
-  terminal.Press("C-c");
+  ASSERT_TRUE(heldMidWalk) << "every walk ended before dstour could be held";
   const std::string left =
       "* changed: node 1 freed; 2.Next now null\n"
       "// live heap: 99 blocks, 2376 bytes\n"
       "linked-list>\n";
-  terminal.WaitFor(left);
-  const std::string screen = Written(terminal.Screen({"-J", "-S", "-"}));
+  terminal->WaitFor(left);
+  const std::string screen = Written(terminal->Screen({"-J", "-S", "-"}));
   EXPECT_TRUE(screen.ends_with(left)) << screen;
   const std::string notShown = "// Ctrl-C: steps ";
   const std::size_t note = screen.rfind(notShown);
@@ -388,21 +434,21 @@ TEST(PlayTerminalTest, CtrlCStopsAWalkThroughStepsAndTheSessionGoesOn) {
             std::string::npos)
       << screen;
 
-  terminal.Type("insert 7");
-  terminal.Press("C-c");
-  terminal.WaitFor("linked-list> insert 7^C\nlinked-list>");
-  terminal.Type("search 2");
-  terminal.Press("Enter");
-  EXPECT_NE(terminal.WaitFor("list.Search(2);")
+  terminal->Type("insert 7");
+  terminal->Press("C-c");
+  terminal->WaitFor("linked-list> insert 7^C\nlinked-list>");
+  terminal->Type("search 2");
+  terminal->Press("Enter");
+  EXPECT_NE(terminal->WaitFor("list.Search(2);")
                 .find("linked-list> insert 7^C\n"
                       "linked-list> search 2\n"
                       "list.Search(2);\n"
                       "  -> true\n"),
             std::string::npos)
-      << terminal.Screen();
-  terminal.Type("quit");
-  terminal.Press("Enter");
-  EXPECT_NE(terminal.WaitFor("0 blocks, 0 bytes").find("// live heap: 0 blocks, 0 bytes"),
+      << terminal->Screen();
+  terminal->Type("quit");
+  terminal->Press("Enter");
+  EXPECT_NE(terminal->WaitFor("0 blocks, 0 bytes").find("// live heap: 0 blocks, 0 bytes"),
             std::string::npos);
 }
 

@@ -118,20 +118,18 @@ Picture DrawRing(const Ring& ring) {
     places[static_cast<std::size_t>(slot)] = x;
     const std::string value = std::to_string(ring.Data[slot]);
     std::string cell;
-    std::string content;
     if (holds[static_cast<std::size_t>(slot)]) {
       cell = "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>";
-      content = value;
     } else if (full && slot == ring.Tail) {
       cell = "<td port=\"v\" bgcolor=\"#f2f2f2\"><font color=\"#999999\">" + value +
              "</font><br/><font point-size=\"9\">kept free</font></td>";
-      content = "free (" + value + ")";
     } else {
       cell = "<td port=\"v\"><font color=\"#999999\">" + value + "</font></td>";
-      content = "free (" + value + ")";
     }
+    // A slot holds its value alone: whether it is in the queue is Head's and
+    // Tail's fact, so an index that moves changes the index, never the slot.
     dot.Node(SlotName(slot), "shape=plaintext label=" + SlotLabel(cell, std::to_string(slot)),
-             {SlotName(slot), "slot " + std::to_string(slot), content});
+             {SlotName(slot), "slot " + std::to_string(slot), value});
     dot.Place(SlotName(slot), x, 0);
   }
 

@@ -58,8 +58,10 @@ Picture DrawStack(const char* data, int size, int top) {
     const std::string cell =
         held ? "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>"
              : "<td port=\"v\"><font color=\"#999999\">" + value + "</font></td>";
+    // A slot holds its value alone: whether it is on the stack is Top's fact,
+    // so a Pop changes Top, never the slot it leaves.
     dot.Node(name, "shape=plaintext label=" + SlotLabel(cell, std::to_string(slot)),
-             {name, "slot " + std::to_string(slot), held ? literal : "free (" + literal + ")"});
+             {name, "slot " + std::to_string(slot), literal});
     if (slot == top) {
       topEnd = name + ":v:n";
       topX = kSlotStep * column;

@@ -66,8 +66,13 @@ std::string StepPictures::Variables(std::size_t index, const draw::Picture& pict
       picture.Alt.compare(structure.size(), 2, "; ") != 0) {
     return "";
   }
+  // The changes' heading starts with "; " too: right after the structure,
+  // it says that no variable is drawn.
+  const std::size_t changes = picture.Alt.find(draw::kChangesHeading, structure.size());
+  if (changes == structure.size()) {
+    return "";
+  }
   const std::size_t from = structure.size() + 2;
-  const std::size_t changes = picture.Alt.find(draw::kChangesHeading, from);
   return picture.Alt.substr(from,
                             changes == std::string::npos ? std::string::npos : changes - from);
 }

@@ -56,11 +56,13 @@ constexpr double kPointerRise = 1.05;
 
 Point SlotPlace(int index) { return {kSlotStep * index, 0}; }
 
-// What the words say a slot holds, compared between pictures.
-std::string SlotContent(const CursorItem& item, bool onList) {
-  return onList ? std::to_string(item.Value) + ", Prev " + IndexText(item.Prev) + ", Next " +
-                      IndexText(item.Next)
-                : "free, Next " + IndexText(item.Next);
+// What the words say a slot holds, compared between pictures: its three
+// fields, whichever chain it is on. A slot joins or leaves a chain when
+// another slot's Next or Head or Free is written; only a write to the slot
+// itself changes it.
+std::string SlotContent(const CursorItem& item) {
+  return std::to_string(item.Value) + ", Prev " + IndexText(item.Prev) + ", Next " +
+         IndexText(item.Next);
 }
 
 // Before Init a record holds zeros, Head and Free both 0: no list has both
@@ -94,7 +96,7 @@ Picture Draw(const CursorList& list) {
   for (int index = 0; index < kCursorListCapacity; ++index) {
     const bool onList = Contains(listChain, index);
     dot.Node(Slot(index), "shape=plaintext label=" + SlotLabel(list.Data[index], index, onList),
-             {Slot(index), "slot " + std::to_string(index), SlotContent(list.Data[index], onList)});
+             {Slot(index), "slot " + std::to_string(index), SlotContent(list.Data[index])});
     dot.Place(Slot(index), SlotPlace(index).X, 0);
   }
   const auto chainArrows = [&](const std::vector<int>& chain, const char* colour,

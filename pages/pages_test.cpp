@@ -133,6 +133,12 @@ TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
       {"cursor-list", "Inside <code>Insert(&amp;list, 6)</code>: 6 lines",
        "=&gt; 111 |     std::cerr &lt;&lt; &quot;List is full&quot; &lt;&lt; std::endl;",
        "value = 6", "free chain: none"},
+      // Unlinked but not yet released, the slot is on neither chain and
+      // unchanged: only its neighbour's Next was written.
+      {"cursor-list", "Inside <code>Delete(&amp;list, 3)</code>: 31 lines",
+       "=&gt;  61 |     list-&gt;Data[removed.Prev].Next = removed.Next;", "removed = Data[2]",
+       "free chain: none; Current none; removed = Data[2]; changed: slot 3 now Next 1; slot "
+       "3.Next now slot 1\""},
       {"cursor-list", "Inside <code>Delete(&amp;list, 3)</code>: 31 lines",
        "=&gt;  68 |   ReleaseSlot(list, s);", "removed = Data[2]",
        "free chain: 2; Current none; removed#1 = Data[2]; changed: Free now slot 2"},

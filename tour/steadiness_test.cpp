@@ -225,7 +225,7 @@ TEST(SteadinessTest, EveryPlaygroundScriptsNodesMoveNoMoreThanTheirShapeForces) 
     Measure(run);
     ++scripts;
   }
-  EXPECT_EQ(scripts, 21);  // the fifteen scripts of commands and six that step
+  EXPECT_EQ(scripts, 22);  // the fifteen scripts of commands and seven that step
 }
 
 }  // namespace

@@ -140,6 +140,13 @@ void Pointer(DotWriter& dot, const Reached<NodeType>& nodes, const Drawn<NodeTyp
     dot.Place(name + "Dangling", at.X, at.Y + rise / 2);
   }
   dot.Place(name, at.X, at.Y + rise);
+  // The place a null or dangling pointer takes is kept for it, unseen,
+  // wherever the pointer stands: the picture's frame, and every node in it,
+  // stays put when the pointer alone moves.
+  dot.Node(name + "Room", "shape=plaintext style=invis label=<" + text::EscapeMarkup(label) + ">");
+  dot.Place(name + "Room", -step, rise);
+  dot.Node(name + "MarkRoom", "shape=plaintext style=invis label=\"dangling\"");
+  dot.Place(name + "MarkRoom", -step, rise / 2);
 }
 
 // The places of the drawn nodes: the first `inRow`, those the structure's

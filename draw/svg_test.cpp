@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "containers/linked/linked_list.h"
+#include "containers/linked/sentinel_list.h"
 #include "draw/dot_cases.h"
+#include "draw/linked_dot.h"
 
 namespace ds::draw {
 namespace {
@@ -28,7 +33,8 @@ bool IsWellFormed(const std::string& document, std::string& error) {
 
 // The node statements of DOT text as the drawings write it, one a line: a
 // name and its attributes ("  n1 [shape=..."), the defaults of graph, node
-// and edge left out.
+// and edge left out, and so are the unseen nodes that keep room in a
+// picture (style=invis), which Graphviz draws no shape for.
 std::size_t NodeStatements(const std::string& dot) {
   std::istringstream lines(dot);
   std::size_t count = 0;
@@ -39,7 +45,8 @@ std::size_t NodeStatements(const std::string& dot) {
       continue;
     }
     const std::string name = line.substr(2, nameEnd - 2);
-    count += name != "graph" && name != "node" && name != "edge" ? 1U : 0U;
+    const bool unseen = line.find(" style=invis ") != std::string::npos;
+    count += name != "graph" && name != "node" && name != "edge" && !unseen ? 1U : 0U;
   }
   return count;
 }
@@ -63,6 +70,56 @@ TEST(SvgTest, EveryDrawingRendersAsWellFormedSvgWithOneShapePerNode) {
     EXPECT_TRUE(IsWellFormed(svg, error)) << c.Name << ": " << error;
     EXPECT_EQ(NodeShapes(svg), NodeStatements(picture.Dot)) << c.Name;
     EXPECT_EQ(SvgElement(svg).substr(0, 4), "<svg") << c.Name;
+  }
+}
+
+// What Graphviz drew for the node `name`: its shapes and words, with their
+// places in the picture.
+std::string NodeGroup(const std::string& svg, const std::string& name) {
+  const std::size_t title = svg.find("<title>" + name + "</title>");
+  if (title == std::string::npos) {
+    return "";
+  }
+  return svg.substr(title, svg.find("</g>", title) - title);
+}
+
+// Reset moves Current alone, from null onto the first node: no node of the
+// picture moves, whatever the room Current's word took before.
+TEST(SvgTest, APointerThatMovesAloneMovesNoNode) {
+  struct Case {
+    std::string Name;
+    std::function<std::vector<std::string>(SvgRenderer&)> BeforeAndAfter;
+  };
+  const auto groups = [](const std::string& svg) {
+    return NodeGroup(svg, "n1") + NodeGroup(svg, "n2") + NodeGroup(svg, "n3");
+  };
+  const std::vector<Case> cases{
+      {"linked list",
+       [&](SvgRenderer& renderer) {
+         LinkedList list;
+         for (const int value : {1, 5, 9}) {
+           list.Insert(value);
+         }
+         const std::string before = groups(renderer.Render(Draw(list).Dot));
+         list.Reset();
+         return std::vector<std::string>{before, groups(renderer.Render(Draw(list).Dot))};
+       }},
+      {"sentinel list",
+       [&](SvgRenderer& renderer) {
+         SentinelList list;
+         for (const int value : {1, 5, 9}) {
+           list.Insert(value);
+         }
+         const std::string before = groups(renderer.Render(Draw(list).Dot));
+         list.Reset();
+         return std::vector<std::string>{before, groups(renderer.Render(Draw(list).Dot))};
+       }},
+  };
+  SvgRenderer renderer;
+  for (const Case& c : cases) {
+    const std::vector<std::string> pictures = c.BeforeAndAfter(renderer);
+    ASSERT_NE(pictures[0].find("points="), std::string::npos) << c.Name;
+    EXPECT_EQ(pictures[0], pictures[1]) << c.Name;
   }
 }
 

@@ -453,15 +453,19 @@ async function nodeBoxes(page, index) {
 const steady = [
   { hash: "#search-tree/class/insert m;insert c;insert x;insert a", typed: "search c" },
   { hash: "#linked-list/class/insert 1;insert 2;insert 3", typed: "count" },
+  // Current moves from null onto the first node: a pointer alone.
+  { hash: "#linked-list/class/insert 1;insert 2;insert 3", typed: "reset" },
 ];
 
 test("a call that changes no link leaves every node where it was", async () => {
   for (const { hash: link, typed } of steady) {
     const page = await open(link);
     await type(page, typed);
-    const before = await nodeBoxes(page, -2);
+    // The structure's own nodes; a pointer's word may move with the pointer.
+    const own = (boxes) => Object.fromEntries(Object.entries(boxes).filter(([title]) => /^n\d+$/.test(title)));
+    const before = own(await nodeBoxes(page, -2));
     assert.ok(Object.keys(before).length > 0, link);
-    assert.deepEqual(await nodeBoxes(page, -1), before, `${link} then ${typed}`);
+    assert.deepEqual(own(await nodeBoxes(page, -1)), before, `${link} then ${typed}`);
     await page.close();
   }
 });

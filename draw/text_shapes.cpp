@@ -106,7 +106,8 @@ std::vector<std::string> DrawChain(const Chain& chain, Charset charset) {
     std::vector<int> centres;
     for (std::size_t i = 0; i < chain.Boxes.size(); ++i) {
       if (i > 0) {
-        column = PutLink(canvas, 1, column, chain.BothWays, glyphs);
+        const bool back = chain.LinksBack.empty() ? chain.BothWays : chain.LinksBack[i - 1];
+        column = PutLink(canvas, 1, column, back, glyphs);
       }
       centres.push_back(column + 1 + (CellWidth(chain.Boxes[i]) + 1) / 2);
       column = PutBox(canvas, 0, column, chain.Boxes[i], glyphs);

@@ -26,6 +26,9 @@ struct Marker {
 struct Chain {
   std::vector<std::string> Boxes;  // the labels, first to last
   bool BothWays = false;           // each neighbour also links back
+  // When not empty, one per link between neighbours, in order: whether the
+  // box after links back to the box before (BothWays is then not asked).
+  std::vector<bool> LinksBack;
   std::string BeforeFirst;         // where the first box's back link goes ("null"), if any
   std::string AfterLast;           // where the last box's link goes ("null", "Nil")
   bool AfterLastBothWays = false;  // ... and that end links back to the last box

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "draw/overlay.h"
 #include "draw/reach.h"
 #include "draw/text_reach.h"
 #include "draw/text_shapes.h"
@@ -30,6 +31,9 @@ Drawing DrawCut(Chain chain, Charset charset) {
   if (chain.Boxes.size() > kMostBoxesDrawn) {
     const std::size_t left = chain.Boxes.size() - kMostBoxesDrawn;
     chain.Boxes.resize(kMostBoxesDrawn);
+    if (chain.LinksBack.size() >= kMostBoxesDrawn) {
+      chain.LinksBack.resize(kMostBoxesDrawn - 1);
+    }
     chain.AfterLast = std::string(GlyphsOf(charset).Ellipsis) + " " + std::to_string(left) +
                       " more" + (chain.AfterLast == "null" ? "" : ", then " + chain.AfterLast);
     chain.AfterLastBothWays = false;
@@ -154,20 +158,81 @@ std::string AfterLast(const Reached<NodeType>& reached, const char* end = "null"
   return reached.Freed().empty() ? end : "freed";
 }
 
+// A list node in words, by its value: "5", or "5 (held apart)" for one of
+// `apart`; null, a node the call has freed (`freed`) or one not drawn. Its
+// fields are read only when it is one of `row` or `apart`.
+std::string ListNodeWords(const Node* node, const Reached<Node>& row,
+                          const std::vector<const Node*>& apart,
+                          const std::vector<std::uintptr_t>& freed) {
+  if (node == nullptr) {
+    return "null";
+  }
+  if (row.Holds(node)) {
+    return std::to_string(node->Value);
+  }
+  if (std::find(apart.begin(), apart.end(), node) != apart.end()) {
+    return std::to_string(node->Value) + " (held apart)";
+  }
+  const bool isFreed =
+      std::find(freed.begin(), freed.end(), stepping::AddressOf(node)) != freed.end();
+  return isFreed ? "a freed node" : "a node not drawn";
+}
+
+std::string ArrowTo(const std::string& target, Charset charset) {
+  const Glyphs& glyphs = GlyphsOf(charset);
+  return std::string(" ") + std::string(glyphs.Horizontal) + std::string(glyphs.Horizontal) +
+         std::string(glyphs.ArrowRight) + " " + target;
+}
+
+// The doubly linked list as memory holds it: the row of nodes along Next
+// from Head, a two-way arrow only where the node after points back along
+// Prev, and under the row each Prev that does not, with where it points.
+// At a step of a call (`overlay` not null), the nodes the call's pointers
+// hold apart from the row (unlinked, not yet freed) follow, each with its
+// links: no node the call still holds vanishes from the drawing.
 template <typename List>
 Drawing DrawLinkedList(const List& list, Charset charset, bool currentFreed,
-                       const std::vector<std::uintptr_t>& freed) {
+                       const std::vector<std::uintptr_t>& freed, const Overlay* overlay = nullptr) {
   const auto reached = ReachedAlongNext<Node>(list.Head, freed);
+  const std::vector<const Node*>& row = reached.Nodes();
+  std::vector<const Node*> apart;
+  if (overlay != nullptr) {
+    for (const Node* held : HeldNodes<Node>(*overlay, "Node*")) {
+      if (!reached.Holds(held) && std::find(apart.begin(), apart.end(), held) == apart.end()) {
+        apart.push_back(held);
+      }
+    }
+  }
   Chain chain;
-  chain.BothWays = true;
-  chain.BeforeFirst = "null";
   chain.AfterLast = AfterLast(reached);
-  for (const Node* node : reached.Nodes()) {
-    chain.Boxes.push_back(std::to_string(node->Value));
+  std::vector<std::string> prevs;  // the Prev links that do not point back
+  const auto notBack = [&](const Node* node) {
+    prevs.push_back(std::to_string(node->Value) + ".Prev" +
+                    ArrowTo(ListNodeWords(node->Prev, reached, apart, freed), charset));
+  };
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    chain.Boxes.push_back(std::to_string(row[i]->Value));
+    if (i == 0 && row[i]->Prev == nullptr) {
+      chain.BeforeFirst = "null";
+    } else if (i == 0 || row[i]->Prev != row[i - 1]) {
+      notBack(row[i]);
+    }
+    if (i > 0) {
+      chain.LinksBack.push_back(row[i]->Prev == row[i - 1]);
+    }
   }
   chain.Markers = {PointerMarker("Head", reached, list.Head),
                    PointerMarker("Current", reached, list.Current, currentFreed)};
-  return DrawCut(std::move(chain), charset);
+  Drawing drawing = DrawCut(std::move(chain), charset);
+  const std::size_t told = std::min(prevs.size(), kMostBoxesDrawn);
+  drawing.insert(drawing.end(), prevs.begin(), prevs.begin() + static_cast<std::ptrdiff_t>(told));
+  for (const Node* node : apart) {
+    drawing.push_back("held apart: " + std::to_string(node->Value) + ", Prev" +
+                      ArrowTo(ListNodeWords(node->Prev, reached, apart, freed), charset) +
+                      ", Next" +
+                      ArrowTo(ListNodeWords(node->Next, reached, apart, freed), charset));
+  }
+  return drawing;
 }
 
 template <typename Queue>
@@ -296,6 +361,16 @@ Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed,
 Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed,
                  const std::vector<std::uintptr_t>& freed) {
   return DrawLinkedList(list, charset, currentFreed, freed);
+}
+
+Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed,
+                 const Overlay& overlay) {
+  return DrawLinkedList(list, charset, currentFreed, overlay.Freed, &overlay);
+}
+
+Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed,
+                 const Overlay& overlay) {
+  return DrawLinkedList(list, charset, currentFreed, overlay.Freed, &overlay);
 }
 
 Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed,

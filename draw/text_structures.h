@@ -13,6 +13,7 @@
 #include "containers/linked/linked_stack.h"
 #include "containers/linked/sentinel_list.h"
 #include "draw/array_dot.h"
+#include "draw/overlay.h"
 #include "draw/text_canvas.h"
 #include "graph/graph.h"
 #include "tree/search_tree.h"
@@ -46,6 +47,15 @@ Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed =
                  const std::vector<std::uintptr_t>& freed = {});
 Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed = false,
                  const std::vector<std::uintptr_t>& freed = {});
+// At a step of a stepped call: the same, and under it the nodes the call's
+// pointers hold apart from the list (unlinked, not yet freed), each with
+// its links. In every drawing of a list, a two-way arrow says that the node
+// after points back along Prev; a Prev that does not is written under the
+// drawing with where it points.
+Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed,
+                 const Overlay& overlay);
+Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed,
+                 const Overlay& overlay);
 Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed = false,
                  const std::vector<std::uintptr_t>& freed = {});
 Drawing DrawText(const LinkedQueueRec& queue, Charset charset,

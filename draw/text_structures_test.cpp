@@ -32,6 +32,64 @@ TEST(TextStructuresTest, TheSentinelListIsARingThroughNil) {
             "          Current\n");
 }
 
+// A list's links drawn as memory holds them, in the middle of Delete(5):
+// before a line has run, after 1.Next skips node 5 (9.Prev still holds 5,
+// which found holds apart), and after 9.Prev too. A two-way arrow only
+// where the node after points back.
+TEST(TextStructuresTest, AHalfUnlinkedListIsDrawnAsMemoryHoldsIt) {
+  Node one{1, nullptr, nullptr};
+  Node five{5, &one, nullptr};
+  Node nine{9, &five, nullptr};
+  one.Next = &five;
+  five.Next = &nine;
+  const LinkedListRec list{&one, nullptr};
+  Overlay overlay;
+  overlay.Pointers.push_back({"found", "Node*", stepping::AddressOf(&five), false});
+  overlay.Alive.push_back(stepping::AddressOf(&five));
+  const std::string pointers =
+      "          ▲\n"
+      "         Head\n"
+      "Current ──▶ null\n";
+  struct Case {
+    const char* Moment;
+    Node* OneNext;
+    Node* NinePrev;
+    std::string Drawn;
+  };
+  const std::vector<Case> cases{
+      {"before", &five, &five,
+       "        ┌───┐    ┌───┐    ┌───┐\n"
+       "null ◀──│ 1 │◀──▶│ 5 │◀──▶│ 9 │──▶ null\n"
+       "        └───┘    └───┘    └───┘\n" +
+           pointers},
+      {"after 1.Next", &nine, &five,
+       "        ┌───┐   ┌───┐\n"
+       "null ◀──│ 1 │──▶│ 9 │──▶ null\n"
+       "        └───┘   └───┘\n" +
+           pointers +
+           "9.Prev ──▶ 5 (held apart)\n"
+           "held apart: 5, Prev ──▶ 1, Next ──▶ 9\n"},
+      {"after 9.Prev", &nine, &one,
+       "        ┌───┐    ┌───┐\n"
+       "null ◀──│ 1 │◀──▶│ 9 │──▶ null\n"
+       "        └───┘    └───┘\n" +
+           pointers + "held apart: 5, Prev ──▶ 1, Next ──▶ 9\n"},
+  };
+  for (const Case& c : cases) {
+    one.Next = c.OneNext;
+    nine.Prev = c.NinePrev;
+    EXPECT_EQ(Joined(DrawText(list, Charset::kUnicode, false, overlay)), c.Drawn) << c.Moment;
+  }
+  // Outside a call nothing is held apart; a Prev that does not point back
+  // is still told, and where it points is never read past.
+  nine.Prev = &five;
+  EXPECT_EQ(Joined(DrawText(list, Charset::kUnicode)),
+            "        ┌───┐   ┌───┐\n"
+            "null ◀──│ 1 │──▶│ 9 │──▶ null\n"
+            "        └───┘   └───┘\n" +
+                pointers + "9.Prev ──▶ a node not drawn\n");
+}
+
 TEST(TextStructuresTest, ATailLeftOnAFreedNodeIsDrawnDanglingNotFollowed) {
   LinkedQueueRec queue{};
   Init(&queue);

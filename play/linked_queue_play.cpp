@@ -75,8 +75,8 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
         unchanged);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
-                         const std::vector<std::uintptr_t>& freed) const override {
-    return draw::DrawText(*queue_, charset, freed);
+                         const draw::Overlay& overlay) const override {
+    return draw::DrawText(*queue_, charset, overlay.Freed);
   }
   draw::Picture Picture() const override { return draw::Draw(*queue_); }
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {

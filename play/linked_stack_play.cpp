@@ -73,8 +73,8 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
         overlay, {stepping::AddressOf(stack_->Top)}, state, unchanged);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
-                         const std::vector<std::uintptr_t>& freed) const override {
-    return draw::DrawText(*stack_, charset, freed);
+                         const draw::Overlay& overlay) const override {
+    return draw::DrawText(*stack_, charset, overlay.Freed);
   }
   draw::Picture Picture() const override { return draw::Draw(*stack_); }
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {

@@ -108,8 +108,12 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
         state, unchanged);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
-                         const std::vector<std::uintptr_t>& freed) const override {
-    return draw::DrawText(*list_, charset, currentFreed_, freed);
+                         const draw::Overlay& overlay) const override {
+    if constexpr (kIsSentinelList) {
+      return draw::DrawText(*list_, charset, currentFreed_, overlay.Freed);
+    } else {
+      return draw::DrawText(*list_, charset, currentFreed_, overlay);
+    }
   }
   draw::Picture Picture() const override { return draw::Draw(*list_, currentFreed_); }
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {

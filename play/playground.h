@@ -103,10 +103,11 @@ class Playground {
                              bool /*unchanged*/) const {
     return false;
   }
-  // The same in terminal cells, walking no node at an address in `freed`.
+  // The same in terminal cells, walking no node the call has freed
+  // (overlay.Freed); a list also writes the nodes the call holds apart.
   // An array has no node a call could free: it is drawn as Draw draws it.
   virtual draw::Drawing DrawStep(draw::Charset charset, draw::Ink ink,
-                                 const std::vector<std::uintptr_t>& /*freed*/) const {
+                                 const draw::Overlay& /*overlay*/) const {
     return Draw(charset, ink);
   }
 

@@ -145,8 +145,8 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
         overlay, StepExtras(), state, unchanged);
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
-                         const std::vector<std::uintptr_t>& freed) const override {
-    return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset, freed);
+                         const draw::Overlay& overlay) const override {
+    return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset, overlay.Freed);
   }
   // While a walk is current, the tree with the iterator's stack beside it.
   draw::Picture Picture() const override {

@@ -378,7 +378,11 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   }
   std::vector<stepping::Name> earlierNames;
   std::vector<std::uintptr_t> earlierShown;
-  transcript_.StepCalls([this, &earlierNames, &earlierShown](stepping::Step& step) {
+  // The terminal's drawing is made where the picture is, with the overlay
+  // that knows which held nodes live; a step that shares the picture before
+  // shares its drawing too.
+  draw::Drawing lastDrawing;
+  transcript_.StepCalls([this, &earlierNames, &earlierShown, &lastDrawing](stepping::Step& step) {
     // A step that shows what the step before showed, with nothing written
     // since, names it the same: a walk stays a step on each node.
     std::vector<std::uintptr_t> shown = step.AddressesShown();
@@ -395,9 +399,14 @@ Step Session::RunStepped(const std::vector<Word>& words) {
         [this](const draw::Overlay& overlay, PictureState& state, bool unchanged) {
           return playground_->SameStepState(overlay, state, unchanged);
         },
-        [this](const draw::Overlay& overlay) { return playground_->PictureUnder(overlay); });
+        [this, &lastDrawing](const draw::Overlay& overlay) {
+          if (options_.Draw) {
+            lastDrawing = playground_->DrawStep(options_.Charset, options_.Ink, overlay);
+          }
+          return playground_->PictureUnder(overlay);
+        });
     if (options_.Draw) {
-      stepDrawings_.push_back(playground_->DrawStep(options_.Charset, options_.Ink, step.Freed));
+      stepDrawings_.push_back(lastDrawing);
     }
   });
   try {

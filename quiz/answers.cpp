@@ -31,7 +31,7 @@ std::string Normal(std::string_view word) {
   if (const std::string_view mark = play::MarkWord(word); !mark.empty()) {
     return std::string(mark);
   }
-  if (const std::string lower = Lower(word); lower == "true" || lower == "false") {
+  if (std::string lower = Lower(word); lower == "true" || lower == "false") {
     return lower;
   }
   if (word.size() >= 3 && word.front() == '\'' && word.back() == '\'') {

@@ -40,9 +40,26 @@ std::string Normal(std::string_view word) {
   return std::string(word);
 }
 
+// The answer with each comma outside quotes read as a blank, so that a
+// quoted key may be followed by a comma as a bare one is: "a b", c.
+std::string CommasOutsideQuotesAsBlanks(std::string_view text) {
+  std::string blanked(text);
+  bool quoted = false;
+  for (std::size_t at = 0; at < blanked.size(); ++at) {
+    if (quoted && blanked[at] == '\\') {
+      ++at;  // an escape: the character after it is part of the key
+    } else if (blanked[at] == '"') {
+      quoted = !quoted;
+    } else if (!quoted && blanked[at] == ',') {
+      blanked[at] = ' ';
+    }
+  }
+  return blanked;
+}
+
 // The values of an answer: its words, unquoted, split at commas.
 std::vector<std::string> Values(std::string_view text) {
-  const play::SplitLine split = play::Split(text);
+  const play::SplitLine split = play::Split(CommasOutsideQuotesAsBlanks(text));
   if (!split.Error.empty() || (split.Words.empty() && !text.empty())) {
     return {std::string(text)};
   }

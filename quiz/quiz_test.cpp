@@ -336,6 +336,12 @@ TEST(QuizTest, ComparesAnswersAsValues) {
       {"Nil", "\"Nil\"", Asks::kWhere, false},
       {"m, dangling", "m, \"dangling\"", Asks::kChain, false},
       {"m, \"dangling\"", "m, \"dangling\"", Asks::kChain, true},
+      // A quoted key may be followed by a comma or by a blank alone.
+      {"\"null\",\"a, b\"", "\"null\", \"a, b\"", Asks::kChain, true},
+      {"\"null\" \"a, b\"", "\"null\", \"a, b\"", Asks::kChain, true},
+      {"null, \"a, b\"", "\"null\", \"a, b\"", Asks::kChain, false},
+      {"\"null\", a, b", "\"null\", \"a, b\"", Asks::kChain, false},
+      {"\"a\\\",\", b", "\"a\\\",\" b", Asks::kContents, true},
   };
   for (const auto& [given, truth, kind, same] : cases) {
     EXPECT_EQ(Same(given, truth, kind), same) << "'" << given << "' against '" << truth << "'";

@@ -194,6 +194,13 @@ std::vector<DotCase> DotCases() {
          stack.Push('\0');
          return Draw(stack);
        }},
+      {"linked-stack-backslash-and-quote",
+       [] {
+         LinkedStack stack;
+         stack.Push('\\');
+         stack.Push('"');
+         return Draw(stack);
+       }},
       {"search-tree-empty", [] { return TreeOf({}); }},
       {"search-tree-lone-left-child",
        [] {
@@ -211,6 +218,12 @@ std::vector<DotCase> DotCases() {
        [] {
          // A NUL, a control byte, malformed UTF-8 and a key cut at 24 bytes.
          return TreeOf({"m", "\x01", "\xff\xfe", "x2345678901234567890123456789"});
+       }},
+      {"search-tree-keys-with-backslashes",
+       [] {
+         // Graphviz's own escapes, which a label must not let it expand, a
+         // doubled backslash and one at the end.
+         return TreeOf({"a\\Nb", "a\\Gb", "a\\Eb", "a\\\\b", "x\\"});
        }},
       {"search-tree-too-large-to-draw",
        [] {

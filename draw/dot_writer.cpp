@@ -16,7 +16,33 @@ namespace {
 // place is always the same text.
 long Points(double inches) { return std::lround(inches * 72.0); }
 
+std::string BackslashesDoubled(std::string_view text) {
+  std::string doubled;
+  for (const char c : text) {
+    doubled += c;
+    if (c == '\\') {
+      doubled += c;
+    }
+  }
+  return doubled;
+}
+
 }  // namespace
+
+std::string LabelMarkup(std::string_view text) {
+  return text::EscapeMarkup(BackslashesDoubled(text));
+}
+
+std::string QuotedLabel(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : BackslashesDoubled(text)) {
+    if (c == '"') {
+      quoted += '\\';
+    }
+    quoted += c;
+  }
+  return quoted + "\"";
+}
 
 bool DotModel::Placed() const {
   for (const DotStatement& statement : Statements) {
@@ -116,14 +142,14 @@ void DotWriter::Statement(std::string_view statement) {
 
 void DotWriter::Pointer(std::string_view label, std::string_view target) {
   const std::string name = "p" + std::string(label);
-  Node(name, "shape=plaintext label=<" + text::EscapeMarkup(label) + "> fontcolor=\"#1f4e8c\"",
+  Node(name, "shape=plaintext label=<" + LabelMarkup(label) + "> fontcolor=\"#1f4e8c\"",
        {"", std::string(label), ""});
   Edge(name, target, "color=\"#1f4e8c\"");
 }
 
 void DotWriter::DanglingPointer(std::string_view label) {
   const std::string name = "p" + std::string(label);
-  Node(name, "shape=plaintext label=<" + text::EscapeMarkup(label) + "> fontcolor=\"#b00020\"",
+  Node(name, "shape=plaintext label=<" + LabelMarkup(label) + "> fontcolor=\"#b00020\"",
        {"", std::string(label), ""});
   Node(name + "Dangling", "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"",
        {"", "dangling", ""});

@@ -68,6 +68,15 @@ class DotWriter {
   int unknown_ = 0;
 };
 
+// Text written into a Graphviz label so that it is drawn as it is. Graphviz
+// reads a backslash in any label as the start of an escape (\N the node's
+// name, \G the graph's, \E the edge's, \n a line break): a key a\Nb would
+// be drawn an1b. Every backslash is doubled, which Graphviz draws as one.
+// LabelMarkup is for an HTML-like label (label=<...>), its markup escaped
+// too; QuotedLabel gives a whole quoted label ("..."), its quotes escaped.
+std::string LabelMarkup(std::string_view text);
+std::string QuotedLabel(std::string_view text);
+
 // A node's identity across pictures from its address: the same node is the
 // same text while it lives.
 std::string IdentityOf(const void* address);

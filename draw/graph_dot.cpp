@@ -181,7 +181,7 @@ Picture Draw(const Graph& graph) {
   std::vector<Point> at;
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     const std::string number = std::to_string(drawn[i]);
-    dot.Node(Vertex(drawn[i]), "shape=circle label=\"" + number + "\"",
+    dot.Node(Vertex(drawn[i]), "shape=circle label=" + QuotedLabel(number),
              {Vertex(drawn[i]), number, ""});
     at.push_back(VertexPlace(whole ? static_cast<std::size_t>(drawn[i] - 1) : i, places));
     dot.Place(Vertex(drawn[i]), at.back().X, at.back().Y);
@@ -221,7 +221,7 @@ Picture Draw(const Graph& graph) {
            : "the " +
                  std::string(static_cast<int>(drawn.size()) < kMostVerticesDrawn ? "" : "first ") +
                  std::to_string(drawn.size()) + " with an edge drawn");
-  dot.Node("summary", "shape=plaintext label=\"" + summary + "\" fontcolor=\"#555555\"");
+  dot.Node("summary", "shape=plaintext label=" + QuotedLabel(summary) + " fontcolor=\"#555555\"");
   dot.Place("summary", 0, radius + kSummaryRise);
   return dot.Finish(summary + (edgeCount == 0 ? "" : "; edges among them" + edges));
 }

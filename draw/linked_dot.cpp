@@ -12,7 +12,6 @@
 #include "draw/reach.h"
 #include "draw/walks.h"
 #include "text/literal.h"
-#include "text/markup.h"
 
 namespace ds::draw {
 namespace {
@@ -45,8 +44,9 @@ class Drawn {
   // The box of the nodes left out, when some are.
   void DrawRest(DotWriter& dot) const {
     if (Left() > 0) {
-      dot.Node("more", "shape=plaintext label=\"… " + std::to_string(Left()) +
-                           " more\" fontcolor=\"#777777\"");
+      dot.Node("more",
+               "shape=plaintext label=" + QuotedLabel("… " + std::to_string(Left()) + " more") +
+                   " fontcolor=\"#777777\"");
     }
   }
 
@@ -326,8 +326,8 @@ std::vector<Point> DrawSinglyLinked(DotWriter& dot, const Drawn<NodeType>& drawn
   for (const NodeType* node : drawn.Nodes()) {
     const std::string value = valueText(node->Value);
     dot.Node(drawn.Name(node),
-             std::string(kBox) + "<td>" + text::EscapeMarkup(value) + "</td>" +
-                 LinkCell("next", "Next") + "</tr></table>>",
+             std::string(kBox) + "<td>" + LabelMarkup(value) + "</td>" + LinkCell("next", "Next") +
+                 "</tr></table>>",
              {IdentityOf(node), value, value});
   }
   drawn.DrawRest(dot);

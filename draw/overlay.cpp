@@ -9,7 +9,6 @@
 
 #include "draw/dot_writer.h"
 #include "draw/sequence.h"
-#include "text/markup.h"
 
 namespace ds::draw {
 namespace {
@@ -223,8 +222,8 @@ class Painter {
     if (owner != nullptr) {
       std::string attributes = std::string("style=dashed color=\"") + kVariableInk + "\"";
       if (!field.empty()) {
-        attributes += std::string(" label=<") + text::EscapeMarkup(field) + "> fontcolor=\"" +
-                      kVariableInk + "\"";
+        attributes +=
+            std::string(" label=<") + LabelMarkup(field) + "> fontcolor=\"" + kVariableInk + "\"";
       }
       AddEdge(name, owner->Name, attributes);
     }
@@ -245,8 +244,8 @@ class Painter {
   // The variable's word, a fresh node "v1", "v2", ..., placed by `target`.
   std::string Word(const std::string& text, const DotStatement* target) {
     std::string name = "v" + std::to_string(++words_made_);
-    AddNode(name, "shape=plaintext label=<" + text::EscapeMarkup(text) + "> fontcolor=\"" +
-                      kVariableInk + "\"");
+    AddNode(name,
+            "shape=plaintext label=<" + LabelMarkup(text) + "> fontcolor=\"" + kVariableInk + "\"");
     Place(target);
     return name;
   }

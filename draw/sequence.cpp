@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "text/markup.h"
+#include "draw/dot_writer.h"
 
 namespace ds::draw {
 namespace {
@@ -131,7 +131,7 @@ DotStatement Ghost(const DotStatement& gone, const DotModel& now) {
   DotStatement ghost;
   ghost.Type = DotStatement::Kind::kNode;
   ghost.Name = gone.Name;
-  ghost.Attributes = std::string(kGhost) + "label=<" + text::EscapeMarkup(gone.Facts.Caption) +
+  ghost.Attributes = std::string(kGhost) + "label=<" + LabelMarkup(gone.Facts.Caption) +
                      " <font point-size=\"9\">freed</font>>";
   ghost.Facts.Content = GhostOf(gone.Facts.Identity);
   if (gone.Position.has_value()) {

@@ -5,7 +5,6 @@
 
 #include "draw/dot_writer.h"
 #include "text/literal.h"
-#include "text/markup.h"
 
 namespace ds::draw {
 namespace {
@@ -53,7 +52,7 @@ Picture DrawStack(const char* data, int size, int top) {
     }
     const std::string name = "s" + std::to_string(slot);
     const std::string literal = text::CharLiteral(data[slot]);
-    const std::string value = text::EscapeMarkup(literal);
+    const std::string value = LabelMarkup(literal);
     const bool held = slot < top;
     const std::string cell =
         held ? "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>"
@@ -84,7 +83,8 @@ Picture DrawStack(const char* data, int size, int top) {
     dot.Pointer("Top", topEnd);
   } else {
     dot.Node("pTop",
-             "shape=plaintext label=\"Top " + std::to_string(top) + "\" fontcolor=\"#b00020\"",
+             "shape=plaintext label=" + QuotedLabel("Top " + std::to_string(top)) +
+                 " fontcolor=\"#b00020\"",
              {"", "Top", ""});
     topX = -kSlotStep * 2;
   }

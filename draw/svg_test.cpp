@@ -3,16 +3,20 @@
 #include <expat.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "containers/linked/linked_list.h"
 #include "containers/linked/sentinel_list.h"
 #include "draw/dot_cases.h"
+#include "draw/dot_writer.h"
 #include "draw/linked_dot.h"
 
 namespace ds::draw {
@@ -59,6 +63,70 @@ std::size_t NodeShapes(const std::string& svg) {
     ++count;
   }
   return count;
+}
+
+// The texts Graphviz drew, one for each <text> element, as a reader of the
+// SVG reads them.
+std::vector<std::string> DrawnTexts(const std::string& svg) {
+  struct Reading {
+    std::vector<std::string> Texts;
+    bool InText = false;
+  } reading;
+  XML_Parser parser = XML_ParserCreate(nullptr);
+  XML_SetUserData(parser, &reading);
+  XML_SetElementHandler(
+      parser,
+      [](void* data, const XML_Char* name, const XML_Char** /*attributes*/) {
+        auto& read = *static_cast<Reading*>(data);
+        if (std::string_view(name) == "text") {
+          read.InText = true;
+          read.Texts.emplace_back();
+        }
+      },
+      [](void* data, const XML_Char* /*name*/) { static_cast<Reading*>(data)->InText = false; });
+  XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
+    auto& read = *static_cast<Reading*>(data);
+    if (read.InText) {
+      read.Texts.back().append(text, static_cast<std::size_t>(length));
+    }
+  });
+  const bool parsed =
+      XML_Parse(parser, svg.data(), static_cast<int>(svg.size()), XML_TRUE) == XML_STATUS_OK;
+  XML_ParserFree(parser);
+  EXPECT_TRUE(parsed);
+  return reading.Texts;
+}
+
+// Graphviz reads a backslash in a label as an escape of its own (\N the
+// node's name, \G the graph's, \n a line break): each kind of label the
+// drawings write draws a value's backslashes as they are.
+TEST(SvgTest, ALabelDrawsItsTextAsItIsWhateverBackslashesItHolds) {
+  SvgRenderer renderer;
+  for (const std::string_view text :
+       {"a\\Nb", "a\\Gb", "a\\Eb", "a\\Hb", "a\\Tb", "a\\Lb", "a\\nb", "a\\lb", "a\\\\b", "x\\",
+        "\\", "say \"\\\"\\", "<&\\>", "'\\0'"}) {
+    const std::vector<std::string> drawn{std::string(text)};
+    EXPECT_EQ(DrawnTexts(renderer.Render("digraph { n1 [label=<" + LabelMarkup(text) + ">]; }")),
+              drawn)
+        << text;
+    EXPECT_EQ(DrawnTexts(renderer.Render("digraph { n1 [label=" + QuotedLabel(text) + "]; }")),
+              drawn)
+        << text;
+  }
+}
+
+TEST(SvgTest, KeysAndCharactersWithBackslashesAreDrawnAsTheyAre) {
+  SvgRenderer renderer;
+  const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+      {"search-tree-keys-with-backslashes", {"a\\Nb", "a\\Gb", "a\\\\b", "a\\Eb", "x\\"}},
+      {"linked-stack-backslash-and-quote", {"'\"'", "Next", "'\\\\'", "Next", "null", "Top"}},
+  };
+  const std::vector<DotCase> cases = DotCases();
+  for (const auto& [name, texts] : expected) {
+    const auto drawing = std::ranges::find(cases, name, &DotCase::Name);
+    ASSERT_NE(drawing, cases.end()) << name;
+    EXPECT_EQ(DrawnTexts(renderer.Render(drawing->Draw().Dot)), texts) << name;
+  }
 }
 
 TEST(SvgTest, EveryDrawingRendersAsWellFormedSvgWithOneShapePerNode) {

@@ -12,7 +12,6 @@
 #include "draw/dot_writer.h"
 #include "draw/reach.h"
 #include "text/literal.h"
-#include "text/markup.h"
 
 namespace ds::draw {
 namespace {
@@ -138,7 +137,7 @@ void DrawNodes(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn& draw
     const std::string key = text::ShortLiteral(node->Key);
     // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the reached nodes are never null.
     dot.Node(nodes.Name(node),
-             "shape=ellipse label=<" + text::EscapeMarkup(Places::Label(node)) + ">" + fill,
+             "shape=ellipse label=<" + LabelMarkup(Places::Label(node)) + ">" + fill,
              {IdentityOf(node), key, key});
     const Point at = places.Of(node);
     dot.Place(nodes.Name(node), at.X, at.Y);
@@ -250,7 +249,7 @@ Picture Draw(const TreeIterator& iterator) {
   dot.Node("stack",
            "shape=plaintext label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
            "cellpadding=\"3\"><tr><td border=\"0\">" +
-               text::EscapeMarkup(heading) + "</td></tr>" + entries + "</table>>",
+               LabelMarkup(heading) + "</td></tr>" + entries + "</table>>",
            {"", "stack", ""});
   // The stack stands right of the tree, its arrows leaving its left side for
   // their nodes' right sides, off the tree's edges; its marks right of it.

@@ -14,6 +14,9 @@
 namespace ds::play {
 namespace {
 
+// What an index field holds when it names no slot.
+constexpr int kNoSlot = -1;
+
 bool OnList(const CursorList& list, int slot) { return draw::OnCursorChain(list, list.Head, slot); }
 bool OnFreeChain(const CursorList& list, int slot) {
   return draw::OnCursorChain(list, list.Free, slot);
@@ -83,7 +86,8 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
   }
   std::vector<std::string_view> LinkNames() const override { return {"Next", "Prev"}; }
 
-  // A slot's links are read only from a slot of the array; -1 ends a chain.
+  // A slot's links are read only from a slot of the array; -1, no slot,
+  // ends a chain.
   Where Follow(std::string_view pointer, std::span<const std::string> links) const override {
     int slot = pointer == "Head" ? list_->Head : pointer == "Free" ? list_->Free : list_->Current;
     std::string path(pointer);
@@ -95,7 +99,7 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
       slot = link == "Next" ? list_->Data[slot].Next : list_->Data[slot].Prev;
       path += "->" + link;
     }
-    return {AnswerWord(slot), ""};
+    return {AnswerWord(slot), "", slot == kNoSlot ? Stands::kAtEnd : Stands::kOnValue};
   }
 
   std::vector<std::string> Contents() const override {
@@ -108,7 +112,7 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
 
  private:
   void ExplainFull(const Arguments&, TranscriptWriter& transcript, Proceed call) {
-    if (list_->Free == -1) {
+    if (list_->Free == kNoSlot) {
       transcript.Note(
           "the list is full (Free is -1): Insert is outside its contract; this list "
           "writes \"List is full\" on standard error and changes nothing");
@@ -139,7 +143,7 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
   void ExplainCursor(const char* operation, const char* atTheEnd,
                      TranscriptWriter& transcript) const {
     const int current = list_->Current;
-    if (current == -1) {
+    if (current == kNoSlot) {
       transcript.Note(std::string("the cursor is at the end (Current is -1): ") + operation +
                       " is outside its contract; this list " + atTheEnd);
     } else if (!OnList(*list_, current)) {

@@ -151,7 +151,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
         [](const Node& node, const std::string& link) {
           return link == "Next" ? node.Next : node.Prev;
         },
-        [&](const Node& node) { return &node == Nil() ? "Nil" : AnswerWord(node.Value); });
+        [&](const Node& node) { return &node == Nil() ? "Nil" : AnswerWord(node.Value); }, Nil());
   }
 
   // The record, the list's own links, and each node with its two links, as

@@ -53,11 +53,22 @@ struct Sizes {
   int TreeHeight = 0;           // the most levels an insert may make
 };
 
+// What a pointer stands on, as the structure holds it, so that a walk along
+// links ends where the structure ends and never at a value that reads like
+// an end ("-1", "null").
+enum class Stands {
+  kOnValue,     // a node, or a slot, that holds a value or a key
+  kAtEnd,       // a null link, or the index that names no slot
+  kDangling,    // an address of no node the structure's links reach
+  kOnSentinel,  // the node that stands for both ends (Nil)
+};
+
 // Where a pointer stands, as a learner answers it: a value, a key, a slot
 // number, "null", "Nil" or "dangling"; or why it cannot be read.
 struct Where {
   std::string Value;
   std::string Problem;
+  Stands On = Stands::kOnValue;
 };
 
 // What a linked structure's step picture is drawn from, as numbers, kept

@@ -103,6 +103,26 @@ TEST(StepPicturesTest, EachFrameOfTheRecursiveInsertShowsTheLinkItWasGiven) {
       << dot;
 }
 
+// A key that holds Graphviz's own escapes is written so that Graphviz draws
+// it as it is, in the words of a call's variable and in the ghost of its
+// node: each backslash of the literal "a\\Nb" doubled.
+TEST(StepPicturesTest, AKeyWithBackslashesIsWrittenForGraphvizToDrawAsItIs) {
+  Session session(OptionsOf("search-tree", std::nullopt));
+  RunAll(session, {"insert \"a\\\\Nb\"", "insert c", "step delete c"});
+  std::string dots;
+  for (std::size_t i = 0; i < session.StepCount(); ++i) {
+    dots += session.StepPicture(i).Dot;
+  }
+  EXPECT_NE(dots.find("label=<link = &quot;a\\\\\\\\Nb&quot;.Right>"), std::string::npos) << dots;
+  // The picture before the call, against which the next marks its node gone.
+  static_cast<void>(session.Picture());
+  ASSERT_EQ(session.Run("delete \"a\\\\Nb\"").Error, "");
+  const std::string dot = session.Picture().Dot;
+  EXPECT_NE(dot.find("label=<&quot;a\\\\\\\\Nb&quot; <font point-size=\"9\">freed</font>>"),
+            std::string::npos)
+      << dot;
+}
+
 TEST(StepPicturesTest, APictureIsTheSameHoweverOftenAndInWhateverOrderItIsAsked) {
   Session session(OptionsOf("search-tree", std::nullopt));
   RunAll(session, {"insert m", "insert c", "insert x", "insert a", "insert e", "step delete c"});

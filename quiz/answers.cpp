@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "play/lexer.h"
+#include "play/pointers.h"
 
 namespace ds::quiz {
 namespace {
@@ -19,31 +20,53 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// A value written in quotes: the key or character it holds, kept apart
+// from the word that the same text is bare ("null" is a key, null no node).
+std::string QuotedValue(std::string_view text) {
+  return play::MarkWord(text).empty() ? std::string(text) : "\"" + std::string(text) + "\"";
+}
+
 // One value as the comparison sees it.
 std::string Normal(std::string_view word) {
-  std::string lower = Lower(word);
-  if (lower == "null" || lower == "nullptr") {
-    return "null";
+  if (const std::string_view mark = play::MarkWord(word); !mark.empty()) {
+    return std::string(mark);
   }
-  if (lower == "true" || lower == "false") {
+  if (std::string lower = Lower(word); lower == "true" || lower == "false") {
     return lower;
   }
   if (word.size() >= 3 && word.front() == '\'' && word.back() == '\'') {
-    return std::string(word.substr(1, word.size() - 2));
+    return QuotedValue(word.substr(1, word.size() - 2));
   }
   return std::string(word);
 }
 
+// The answer with each comma outside quotes read as a blank, so that a
+// quoted key may be followed by a comma as a bare one is: "a b", c.
+std::string CommasOutsideQuotesAsBlanks(std::string_view text) {
+  std::string blanked(text);
+  bool quoted = false;
+  for (std::size_t at = 0; at < blanked.size(); ++at) {
+    if (quoted && blanked[at] == '\\') {
+      ++at;  // an escape: the character after it is part of the key
+    } else if (blanked[at] == '"') {
+      quoted = !quoted;
+    } else if (!quoted && blanked[at] == ',') {
+      blanked[at] = ' ';
+    }
+  }
+  return blanked;
+}
+
 // The values of an answer: its words, unquoted, split at commas.
 std::vector<std::string> Values(std::string_view text) {
-  const play::SplitLine split = play::Split(text);
+  const play::SplitLine split = play::Split(CommasOutsideQuotesAsBlanks(text));
   if (!split.Error.empty() || (split.Words.empty() && !text.empty())) {
     return {std::string(text)};
   }
   std::vector<std::string> values;
   for (const auto& word : split.Words) {
     if (word.Quoted) {
-      values.push_back(word.Text);
+      values.push_back(QuotedValue(word.Text));
       continue;
     }
     std::size_t start = 0;

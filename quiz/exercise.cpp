@@ -18,8 +18,10 @@ constexpr std::string_view kAfter = " after ";
 constexpr std::string_view kLine = "line ";
 constexpr std::string_view kOf = " of ";
 constexpr std::string_view kStep = "step ";
-// A chain longer than this is a ring the walk did not see close.
-constexpr int kLongestChain = 1000;
+// The most stops a chain answer names: a longer chain, or a ring the walk
+// did not see close, is named by its first stops and kCut.
+constexpr std::size_t kLongestChain = 1000;
+constexpr std::string_view kCut = "and more";
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -195,28 +197,31 @@ std::string CheckNames(const Question& question, const play::Session& session) {
   return "";
 }
 
-// A stop that ends a chain: the end of a list, of a cursor chain, a dangling
-// link, or the sentinel come round again.
-bool EndsChain(const std::string& stop, int stops) {
-  return stop == "null" || stop == "-1" || stop == "dangling" || (stop == "Nil" && stops > 0);
+// Whether a stop ends a chain: the end of a list or of a cursor chain, a
+// dangling link, or the sentinel come round again.
+bool EndsChain(play::Stands stop, bool first) {
+  return stop == play::Stands::kAtEnd || stop == play::Stands::kDangling ||
+         (stop == play::Stands::kOnSentinel && !first);
 }
 
 Truth ChainOf(const Question& question, const play::Playground& played) {
   std::vector<std::string> stops;
   std::vector<std::string> links;
   const std::string link(played.LinkNames().front());
-  for (int count = 0; count < kLongestChain; ++count) {
+  for (;;) {
     const play::Where where = played.Follow(question.Pointer, links);
     if (!where.Problem.empty()) {
       return {"", where.Problem};
     }
-    if (EndsChain(where.Value, count)) {
-      break;
+    if (EndsChain(where.On, stops.empty())) {
+      return {Joined(stops, ", "), "", Asks::kChain};
+    }
+    if (stops.size() == kLongestChain) {
+      return {Joined(stops, ", ") + ", " + std::string(kCut), "", Asks::kChain};
     }
     stops.push_back(where.Value);
     links.push_back(link);
   }
-  return {Joined(stops, ", "), "", Asks::kChain};
 }
 
 Truth CallAnswer(const Question& question, const play::Step& step) {

@@ -19,7 +19,10 @@
 //   ? Head                       where a pointer or index stands
 //   ? Tail after enqueue 7       the same, after a call
 //   ? Head->Next                 a node's link, followed from a pointer
-//   ? chain Free                 the pointer followed along its first link
+//   ? chain Free                 the pointer followed along its first link,
+//                                to the end; a chain of more than 1000
+//                                stops is named by its first 1000 and
+//                                "and more"
 //   ? contents after dequeue     what the structure holds, in its own order
 //   ? found after line 51 of delete 5
 //                                what a local variable of the call holds

@@ -176,6 +176,70 @@ TEST(QuizTest, ExplainsAWrongAnswerOnALocalByTheLinesThatLedThere) {
   }
 }
 
+// A chain ends where the structure ends it: at a null link, at the index
+// that names no slot, at a dangling link or at the sentinel come round
+// again; never at a value or key that reads like one of those. A key that
+// reads so is answered in quotes, apart from the word itself.
+TEST(QuizTest, EndsAChainByWhatTheStructureHoldsNotByHowAStopReads) {
+  struct Case {
+    std::string Text;
+    std::vector<std::string> Key;
+  };
+  const std::string minusOne = "insert 1\ninsert -1\ninsert 2\n";
+  const std::vector<Case> cases = {
+      {"play linked-list\n" + minusOne + "? chain Head\n", {"2, -1, 1"}},
+      {"play linked-list --form record\n" + minusOne + "? chain Head\n", {"2, -1, 1"}},
+      {"play linked-queue\nenqueue 1\nenqueue -1\nenqueue 2\n? chain Head\n", {"1, -1, 2"}},
+      {"play sentinel-list\n" + minusOne + "? chain Nil\nreset\n? chain Current\n",
+       {"Nil, 2, -1, 1", "2, -1, 1"}},
+      // The cursor list's stops are slots; its values are contents.
+      {"play cursor-list --form record\n" + minusOne + "? chain Head\n? contents\n",
+       {"2, 1, 0", "2, -1, 1"}},
+      {"play cursor-list\ninsert 1\ndelete 1\n? chain Free\n? chain Head\n", {"0, 1, 2, 3, 4", ""}},
+      {"play search-tree\ninsert null\ninsert dangling\ninsert Nil\ninsert NULL\n"
+       "? chain Root\n? Root->Left\n? Root->Right\n? contents\n",
+       {"\"null\", \"dangling\", \"Nil\", \"NULL\"", "\"dangling\"", "null",
+        "\"null\", \"dangling\", \"Nil\", \"NULL\""}},
+      {"play search-tree\ninsert m\ninsert null\n? nodeToFree after line 90 of delete null\n",
+       {"\"null\""}},
+  };
+  for (const auto& [text, key] : cases) {
+    const Exercise exercise = LoadOrFail("chain.quiz", text);
+    EXPECT_EQ(exercise.Key, key) << text;
+    EXPECT_EQ(ScoreText(Grade(exercise, key)),
+              std::to_string(key.size()) + "/" + std::to_string(key.size()));
+  }
+}
+
+// A chain too long to name whole is named by its first 1000 stops and says
+// that more follow: those stops alone are not the answer. A chain of 1000
+// stops is whole.
+TEST(QuizTest, AChainCutAtItsLongestSaysSo) {
+  const auto listOf = [](int length) {
+    std::string text = "play linked-list\n";
+    for (int value = 1; value <= length; ++value) {
+      text += "insert " + std::to_string(value) + "\n";
+    }
+    return text + "? chain Head\n";
+  };
+  const auto stopsDownFrom = [](int first, int count) {
+    std::string stops;
+    for (int value = first; value > first - count; --value) {
+      stops += (stops.empty() ? "" : ", ") + std::to_string(value);
+    }
+    return stops;
+  };
+  const Exercise cut = LoadOrFail("long.quiz", listOf(1005));
+  ASSERT_EQ(cut.Key.size(), 1U);
+  EXPECT_EQ(cut.Key[0], stopsDownFrom(1005, 1000) + ", and more");
+  EXPECT_EQ(ScoreText(Grade(cut, {stopsDownFrom(1005, 1000)})), "0/1");
+  EXPECT_EQ(ScoreText(Grade(cut, {stopsDownFrom(1005, 1005)})), "0/1");
+  EXPECT_EQ(ScoreText(Grade(cut, cut.Key)), "1/1");
+
+  const Exercise whole = LoadOrFail("long.quiz", listOf(1000));
+  EXPECT_EQ(whole.Key, std::vector<std::string>{stopsDownFrom(1000, 1000)});
+}
+
 TEST(QuizTest, StopsABrokenExerciseAtItsLineBeforeAnythingIsAsked) {
   struct Case {
     std::string Text;
@@ -262,6 +326,22 @@ TEST(QuizTest, ComparesAnswersAsValues) {
       {"a c b", "abc", Asks::kPrints, false},
       {"", "", Asks::kContents, true},
       {"", "1", Asks::kWhere, false},
+      // A key that reads as a word of the answers' own is answered in
+      // quotes, and is not that word.
+      {"null", "\"null\"", Asks::kWhere, false},
+      {"\"null\"", "null", Asks::kWhere, false},
+      {"\"null\"", "\"null\"", Asks::kWhere, true},
+      {"'null'", "\"null\"", Asks::kWhere, true},
+      {"NULL", "\"NULL\"", Asks::kWhere, false},
+      {"Nil", "\"Nil\"", Asks::kWhere, false},
+      {"m, dangling", "m, \"dangling\"", Asks::kChain, false},
+      {"m, \"dangling\"", "m, \"dangling\"", Asks::kChain, true},
+      // A quoted key may be followed by a comma or by a blank alone.
+      {"\"null\",\"a, b\"", "\"null\", \"a, b\"", Asks::kChain, true},
+      {"\"null\" \"a, b\"", "\"null\", \"a, b\"", Asks::kChain, true},
+      {"null, \"a, b\"", "\"null\", \"a, b\"", Asks::kChain, false},
+      {"\"null\", a, b", "\"null\", \"a, b\"", Asks::kChain, false},
+      {"\"a\\\",\", b", "\"a\\\",\" b", Asks::kContents, true},
   };
   for (const auto& [given, truth, kind, same] : cases) {
     EXPECT_EQ(Same(given, truth, kind), same) << "'" << given << "' against '" << truth << "'";

@@ -143,7 +143,7 @@ void Pointer(DotWriter& dot, const Reached<NodeType>& nodes, const Drawn<NodeTyp
   // The place a null or dangling pointer takes is kept for it, unseen,
   // wherever the pointer stands: the picture's frame, and every node in it,
   // stays put when the pointer alone moves.
-  dot.Node(name + "Room", "shape=plaintext style=invis label=<" + text::EscapeMarkup(label) + ">");
+  dot.Node(name + "Room", "shape=plaintext style=invis label=<" + LabelMarkup(label) + ">");
   dot.Place(name + "Room", -step, rise);
   dot.Node(name + "MarkRoom", "shape=plaintext style=invis label=\"dangling\"");
   dot.Place(name + "MarkRoom", -step, rise / 2);

@@ -7,6 +7,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pages/play_page.h"
@@ -33,6 +34,17 @@ bool AnyHolds(const std::vector<std::string>& lines, const std::string& part) {
     }
   }
   return false;
+}
+
+// Text as a DOT label holds it: Graphviz reads a backslash in a label as
+// an escape of its own, so the label doubles each one, and the picture
+// shows the text as it is.
+std::string InDot(std::string_view text) {
+  std::string doubled;
+  for (const char c : text) {
+    doubled += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  }
+  return doubled;
 }
 
 TEST(SameBytesTest, ACharacterIsWrittenAlikeOnEveryPath) {
@@ -70,7 +82,7 @@ TEST(SameBytesTest, ACharacterIsWrittenAlikeOnEveryPath) {
     EXPECT_EQ(LinesOf(step, play::LineKind::kCode), std::vector<std::string>{code});
     EXPECT_EQ(tour::Literal(c.value), c.literal);
     EXPECT_TRUE(AnyHolds(LinesOf(step, play::LineKind::kDrawing), c.literal));
-    EXPECT_NE(session.Picture().Dot.find(std::string(">") + c.markup + "<"), std::string::npos);
+    EXPECT_NE(session.Picture().Dot.find(">" + InDot(c.markup) + "<"), std::string::npos);
     EXPECT_NE(session.Picture().Alt.find(c.literal), std::string::npos);
 
     playPage.Add("", session.Finish(), session);
@@ -91,7 +103,7 @@ TEST(SameBytesTest, AKeyHoldingATabIsWrittenWithItsEscapeOnEveryPath) {
             std::vector<std::string>{R"(tree.Insert(tree.Root, "a\tb");)"});
   EXPECT_EQ(tour::Literal(std::string("a\tb")), R"("a\tb")");
   EXPECT_TRUE(AnyHolds(LinesOf(step, play::LineKind::kDrawing), R"(a\tb)"));
-  EXPECT_NE(session.Picture().Dot.find(R"(label=<a\tb>)"), std::string::npos);
+  EXPECT_NE(session.Picture().Dot.find(R"(label=<a\\tb>)"), std::string::npos);
   EXPECT_NE(session.Picture().Alt.find(R"("a\tb")"), std::string::npos);
   session.Finish();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "text/literal.h"
+
 namespace ds::stepping {
 namespace {
 
@@ -18,30 +20,6 @@ Under& Now() {
   return under;
 }
 
-std::string Escaped(char value, char quote) {
-  switch (value) {
-    case '\0':
-      return "\\0";
-    case '\n':
-      return "\\n";
-    case '\t':
-      return "\\t";
-    case '\\':
-      return "\\\\";
-    default:
-      break;
-  }
-  if (value == quote) {
-    return std::string("\\") + quote;
-  }
-  const auto code = static_cast<unsigned char>(value);
-  if (code < 0x20 || code >= 0x7f) {
-    constexpr const char* kDigits = "0123456789abcdef";
-    return std::string("\\x") + kDigits[code / 16] + kDigits[code % 16];
-  }
-  return std::string(1, value);
-}
-
 }  // namespace
 
 const Variable* FrameState::Find(std::string_view name) const {
@@ -53,15 +31,12 @@ const Variable* FrameState::Find(std::string_view name) const {
   return nullptr;
 }
 
-std::string Probe::CharText(char value) { return "'" + Escaped(value, '\'') + "'"; }
+// Values are written as the code lines and pictures write them; a long key
+// is cut as the pictures cut it, so that a frame costs what it shows
+// whatever the key's length.
+std::string Probe::CharText(char value) { return text::CharLiteral(value); }
 
-std::string Probe::StringText(const std::string& value) {
-  std::string text = "\"";
-  for (const char c : value) {
-    text += Escaped(c, '"');
-  }
-  return text + "\"";
-}
+std::string Probe::StringText(const std::string& value) { return text::ShortLiteral(value); }
 
 Variable Probe::Show() const {
   Variable variable;

@@ -51,8 +51,8 @@ TEST_F(QuizCommandTest, GradesAnswerFilesAndShowsEachWrongAnswerWithTheTrueOne) 
   EXPECT_EQ(result.ExitStatus, 0) << result.Err;
   EXPECT_EQ(result.Out, full + ": 9/9\n" + slips +
                             ": 6/9\n"
-                            "  line 9: ? Tail: answered 5; the answer is 4\n"
-                            "  line 16: ? isfull: answered false; the answer is true\n"
+                            "  line 9: ? Tail: answered \"5\"; the answer is 4\n"
+                            "  line 16: ? isfull: answered \"false\"; the answer is true\n"
                             "  line 18: ? Head after dequeue: answered nothing; the answer is 3\n");
   EXPECT_EQ(result.Err, "");
 }

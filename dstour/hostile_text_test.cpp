@@ -225,12 +225,13 @@ std::vector<HostileText> Rows() {
        1,
        "",
        "{dir}/other.txt:2: the hand-in is for exercise \\033[2Jx, not hostile\n"},
+      // One line, whatever the name holds.
       {"UnknownDemonstration",
-       {kEscape},
+       {kEscape + "\n9/9"},
        "",
        2,
        "",
-       "dstour: unknown demonstration '\\033[2J'; valid choices: graph, arrays, tables, "
+       "dstour: unknown demonstration '\\033[2J\\n9/9'; valid choices: graph, arrays, tables, "
        "cursor-list, queue, stack, linked-list, sentinel-list, linked-queue, linked-stack, "
        "search-tree, tree-iterator, --list, --help\n"},
       {"UnknownStructure",

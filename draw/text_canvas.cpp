@@ -10,8 +10,6 @@ constexpr Glyphs kUnicode{"─", "│", "┌", "┐", "└", "┘", "┬", "┴"
 constexpr Glyphs kAscii{"-", "|", "+", "+", "+", "+", "+", "+", "+", ">", "<", "^", "..."};
 
 constexpr char kEscape = '\033';
-constexpr std::string_view kFaint = "\033[2m";
-constexpr std::string_view kNotFaint = "\033[22m";
 
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
@@ -106,13 +104,13 @@ std::string Slice(const std::vector<std::string>& cells, int start, int end) {
   bool faint = false;
   for (int column = 0; column < end && column < static_cast<int>(cells.size()); ++column) {
     const std::string& cell = cells[static_cast<std::size_t>(column)];
-    if (column == start && faint && !cell.starts_with(kFaint)) {
-      line += kFaint;
+    if (column == start && faint && !cell.starts_with(kFaintStart)) {
+      line += kFaintStart;
     }
     if (column >= start) {
       line += cell;
     }
-    if (const std::size_t on = cell.rfind(kFaint), off = cell.rfind(kNotFaint);
+    if (const std::size_t on = cell.rfind(kFaintStart), off = cell.rfind(kFaintEnd);
         on != std::string::npos || off != std::string::npos) {
       faint = on != std::string::npos && (off == std::string::npos || on > off);
     }
@@ -177,7 +175,7 @@ std::vector<std::string> TextCanvas::Lines() const {
 
 std::string Stale(std::string_view text, Ink ink) {
   if (ink == Ink::kFaint) {
-    return std::string(kFaint) + std::string(text) + std::string(kNotFaint);
+    return std::string(kFaintStart) + std::string(text) + std::string(kFaintEnd);
   }
   return "(" + std::string(text) + ")";
 }

@@ -19,6 +19,11 @@ enum class Charset { kUnicode, kAscii };
 // sequences, for a terminal that shows colour.
 enum class Ink { kMarked, kFaint };
 
+// The escape sequences that start and end faint ink: the only control
+// characters a drawing holds.
+inline constexpr std::string_view kFaintStart = "\033[2m";
+inline constexpr std::string_view kFaintEnd = "\033[22m";
+
 // `text` as a stale value in `ink`, and the legend line that says what such
 // a value is: "(v): <meaning>", or "faint: <meaning>" with "faint" faint.
 std::string Stale(std::string_view text, Ink ink);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pages/pages.h"
+#include "text/literal.h"
 #include "tour/catalog.h"
 
 namespace ds::dstour {
@@ -59,15 +60,18 @@ const tour::Demonstration* Named(const Request& request) {
 
 // What is wrong with the request, or nothing.
 std::string Problem(const Request& request) {
+  // A name typed is written Visible: a line break in it cannot make the
+  // problem two lines.
   if (!request.Unknown.empty()) {
-    return "unknown option '" + request.Unknown.front() + "'";
+    return "unknown option '" + text::Visible(request.Unknown.front()) + "'";
   }
   if (request.Names.size() > 1) {
     return "expected one demonstration, got " + std::to_string(request.Names.size()) + " arguments";
   }
   if (!request.Names.empty() && Named(request) == nullptr) {
     const std::string& name = request.Names.front();
-    return (name.starts_with('-') ? "unknown option '" : "unknown demonstration '") + name + "'";
+    return (name.starts_with('-') ? "unknown option '" : "unknown demonstration '") +
+           text::Visible(name) + "'";
   }
   if (!request.Page.empty() && request.Names.empty()) {
     return "--html needs the demonstration to write";

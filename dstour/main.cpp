@@ -13,6 +13,9 @@
 //
 // A wrong name or option is one line on standard error and exit status 2; a
 // failure to write the output, one line on standard error and exit status 1.
+// Everything dstour writes, to a terminal, a file or a pipe, has its control
+// characters escaped (text/escaping_output.h): an answer, a key or a comment
+// can never steer the terminal that shows it.
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -23,9 +26,11 @@
 #include "dstour/front.h"
 #include "dstour/play_command.h"
 #include "dstour/quiz_command.h"
+#include "text/escaping_output.h"
 
 // NOLINTNEXTLINE(bugprone-exception-escape): what nothing catches ends the program.
 int main(int argc, char* argv[]) {
+  const ds::text::EscapedStandardStreams escaped;
   if (argc > 1 && std::string_view(argv[1]) == "play") {
     return ds::FinishOutput("dstour", ds::dstour::RunPlay(argc - 1, argv + 1));
   }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "common/live_heap.h"
+#include "draw/text_canvas.h"
 #include "dstour/deep_stack.h"
 #include "dstour/terminal_fold.h"
 #include "pages/page_layout.h"
@@ -27,6 +29,7 @@
 #include "play/form.h"
 #include "play/script.h"
 #include "play/session.h"
+#include "text/escaping_output.h"
 
 namespace ds::dstour {
 namespace {
@@ -112,6 +115,20 @@ const char* ColourOf(play::LineKind kind) {
   return "";
 }
 
+// `text` in `colour` (none when empty). The text is escaped as all output
+// is, but for the `own` sequences it holds; the colour, the program's own,
+// is not.
+void Coloured(std::ostream& out, std::string_view colour, std::string_view text,
+              std::initializer_list<std::string_view> own = {}) {
+  if (!colour.empty()) {
+    text::WriteOwnSequence(out, colour);
+  }
+  text::WriteWithOwnSequences(out, text, own);
+  if (!colour.empty()) {
+    text::WriteOwnSequence(out, "\033[0m");
+  }
+}
+
 // Where a session's steps go: the terminal, and the page when one is written.
 struct Front {
   const Settings& Chosen;
@@ -130,8 +147,15 @@ void Keep(std::string_view typed, const play::Step& step, const Front& front) {
 // are shown at once; a script's transcript is written in large blocks.
 void Print(const std::vector<play::Line>& lines, const Front& front) {
   for (const auto& line : FoldedToTerminal(lines, front.Chosen.Options.Charset)) {
-    const char* start = front.Chosen.Colour ? ColourOf(line.Kind) : "";
-    std::cout << start << line.Text << (*start != '\0' ? "\033[0m" : "") << '\n';
+    if (!front.Chosen.Colour) {
+      std::cout << line.Text;
+    } else if (line.Kind == play::LineKind::kDrawing) {
+      // A drawing writes every key as its literal; its faint ink is ours.
+      Coloured(std::cout, ColourOf(line.Kind), line.Text, {draw::kFaintStart, draw::kFaintEnd});
+    } else {
+      Coloured(std::cout, ColourOf(line.Kind), line.Text);
+    }
+    std::cout << '\n';
   }
   if (front.Chosen.Interactive) {
     std::cout << std::flush;
@@ -179,11 +203,8 @@ void Show(std::string_view typed, const play::Step& step, const Front& front) {
 }
 
 void ShowError(const std::string& message, bool colour) {
-  if (colour) {
-    std::cerr << "\033[31merror: " << message << "\033[0m\n";
-  } else {
-    std::cerr << "error: " << message << '\n';
-  }
+  Coloured(std::cerr, colour ? "\033[31m" : "", "error: " + message);
+  std::cerr << '\n';
 }
 
 // A stepped call at the terminal, one step at a time: Enter or n shows the

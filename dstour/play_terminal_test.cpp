@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "quiz/answers.h"
+#include "quiz/exercise.h"
 #include "testing/process.h"
 #include "testing/temporary_directory.h"
 
@@ -495,6 +497,88 @@ TEST(PlayTerminalTest, QuizSaysRightOrWrongAndShowsThePictureAfterAWrongAnswer) 
   terminal.Press("C-d");
   EXPECT_NE(terminal.WaitFor("score: 1/9").find("score: 1/9"), std::string::npos)
       << terminal.Screen();
+}
+
+// A key that holds the sequence which clears the screen, printed by the
+// tree's walk: the terminal shows the sequence as its literal, and the
+// session above it stays.
+TEST(PlayTerminalTest, AKeyThatClearsTheScreenIsPrintedAsItsLiteral) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const Terminal terminal;
+  Start(terminal, std::string(DSTOUR_PATH) + " play search-tree", 100);
+  terminal.WaitFor("search-tree>");
+  terminal.Type("insert \"\\x1b[2J\"");
+  terminal.Press("Enter");
+  terminal.WaitFor("1 block");
+  terminal.Type("inorder");
+  terminal.Press("Enter");
+  const std::string end =
+      "// live heap: 1 block, 48 bytes\n"
+      "search-tree> inorder\n"
+      "tree.InOrder(tree.Root);\n"
+      "\\033[2J\n"
+      "// keys in order: \"\\033[2J\"\n"
+      "\\033[2J\n"
+      "iterator stack, bottom to top: empty (no walk in progress)\n"
+      "// live heap: 1 block, 48 bytes\n"
+      "search-tree>";
+  EXPECT_EQ(Written(terminal.WaitFor(end)),
+            "dstour play search-tree (class): help lists its commands; quit or end of input ends.\n"
+            "SearchTree tree;\n"
+            "TreeIterator iterator(&tree);\n"
+            "Root: null\n"
+            "iterator stack, bottom to top: empty (no walk in progress)\n"
+            "// live heap: 0 blocks, 0 bytes\n"
+            "search-tree> insert \"\\x1b[2J\"\n"
+            "tree.Insert(tree.Root, \"\\033[2J\");\n"
+            "\\033[2J\n"
+            "iterator stack, bottom to top: empty (no walk in progress)\n"
+            "* changed: new node \"\\033[2J\"\n" +
+                end + "\n");
+}
+
+// A hand-in scoring 0/9 whose checksums are right (anyone can compute them)
+// and whose last answer moves the cursor up over the verdict, clears the
+// screen below, writes a verdict of 9/9 there and hides what follows. The
+// teacher's terminal shows the true verdict, and the answer quoted, escaped,
+// in a line of its own.
+TEST(PlayTerminalTest, AForgedHandInShowsItsTrueScore) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const std::string exercise = std::string(EXERCISES) + "/linked-list-cursor.quiz";
+  const quiz::Loaded loaded = quiz::Load(exercise, testing::FileText(exercise), {});
+  ASSERT_FALSE(loaded.Broken);
+  std::vector<std::string> answers(8, "x");
+  answers.push_back(
+      "\x1b[9A\x1b[1G\x1b[J"
+      "evil-handin.txt: linked-list-cursor, score 9/9 (the hand-in matches its answers)\x1b[8m");
+  const testing::TemporaryDirectory directory;
+  std::ofstream(directory.Path() / "evil-handin.txt", std::ios::binary)
+      << quiz::HandIn(loaded.Parsed, quiz::Grade(loaded.Parsed, answers));
+
+  // The shell says when dstour has ended, and stays.
+  const Terminal terminal;
+  Start(terminal,
+        "cd " + directory.Path().string() + " && " + DSTOUR_PATH + " quiz " + exercise +
+            " --check evil-handin.txt; echo \"exit status $?\"; exec cat",
+        100);
+  EXPECT_EQ(Written(terminal.WaitFor("exit status", {"-J"})),
+            "evil-handin.txt: linked-list-cursor, score 0/9 (the hand-in matches its answers)\n"
+            "  line 7: ? contents: answered \"x\"; the answer is 3, 2, 1\n"
+            "  line 9: ? Current: answered \"x\"; the answer is 3\n"
+            "  line 11: ? read: answered \"x\"; the answer is 2\n"
+            "  line 12: ? Current after delete 2: answered \"x\"; the answer is dangling\n"
+            "  line 13: ? contents: answered \"x\"; the answer is 3, 1\n"
+            "  line 14: ? Head->Next: answered \"x\"; the answer is 1\n"
+            "  line 15: ? Head->Next->Prev: answered \"x\"; the answer is 3\n"
+            "  line 17: ? found after line 51 of delete 1: answered \"x\"; the answer is 1\n"
+            "  line 19: ? Current: answered \"\\033[9A\\033[1G\\033[Jevil-handin.txt: "
+            "linked-list-cursor, score 9/9 (the hand-in matches its answers)\\033[8m\"; the answer "
+            "is 3\n"
+            "exit status 0\n");
 }
 
 }  // namespace

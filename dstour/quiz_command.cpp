@@ -21,6 +21,7 @@
 #include "quiz/answers.h"
 #include "quiz/exercise.h"
 #include "quiz/walk.h"
+#include "text/literal.h"
 
 namespace ds::dstour {
 namespace {
@@ -47,12 +48,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 int Broken(const std::string& file, const quiz::Problem& problem) {
   std::cout << std::flush;
-  std::cerr << file << ':' << problem.Line << ": " << problem.Message << std::endl;
+  std::cerr << text::Visible(file) << ':' << problem.Line << ": " << problem.Message << std::endl;
   return kBroken;
 }
 
 int Unreadable(const std::string& file) {
-  std::cerr << "dstour quiz: cannot read " << file << '\n';
+  std::cerr << "dstour quiz: cannot read " << text::Visible(file) << '\n';
   return kBroken;
 }
 
@@ -103,8 +104,13 @@ int Ask(const quiz::Exercise& exercise, const Settings& settings) {
   for (quiz::Shown shown = walk.Next(); shown.Asking; shown = walk.Next()) {
     Show(shown.Lines, settings.Front.Charset);
     std::cout << "? " << shown.Prompt << std::endl;
+    // An answer is taken as the learner sees it: a control typed is its
+    // escape, as it shows in the echo and in the hand-in.
     std::optional<std::string> answer = answering ? ReadAnswer(settings.Interactive) : std::nullopt;
     answering = answer.has_value();
+    if (answer) {
+      answer = text::VisibleLines(*answer);
+    }
     if (!settings.Interactive && answer) {
       std::cout << "answer> " << *answer << '\n';
     }
@@ -143,7 +149,7 @@ int GradeFiles(const quiz::Exercise& exercise, const std::vector<std::string>& f
       continue;
     }
     const quiz::Graded graded = quiz::Grade(exercise, read.Answers);
-    std::cout << file << ": " << quiz::ScoreText(graded) << '\n';
+    std::cout << text::Visible(file) << ": " << quiz::ScoreText(graded) << '\n';
     for (const auto& mistake : quiz::Mistakes(exercise, graded)) {
       std::cout << "  " << mistake << '\n';
     }
@@ -165,8 +171,8 @@ int Check(const quiz::Exercise& exercise, const std::string& file) {
   if (checked.Broken) {
     return Broken(file, *checked.Broken);
   }
-  std::cout << file << ": " << exercise.Name << ", score " << quiz::ScoreText(checked.Result)
-            << " (the hand-in matches its answers)\n";
+  std::cout << text::Visible(file) << ": " << exercise.Name << ", score "
+            << quiz::ScoreText(checked.Result) << " (the hand-in matches its answers)\n";
   for (const auto& mistake : quiz::Mistakes(exercise, checked.Result)) {
     std::cout << "  " << mistake << '\n';
   }
@@ -228,7 +234,10 @@ int RunQuiz(int argc, char** argv) {
       "  ? found after line 51 of delete 5\n"
       "                                what a local variable holds inside the call, stepping\n"
       "                                through it, just after that line first runs\n"
-      "  # a comment                   the teacher's text");
+      "  # a comment                   the teacher's text\n"
+      "A hand-in's checksum shows a change made by accident, not a forgery: anyone can\n"
+      "compute it. Answers are quoted in what --answers and --check print, and the\n"
+      "score stands on a line of its own, which no answer can reach.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -51,8 +51,8 @@ TEST_F(QuizCommandTest, GradesAnswerFilesAndShowsEachWrongAnswerWithTheTrueOne) 
   EXPECT_EQ(result.ExitStatus, 0) << result.Err;
   EXPECT_EQ(result.Out, full + ": 9/9\n" + slips +
                             ": 6/9\n"
-                            "  line 9: ? Tail: answered 5; the answer is 4\n"
-                            "  line 16: ? isfull: answered false; the answer is true\n"
+                            "  line 9: ? Tail: answered \"5\"; the answer is 4\n"
+                            "  line 16: ? isfull: answered \"false\"; the answer is true\n"
                             "  line 18: ? Head after dequeue: answered nothing; the answer is 3\n");
   EXPECT_EQ(result.Err, "");
 }
@@ -76,6 +76,31 @@ TEST_F(QuizCommandTest, ChecksTheHandInOfARunAndRejectsAnAlteredOne) {
   EXPECT_EQ(rejected.ExitStatus, 1);
   EXPECT_EQ(rejected.Err,
             alteredPath + ":14: the hand-in was altered: its checksum does not match its lines\n");
+}
+
+// An answer typed with a control in it is taken as it shows, escaped: the
+// hand-in printed holds it so, and checks.
+TEST_F(QuizCommandTest, AHandInWhoseAnswerHeldAControlChecks) {
+  const auto run = QuizWithInput(kQueue, "\x1b[2J\n");
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_NE(run.Out.find("answer> \\033[2J\n"), std::string::npos) << run.Out;
+  const std::string handIn = run.Out.substr(run.Out.find("dstour quiz hand-in\n"));
+  EXPECT_NE(handIn.find("\nanswer 1: \\033[2J\n"), std::string::npos) << handIn;
+  const std::string path = Write("hand-in.txt", handIn);
+  const auto checked = Quiz({kQueue, "--check", path});
+  EXPECT_EQ(checked.ExitStatus, 0) << checked.Err;
+  EXPECT_EQ(checked.Out,
+            path +
+                ": circular-queue, score 0/9 (the hand-in matches its answers)\n"
+                "  line 8: ? isfull: answered \"\\\\033[2J\"; the answer is true\n"
+                "  line 9: ? Tail: answered nothing; the answer is 4\n"
+                "  line 10: ? dequeue: answered nothing; the answer is 1\n"
+                "  line 11: ? dequeue: answered nothing; the answer is 2\n"
+                "  line 14: ? Tail: answered nothing; the answer is 0\n"
+                "  line 15: ? Tail after enqueue 6: answered nothing; the answer is 1\n"
+                "  line 16: ? isfull: answered nothing; the answer is true\n"
+                "  line 17: ? contents: answered nothing; the answer is 3, 4, 5, 6\n"
+                "  line 18: ? Head after dequeue: answered nothing; the answer is 3\n");
 }
 
 // A question inside a call, answered wrong: the true answer, the lines of

@@ -6,6 +6,7 @@
 
 #include "play/lexer.h"
 #include "play/pointers.h"
+#include "text/literal.h"
 
 namespace ds::quiz {
 namespace {
@@ -173,7 +174,8 @@ std::vector<std::string> Mistakes(const Exercise& exercise, const Graded& graded
     if (!graded.Right[at]) {
       const std::string& given = graded.Given[at];
       mistakes.push_back("line " + std::to_string(entry.Line) + ": ? " + entry.Asked->Typed +
-                         ": answered " + (given.empty() ? "nothing" : given) + "; the answer is " +
+                         ": answered " + (given.empty() ? "nothing" : text::StringLiteral(given)) +
+                         "; the answer is " +
                          (exercise.Key[at].empty() ? "nothing" : exercise.Key[at]));
     }
     ++at;

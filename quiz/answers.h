@@ -17,7 +17,8 @@
 //
 // An answer file holds one line per question, in order; `--key` writes one.
 // A hand-in is the answers with the exercise's name and checksum and the
-// score, under a checksum of its own: it shows a slip, not a forgery.
+// score, under a checksum of its own: it shows a slip, not a forgery, for
+// anyone can compute it.
 //
 //   dstour quiz hand-in
 //   exercise: queue-wrap
@@ -54,8 +55,9 @@ struct ReadAnswers {
 };
 ReadAnswers ParseAnswers(const Exercise& exercise, std::string_view text);
 
-// Each question the answers got wrong, a line each: "line 12: ? dequeue:
-// answered 4; the answer is 3".
+// Each question the answers got wrong, a line each, the answer quoted as a
+// string literal so that no answer reads as more than an answer: "line 12:
+// ? dequeue: answered \"4\"; the answer is 3".
 std::vector<std::string> Mistakes(const Exercise& exercise, const Graded& graded);
 
 std::string HandIn(const Exercise& exercise, const Graded& graded);

@@ -87,7 +87,8 @@ TEST(QuizTest, CatchesAWrongAnswerToEachQuestionOfEveryExercise) {
       const auto mistakes = Mistakes(exercise, graded);
       ASSERT_EQ(mistakes.size(), 1U);
       EXPECT_TRUE(mistakes[0].starts_with("line " + std::to_string(line) + ": ? ")) << mistakes[0];
-      EXPECT_TRUE(mistakes[0].ends_with(": answered 42 x; the answer is " + key)) << mistakes[0];
+      EXPECT_TRUE(mistakes[0].ends_with(": answered \"42 x\"; the answer is " + key))
+          << mistakes[0];
     }
   }
 }

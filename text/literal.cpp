@@ -51,6 +51,25 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
   return length;
 }
 
+// The code point of the well-formed UTF-8 character `character`.
+char32_t CodePoint(std::string_view character) {
+  constexpr unsigned char kLeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+  char32_t code = static_cast<unsigned char>(character[0]) & kLeadBits[character.size()];
+  for (const char byte : character.substr(1)) {
+    code = (code << 6) | (static_cast<unsigned char>(byte) & 0x3F);
+  }
+  return code;
+}
+
+// The controls beyond ASCII: the C1 controls, which a terminal obeys as it
+// obeys ESC, and the bidirectional controls, which reorder the text around
+// them as a terminal or a page shows it.
+bool IsWideControl(std::string_view character) {
+  const char32_t code = CodePoint(character);
+  return (code >= 0x80 && code <= 0x9F) || code == 0x61C || code == 0x200E || code == 0x200F ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
 std::string Octal(unsigned char code) {
   return {'\\', static_cast<char>('0' + (code >> 6)), static_cast<char>('0' + ((code >> 3) & 7)),
           static_cast<char>('0' + (code & 7))};
@@ -67,9 +86,9 @@ void AppendControl(std::string& text, char byte) {
   }
 }
 
-// Appends `text` with every control byte for which `escaped` holds and every
-// byte of malformed UTF-8 escaped; in a literal (`quoted`), '"' and '\\'
-// take a backslash too.
+// Appends `text` with every control byte for which `escaped` holds, every
+// control beyond ASCII and every byte of malformed UTF-8 escaped; in a
+// literal (`quoted`), '"' and '\\' take a backslash too.
 template <typename Escaped>
 void AppendEscaped(std::string& out, std::string_view text, Escaped escaped, bool quoted) {
   for (std::size_t at = 0; at < text.size();) {
@@ -79,10 +98,17 @@ void AppendEscaped(std::string& out, std::string_view text, Escaped escaped, boo
       if (length == 0) {
         out += Octal(static_cast<unsigned char>(byte));
         ++at;
-      } else {
-        out.append(text.substr(at, length));
-        at += length;
+        continue;
       }
+      const std::string_view character = text.substr(at, length);
+      if (IsWideControl(character)) {
+        for (const char part : character) {
+          out += Octal(static_cast<unsigned char>(part));
+        }
+      } else {
+        out.append(character);
+      }
+      at += length;
       continue;
     }
     if (quoted && (byte == '"' || byte == '\\')) {

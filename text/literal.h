@@ -8,8 +8,12 @@
 // Values written as C++ source, so that every line of code shown, every
 // picture and every terminal drawing writes a value the same way: 'a', '\0',
 // '\x01', "hello world", "tab\there". Whatever bytes a value holds, what is
-// written is valid UTF-8 with no control byte: a byte that is not part of a
-// well-formed UTF-8 character is escaped like a control byte.
+// written is valid UTF-8 with no control character: a byte that is not part
+// of a well-formed UTF-8 character is escaped like a control byte. The
+// controls are the C0 controls, DEL, the C1 controls (U+0080 to U+009F) and
+// the bidirectional controls (U+061C, U+200E, U+200F, U+202A to U+202E,
+// U+2066 to U+2069), which can reorder a line as an escape sequence can
+// rewrite it; a control beyond ASCII is escaped byte by byte: "\302\233".
 
 namespace ds::text {
 
@@ -18,7 +22,7 @@ namespace ds::text {
 std::string CharLiteral(char value);
 
 // A string literal: printable ASCII and well-formed UTF-8 characters as
-// themselves, \n \t \" \\ as escapes, other control bytes and bytes of
+// themselves, \n \t \" \\ as escapes, the bytes of other controls and of
 // malformed UTF-8 as three-digit octal escapes \ooo, which no following
 // character can extend.
 std::string StringLiteral(std::string_view value);

@@ -5,9 +5,10 @@
 //   node play_script.js STRUCTURE [VERTICES] [--form record|class]
 //                       [--capacity N] [--draw] [--ascii] --script FILE
 //
-// The script's transcript goes to standard output; the first bad line stops
-// it with FILE:LINE: message on standard error and exit status 1, after the
-// structure is torn down, as in the terminal.
+// The script's transcript goes to standard output, its controls escaped as
+// dstour escapes them; the first bad line stops it with FILE:LINE: message
+// on standard error and exit status 1, after the structure is torn down, as
+// in the terminal.
 
 #include <fstream>
 #include <iostream>
@@ -20,6 +21,7 @@
 #include "play/form.h"
 #include "play/script.h"
 #include "play/session.h"
+#include "text/escaping_output.h"
 #include "web/web_limits.h"
 
 namespace {
@@ -54,6 +56,7 @@ int Play(ds::play::Options options, const std::string& scriptName) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const ds::text::EscapedStandardStreams escaped;  // as dstour writes its transcript
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   ds::play::Options options;
   options.Heap = &ds::LiveHeap;

@@ -78,6 +78,20 @@ test("a bad line stops both builds with the same message", () => {
   }
 });
 
+test("keys that hold controls give both builds the same escaped transcript", () => {
+  const folder = mkdtempSync(join(tmpdir(), "dsdemo-play-"));
+  try {
+    const script = join(folder, "controls.play");
+    // ESC [ 2 J, the C1 CSI, a right-to-left override.
+    writeFileSync(script, 'insert "\\x1b[2J"\ninsert "\u009b"\ninsert "\u202e"\ninorder\n');
+    const run = assertSame(["search-tree", "--script", script]);
+    assert.equal(run.status, 0, run.stderr);
+    assert.match(run.stdout, /^\\033\[2J\\302\\233\\342\\200\\256$/m);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
 test("the tallest tree a session allows fits the module's stack", () => {
   const folder = mkdtempSync(join(tmpdir(), "dsdemo-play-"));
   try {

@@ -79,6 +79,9 @@ std::optional<std::string> ReadAnswer(bool interactive) {
   if (!std::getline(std::cin, line)) {
     return std::nullopt;
   }
+  if (line.ends_with('\r')) {
+    line.pop_back();  // answers saved with CRLF line ends
+  }
   return line;
 }
 

@@ -62,6 +62,8 @@ TEST_F(QuizCommandTest, ChecksTheHandInOfARunAndRejectsAnAlteredOne) {
   ASSERT_EQ(run.ExitStatus, 0) << run.Err;
   EXPECT_NE(run.Out.find("answer> 5\nwrong: the answer is 4\n"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("score: 1/9\n"), std::string::npos);
+  // Answers saved with CRLF line ends are the same answers.
+  EXPECT_EQ(QuizWithInput(kQueue, "true\r\n5\r\n").Out, run.Out);
   const std::string handIn = run.Out.substr(run.Out.find("dstour quiz hand-in\n"));
   const auto checked = Quiz({kQueue, "--check", Write("hand-in.txt", handIn)});
   EXPECT_EQ(checked.ExitStatus, 0) << checked.Err;

@@ -106,6 +106,68 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
+// Text without the blanks (spaces and tabs) at its start and its end.
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos) {
+    return {};
+  }
+  return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
+// The lines of a hand-in as a learner may pass it on: inside a mail, which
+// may indent it ("> " or blanks before each line), copied from a terminal
+// that drops the blank after an empty answer's colon, saved with CRLF line
+// ends. The hand-in starts at its title's line (`First`; what comes before
+// is not signed), and each line from there loses the indentation the title
+// has and the blanks at its end. With no title line, First is the first
+// line that is not blank, or lines.size().
+struct HandInLines {
+  std::vector<std::string> Lines;
+  std::size_t First = 0;
+};
+
+// The indentation before the title on `line`, when the line is the title
+// indented (blanks and '>' only before it, blanks after it).
+std::optional<std::string> TitleIndentation(const std::string& line) {
+  const std::size_t at = line.find(kHandInTitle);
+  if (at == std::string::npos ||
+      line.substr(0, at).find_first_not_of(" \t>") != std::string::npos ||
+      !Trimmed(std::string_view(line).substr(at + kHandInTitle.size())).empty()) {
+    return std::nullopt;
+  }
+  return line.substr(0, at);
+}
+
+HandInLines Unindented(std::string_view text) {
+  HandInLines read{SplitLines(text), 0};
+  std::vector<std::string>& lines = read.Lines;
+  std::optional<std::string> indentation;
+  std::size_t title = 0;
+  for (; title < lines.size() && !indentation; ++title) {
+    indentation = TitleIndentation(lines[title]);
+  }
+  if (!indentation) {
+    while (read.First < lines.size() && Trimmed(lines[read.First]).empty()) {
+      ++read.First;
+    }
+    return read;
+  }
+  read.First = title - 1;
+  const std::string_view bare = Trimmed(*indentation);  // "> " may lose its blank on an empty line
+  for (std::size_t line = read.First; line < lines.size(); ++line) {
+    std::string_view unindented = lines[line];
+    if (unindented.starts_with(*indentation)) {
+      unindented.remove_prefix(indentation->size());
+    } else if (unindented.starts_with(bare)) {
+      unindented.remove_prefix(bare.size());
+    }
+    const std::size_t end = unindented.find_last_not_of(" \t");
+    lines[line] = std::string(unindented.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  }
+  return read;
+}
+
 std::vector<const Question*> Questions(const Exercise& exercise) {
   std::vector<const Question*> questions;
   for (const auto& entry : exercise.Entries) {
@@ -187,7 +249,9 @@ std::string HandIn(const Exercise& exercise, const Graded& graded) {
   std::string text = std::string(kHandInTitle) + "\nexercise: " + exercise.Name +
                      "\nexercise checksum: " + exercise.Checksum + "\n";
   for (std::size_t at = 0; at < graded.Given.size(); ++at) {
-    text += "answer " + std::to_string(at + 1) + ": " + graded.Given[at] + "\n";
+    // Blanks around an answer mean nothing to its grading; a copy would lose them.
+    text +=
+        "answer " + std::to_string(at + 1) + ": " + std::string(Trimmed(graded.Given[at])) + "\n";
   }
   text += "score: " + ScoreText(graded) + "\n";
   return text + "checksum: " + Checksum(text) + "\n";
@@ -195,17 +259,13 @@ std::string HandIn(const Exercise& exercise, const Graded& graded) {
 
 CheckedHandIn CheckHandIn(const Exercise& exercise, std::string_view text) {
   CheckedHandIn checked;
-  const std::vector<std::string> lines = SplitLines(text);
+  const HandInLines read = Unindented(text);
+  const std::vector<std::string>& lines = read.Lines;
+  const std::size_t first = read.First;
   const auto broken = [&](long line, std::string message) {
     checked.Broken = Problem{line, std::move(message)};
     return checked;
   };
-  // A hand-in pasted from a page or a mail may come with blank lines and
-  // blanks around it.
-  std::size_t first = 0;
-  while (first < lines.size() && lines[first].find_first_not_of(" \t") == std::string::npos) {
-    ++first;
-  }
   const auto expect = [&](std::size_t at, std::string_view label) -> std::optional<std::string> {
     if (at >= lines.size() || !lines[at].starts_with(label)) {
       return std::nullopt;
@@ -230,15 +290,22 @@ CheckedHandIn CheckHandIn(const Exercise& exercise, std::string_view text) {
                                                     exercise.Name + " (checksum " + *sum +
                                                     ", this one's " + exercise.Checksum + ")");
   }
+  // The lines signed, as HandIn wrote them: an empty answer's line ends in
+  // the blank after its colon.
+  std::string signed_;
+  for (std::size_t line = first; line < first + 3; ++line) {
+    signed_ += lines[line] + "\n";
+  }
   std::vector<std::string> answers;
   std::size_t at = first + 3;
   for (; at < lines.size(); ++at) {
-    const std::string label = "answer " + std::to_string(answers.size() + 1) + ": ";
+    const std::string label = "answer " + std::to_string(answers.size() + 1) + ":";
     const auto answer = expect(at, label);
-    if (!answer) {
+    if (!answer || (!answer->empty() && !answer->starts_with(' '))) {
       break;
     }
-    answers.push_back(*answer);
+    answers.emplace_back(Trimmed(*answer));
+    signed_ += label + " " + answers.back() + "\n";
   }
   if (answers.size() != exercise.Key.size()) {
     return broken(static_cast<long>(at) + 1,
@@ -250,10 +317,7 @@ CheckedHandIn CheckHandIn(const Exercise& exercise, std::string_view text) {
   if (!score || !own) {
     return broken(static_cast<long>(at) + 1, "the hand-in ends without its score and checksum");
   }
-  std::string signed_;
-  for (std::size_t line = first; line <= at; ++line) {
-    signed_ += lines[line] + "\n";
-  }
+  signed_ += lines[at] + "\n";
   if (*own != Checksum(signed_)) {
     return broken(static_cast<long>(at) + 2,
                   "the hand-in was altered: its checksum does not match its lines");

@@ -395,5 +395,42 @@ TEST(QuizTest, AHandInIsCheckedAgainstItsExerciseAndItsOwnChecksum) {
   EXPECT_TRUE(CheckHandIn(changed, handIn).Broken);
 }
 
+// A hand-in passed on honestly, as a mail, a terminal or an editor passes
+// it, still checks: with CRLF line ends, with an empty answer's blank after
+// its colon dropped, indented as a mail quotes it, with blanks around an
+// answer given.
+TEST(QuizTest, AnHonestHandInChecksHoweverItWasPassedOn) {
+  const std::string text = "play queue\nenqueue 4\n? dequeue\n? Head\n";
+  const Exercise exercise = LoadOrFail("dir/q.quiz", text);
+  const std::string handIn = HandIn(exercise, Grade(exercise, {" 4 ", ""}));
+  ASSERT_NE(handIn.find("\nanswer 1: 4\nanswer 2: \n"), std::string::npos) << handIn;
+  const auto everyLine = [&](const std::string& before, const std::string& after) {
+    std::string changed;
+    std::size_t start = 0;
+    for (std::size_t end = handIn.find('\n'); end != std::string::npos;
+         start = end + 1, end = handIn.find('\n', start)) {
+      changed += before + handIn.substr(start, end - start) + after + "\n";
+    }
+    return changed;
+  };
+  struct Case {
+    const char* Passed;
+    std::string Text;
+  };
+  std::string copied = handIn;
+  copied.replace(copied.find("answer 2: \n"), 11, "answer 2:\n");
+  const std::vector<Case> cases{
+      {"with CRLF line ends", everyLine("", "\r")},
+      {"copied from a terminal", copied},
+      {"quoted in a mail", "Dear teacher,\n\n" + everyLine("> ", "")},
+      {"indented", everyLine("    ", "  ")},
+  };
+  for (const Case& c : cases) {
+    const CheckedHandIn checked = CheckHandIn(exercise, c.Text);
+    EXPECT_FALSE(checked.Broken) << c.Passed << ": " << checked.Broken->Message;
+    EXPECT_EQ(ScoreText(checked.Result), "1/2") << c.Passed;
+  }
+}
+
 }  // namespace
 }  // namespace ds::quiz

@@ -30,7 +30,7 @@ constexpr const char* kList =
 
 constexpr const char* kChoices =
     "valid choices: graph, arrays, tables, cursor-list, queue, stack, linked-list, sentinel-list, "
-    "linked-queue, linked-stack, search-tree, tree-iterator, --list, --help\n";
+    "linked-queue, linked-stack, search-tree, tree-iterator, --list, --help, --version\n";
 
 TEST(DstourTest, ListsTheDemonstrationsWithoutArgumentsOrWithList) {
   for (const auto& arguments :
@@ -116,7 +116,7 @@ TEST(DstourTest, NarratesTheTable) {
 
 TEST(DstourTest, HelpPrintsUsage) {
   const auto result = RunProcess({DSTOUR_PATH, "--help"});
-  EXPECT_EQ(result.Out.rfind("Usage: dstour [NAME | --list | --help]\n", 0), 0U);
+  EXPECT_EQ(result.Out.rfind("Usage: dstour [NAME | --list | --help | --version]\n", 0), 0U);
   // The playground and the exercises are reached through dstour too.
   EXPECT_NE(result.Out.find(
                 "\n       dstour play STRUCTURE [--script FILE] [--html FILE] ...  (dstour play "
@@ -125,6 +125,13 @@ TEST(DstourTest, HelpPrintsUsage) {
                 "quiz --help)\n"),
             std::string::npos)
       << result.Out;
+  EXPECT_EQ(result.Err, "");
+  EXPECT_EQ(result.ExitStatus, 0);
+}
+
+TEST(DstourTest, VersionPrintsTheVersion) {
+  const auto result = RunProcess({DSTOUR_PATH, "--version"});
+  EXPECT_EQ(result.Out, std::string("dstour ") + DS_VERSION + "\n");
   EXPECT_EQ(result.Err, "");
   EXPECT_EQ(result.ExitStatus, 0);
 }

@@ -14,7 +14,7 @@ namespace ds::dstour {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: dstour [NAME | --list | --help]\n"
+    "Usage: dstour [NAME | --list | --help | --version]\n"
     "       dstour NAME --html FILE\n"
     "       dstour --site DIR\n"
     "       dstour play STRUCTURE [--script FILE] [--html FILE] ...  (dstour play --help)\n"
@@ -45,7 +45,7 @@ std::string ValidChoices() {
   for (const auto& demonstration : tour::Demonstrations()) {
     choices.append(demonstration.Name).append(", ");
   }
-  return choices + "--list, --help";
+  return choices + "--list, --help, --version";
 }
 
 int WriteFailure(const std::exception& failure) {

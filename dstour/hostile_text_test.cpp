@@ -233,7 +233,7 @@ std::vector<HostileText> Rows() {
        "",
        "dstour: unknown demonstration '\\033[2J\\n9/9'; valid choices: graph, arrays, tables, "
        "cursor-list, queue, stack, linked-list, sentinel-list, linked-queue, linked-stack, "
-       "search-tree, tree-iterator, --list, --help\n"},
+       "search-tree, tree-iterator, --list, --help, --version\n"},
       {"UnknownStructure",
        {"play", kClipboard},
        "",

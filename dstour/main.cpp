@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
       ->option_text("FILE");
   app.add_option("--site", request.Site, "write DIR/index.html and DIR/NAME.html for each")
       ->option_text("DIR");
+  app.set_version_flag("--version", std::string("dstour ") + DS_VERSION, "print dstour's version");
   app.allow_extras();
 
   int status = 0;
@@ -55,6 +56,8 @@ int main(int argc, char* argv[]) {
     status = ds::dstour::Serve(request, ds::LiveHeap);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
+  } catch (const CLI::CallForVersion& version) {
+    std::cout << version.what() << '\n';
   } catch (const CLI::ParseError& error) {
     status = ds::dstour::UsageError(error.what());
   }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -38,12 +39,26 @@ struct Settings {
   play::Options Front;
 };
 
+// What a stream holds to its end; none when a read fails (a directory, an
+// I/O error), which the standard library reports by throwing.
+std::optional<std::string> ReadAll(std::istream& stream) {
+  try {
+    std::string text(std::istreambuf_iterator<char>(stream), {});
+    if (stream.bad() || (&stream == &std::cin && std::ferror(stdin) != 0)) {
+      return std::nullopt;
+    }
+    return text;
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;
+  }
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     return std::nullopt;
   }
-  return std::string(std::istreambuf_iterator<char>(file), {});
+  return ReadAll(file);
 }
 
 int Broken(const std::string& file, const quiz::Problem& problem) {
@@ -110,6 +125,11 @@ int Ask(const quiz::Exercise& exercise, const Settings& settings) {
     // An answer is taken as the learner sees it: a control typed is its
     // escape, as it shows in the echo and in the hand-in.
     std::optional<std::string> answer = answering ? ReadAnswer(settings.Interactive) : std::nullopt;
+    if (answering && !answer && std::ferror(stdin) != 0) {
+      // Standard input could not be read (a directory, say): not the end of
+      // the answers, and no hand-in.
+      return Unreadable("standard input");
+    }
     answering = answer.has_value();
     if (answer) {
       answer = text::VisibleLines(*answer);
@@ -163,7 +183,7 @@ int GradeFiles(const quiz::Exercise& exercise, const std::vector<std::string>& f
 int Check(const quiz::Exercise& exercise, const std::string& file) {
   std::optional<std::string> text;
   if (file == "-") {
-    text = std::string(std::istreambuf_iterator<char>(std::cin), {});
+    text = ReadAll(std::cin);
   } else {
     text = ReadFile(file);
   }

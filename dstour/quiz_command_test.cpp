@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -55,6 +56,31 @@ TEST_F(QuizCommandTest, GradesAnswerFilesAndShowsEachWrongAnswerWithTheTrueOne) 
                             "  line 16: ? isfull: answered \"false\"; the answer is true\n"
                             "  line 18: ? Head after dequeue: answered nothing; the answer is 3\n");
   EXPECT_EQ(result.Err, "");
+}
+
+// A file or an input that cannot be read is named as such, and the files
+// after it are graded all the same; a quiz whose input cannot be read
+// writes no hand-in.
+TEST_F(QuizCommandTest, AnUnreadableFileOrInputIsAnErrorThatStopsNothingElse) {
+  const std::string full = Write("full.txt", Quiz({kQueue, "--key"}).Out);
+  const std::string folder = (std::filesystem::path(full).parent_path() / "folder/").string();
+  std::filesystem::create_directory(folder);
+  const auto graded = Quiz({kQueue, "--answers", full, folder, full});
+  EXPECT_EQ(graded.Out, full + ": 9/9\n" + full + ": 9/9\n");
+  EXPECT_EQ(graded.Err, "dstour quiz: cannot read " + folder + "\n");
+  EXPECT_EQ(graded.ExitStatus, 1);
+
+  const auto asked =
+      RunProcess({"/bin/sh", "-c", std::string(DSTOUR_PATH) + " quiz " + kQueue + " < /"},
+                 testing::SanitizerEnvironment());
+  EXPECT_EQ(asked.Out.find("hand-in"), std::string::npos) << asked.Out;
+  EXPECT_EQ(asked.Err, "dstour quiz: cannot read standard input\n");
+  EXPECT_EQ(asked.ExitStatus, 1);
+  const auto checked =
+      RunProcess({"/bin/sh", "-c", std::string(DSTOUR_PATH) + " quiz " + kQueue + " --check - < /"},
+                 testing::SanitizerEnvironment());
+  EXPECT_EQ(checked.Err, "dstour quiz: cannot read -\n");
+  EXPECT_EQ(checked.ExitStatus, 1);
 }
 
 TEST_F(QuizCommandTest, ChecksTheHandInOfARunAndRejectsAnAlteredOne) {

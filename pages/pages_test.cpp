@@ -197,7 +197,8 @@ TEST(PagesTest, WrongRequestsAreOneLineOnStandardError) {
   };
   const std::string choices =
       "; valid choices: graph, arrays, tables, cursor-list, queue, stack, linked-list, "
-      "sentinel-list, linked-queue, linked-stack, search-tree, tree-iterator, --list, --help\n";
+      "sentinel-list, linked-queue, linked-stack, search-tree, tree-iterator, --list, --help, "
+      "--version\n";
   const Case cases[] = {
       {{"--html", file}, "dstour: --html needs the demonstration to write" + choices, 2},
       {{"graph", "--html"}, "dstour: --html: 1 required TEXT missing" + choices, 2},

@@ -17,7 +17,14 @@ const types = {
 export function serve(folder, port = 0) {
   const root = resolve(folder);
   const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    } catch {
+      // An address that is no URL, or a stray % ("/%"): the request is bad, not the server.
+      response.writeHead(400, { "content-type": "text/plain" }).end("bad request\n");
+      return;
+    }
     let file = normalize(join(root, path));
     // Nothing outside the folder is served, whatever the address says.
     if (file !== root && !file.startsWith(root + sep)) {

@@ -11,6 +11,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 import puppeteer from "puppeteer-core";
+import { connect } from "node:net";
 import { serve } from "../serve.mjs";
 
 const site = resolve(process.env.DS_WEB_SITE ?? "build/web/site");
@@ -36,6 +37,24 @@ after(async () => {
   await browser?.close();
   server?.close();
   if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+// The status line the server answers a raw request for `path` with.
+function statusOf(path) {
+  return new Promise((answered, failed) => {
+    const socket = connect(server.address().port, "127.0.0.1", () =>
+      socket.write(`GET ${path} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n`));
+    let reply = "";
+    socket.on("data", (chunk) => { reply += chunk; });
+    socket.on("end", () => answered(reply.split("\r\n")[0]));
+    socket.on("error", failed);
+  });
+}
+
+test("the server answers an address it cannot decode with 400, and goes on serving", async () => {
+  assert.equal(await statusOf("/%"), "HTTP/1.1 400 Bad Request");
+  assert.equal(await statusOf("/%E2%82"), "HTTP/1.1 400 Bad Request");
+  assert.equal(await statusOf("/play.html"), "HTTP/1.1 200 OK");
 });
 
 // Opens the playground at `hash` and waits until its session has started;

@@ -26,7 +26,7 @@ offers "graph arrays tables cursor-list queue stack linked-list sentinel-list li
 linked-stack search-tree tree-iterator play quiz" dstour ""
 offers "linked-list linked-queue linked-stack" dstour l
 offers "play" dstour pl
-offers "--help --list --html --site" dstour -
+offers "--help --list --html --site --version" dstour -
 offers "--help --html" dstour linked-list --h
 offers "cursor-list queue stack linked-list sentinel-list linked-queue linked-stack search-tree \
 graph arrays" dstour play ""
@@ -38,5 +38,13 @@ offers "--help --form --capacity --script --html --draw --ascii" dstour play que
 offers "" dstour play linked-list ""
 offers "" dstour tables ""
 offers "" dstour play queue --capacity ""
+# After dstour quiz: files (the exercise, answer files, a hand-in), and the
+# quiz's own options.
+cd "$(mktemp -d)"
+touch "circular queue.quiz" answers.txt
+offers "circular queue.quiz" dstour quiz c
+offers "answers.txt" dstour quiz "circular queue.quiz" --answers a
+offers "--answers --ascii" dstour quiz "circular queue.quiz" --a
+offers "--help --answers --key --check --draw --ascii" dstour quiz "circular queue.quiz" -
 
 ((failures == 0))

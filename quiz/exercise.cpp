@@ -110,6 +110,28 @@ std::string ParseLocal(std::string_view subject, Question& question) {
   return "";
 }
 
+// Where " after " stands in a question, outside a key in double quotes
+// (`? search "a after b"` asks a call); npos when nowhere.
+std::size_t AfterAt(std::string_view typed) {
+  bool quoted = false;
+  for (std::size_t at = 0; at < typed.size(); ++at) {
+    if (quoted && typed[at] == '\\') {
+      ++at;  // an escaped character, a quote perhaps
+    } else if (typed[at] == '"') {
+      quoted = !quoted;
+    } else if (!quoted && typed.substr(at).starts_with(kAfter)) {
+      return at;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Whether `subject` asks about a pointer or what the structure holds: only
+// such a question is asked after a call.
+bool AsksAboutTheStructure(std::string_view subject) {
+  return subject == "contents" || subject.starts_with("chain ") || StartsUpper(subject);
+}
+
 // "? ..." into a question, or why it is not one. Names of pointers and
 // links are checked against the structure when the exercise is run.
 std::string ParseQuestion(std::string_view typed, Question& question) {
@@ -118,10 +140,13 @@ std::string ParseQuestion(std::string_view typed, Question& question) {
     return "a question needs what it asks, as in: ? dequeue, ? Head, ? contents";
   }
   std::string_view subject = typed;
-  if (typed.ends_with(kAfter.substr(0, kAfter.size() - 1))) {
+  // `? search after` asks a call of the key "after"; `? Head after` lacks its call.
+  const std::string_view trailing = kAfter.substr(0, kAfter.size() - 1);
+  if (typed.ends_with(trailing) && AfterAt(typed) == std::string_view::npos &&
+      AsksAboutTheStructure(Trim(typed.substr(0, typed.size() - trailing.size())))) {
     return "'after' needs the call to run first, as in: ? Head after dequeue";
   }
-  if (const auto after = typed.find(kAfter); after != std::string_view::npos) {
+  if (const auto after = AfterAt(typed); after != std::string_view::npos) {
     subject = Trim(typed.substr(0, after));
     question.Call = std::string(Trim(typed.substr(after + kAfter.size())));
     if (question.Call.empty()) {

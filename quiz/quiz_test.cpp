@@ -395,6 +395,16 @@ TEST(QuizTest, AHandInIsCheckedAgainstItsExerciseAndItsOwnChecksum) {
   EXPECT_TRUE(CheckHandIn(changed, handIn).Broken);
 }
 
+// " after " inside a quoted key, or "after" as the key itself, is part of
+// the call asked, not a question asked after a call.
+TEST(QuizTest, AfterInsideAKeyIsPartOfTheCallAsked) {
+  const Exercise exercise =
+      LoadOrFail("t.quiz",
+                 "play search-tree\ninsert \"a after b\"\ninsert after\n? search \"a after b\"\n"
+                 "? search after\n? search \"b after a\"\n? Root after delete after\n");
+  EXPECT_EQ(exercise.Key, (std::vector<std::string>{"true", "true", "false", "\"a after b\""}));
+}
+
 // A hand-in passed on honestly, as a mail, a terminal or an editor passes
 // it, still checks: with CRLF line ends, with an empty answer's blank after
 // its colon dropped, indented as a mail quotes it, with blanks around an

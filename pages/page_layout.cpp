@@ -234,9 +234,9 @@ std::string PageWriter::Svg(const draw::Picture& picture) {
     lastDot_ = picture.Dot;
   }
   const std::string_view element = draw::SvgElement(lastSvg_);
-  // The words stand for the picture for whoever cannot see it.
-  return "<svg role=\"img\" aria-label=\"" + text::EscapeMarkup(picture.Alt) + "\"" +
-         std::string(element.substr(4));
+  // The caption under the picture says in its words what it shows: a screen
+  // reader reads them there once, and skips the drawing.
+  return "<svg aria-hidden=\"true\"" + std::string(element.substr(4));
 }
 
 // A picture Graphviz could not render: said where it would be, with its

@@ -31,7 +31,11 @@ TEST(PageWriterTest, APictureGraphvizRefusesIsSaidInItsPlaceAndThePageGoesOn) {
   ASSERT_NE(refused, std::string::npos) << html;
   EXPECT_NE(html.find("<figcaption><code>picture</code>: a broken picture</figcaption>", refused),
             std::string::npos);
-  EXPECT_NE(html.find("<svg role=\"img\" aria-label=\"two nodes\"", refused), std::string::npos);
+  // The next picture is drawn, its words in its caption alone.
+  const std::size_t next = html.find("<svg aria-hidden=\"true\"", refused);
+  EXPECT_NE(next, std::string::npos);
+  EXPECT_NE(html.find("<figcaption><code>picture</code>: two nodes</figcaption>", next),
+            std::string::npos);
   EXPECT_TRUE(html.ends_with("</html>\n"));
 }
 

@@ -48,7 +48,7 @@ TEST(PagesTest, APageHoldsEveryStepWithItsPicturesAndNeedsNoOtherFile) {
   // The list is watched from its declaration on: every step draws it.
   EXPECT_EQ(Occurrences(html, "<figure class=\"picture\">"), recording.Steps.size());
   // So is every line of a call stepped inside, in its folded part.
-  EXPECT_EQ(Occurrences(html, "<svg role=\"img\" aria-label=\""),
+  EXPECT_EQ(Occurrences(html, "<svg aria-hidden=\"true\""),
             recording.Steps.size() + Occurrences(html, "<figure class=\"picture inside\">"));
   EXPECT_NE(Occurrences(html, "<figure class=\"picture inside\">"), 0U);
   EXPECT_EQ(Occurrences(html, "<p class=\"heap\">Live heap: "), recording.Steps.size());
@@ -138,7 +138,7 @@ TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
       {"cursor-list", "Inside <code>Delete(&amp;list, 3)</code>: 31 lines",
        "=&gt;  61 |     list-&gt;Data[removed.Prev].Next = removed.Next;", "removed = Data[2]",
        "free chain: none; Current none; removed = Data[2]; changed: slot 3 now Next 1; slot "
-       "3.Next now slot 1\""},
+       "3.Next now slot 1</figcaption>"},
       {"cursor-list", "Inside <code>Delete(&amp;list, 3)</code>: 31 lines",
        "=&gt;  68 |   ReleaseSlot(list, s);", "removed = Data[2]",
        "free chain: 2; Current none; removed#1 = Data[2]; changed: Free now slot 2"},
@@ -167,7 +167,7 @@ TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
     const std::string folded = page.substr(summary, page.find("</details>", summary) - summary);
     EXPECT_NE(folded.find("<mark>" + c.marked + "</mark>"), std::string::npos) << c.marked;
     EXPECT_NE(folded.find(c.variable), std::string::npos) << c.variable;
-    EXPECT_NE(folded.find("<figure class=\"picture inside\">\n<svg role=\"img\" aria-label=\""),
+    EXPECT_NE(folded.find("<figure class=\"picture inside\">\n<svg aria-hidden=\"true\""),
               std::string::npos);
     EXPECT_NE(folded.find(c.picture), std::string::npos) << c.picture;
   }

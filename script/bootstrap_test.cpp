@@ -72,6 +72,10 @@ class Sandbox {
                                fs::perms::others_read | fs::perms::others_exec);
     fs::create_directories(root_ / "bin");
     fs::create_directories(root_ / "script");
+    // Where the scripts are started: a folder the unprivileged user may
+    // enter, wherever the checkout lies (a clone in root's home folder is
+    // closed to others).
+    fs::create_directories(WorkFolder());
     for (const char* name : {"bootstrap", "run", "test"}) {
       fs::copy_file(fs::path(DS_SCRIPT_DIR) / name, root_ / "script" / name);
     }
@@ -113,12 +117,14 @@ class Sandbox {
       command = {"/usr/bin/setpriv", "--reuid=" + std::to_string(nobody->pw_uid),
                  "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups"};
     }
-    command.emplace_back("/usr/bin/bash");
+    command.insert(command.end(), {"/usr/bin/env", "-C", WorkFolder().string(), "/usr/bin/bash"});
     command.push_back((root_ / "script" / script).string());
     command.insert(command.end(), arguments.begin(), arguments.end());
     return RunProcess(command, {"PATH=" + (root_ / "bin").string(), "MISSING=" + missing,
                                 "LOG=" + Log().string()});
   }
+
+  fs::path WorkFolder() const { return root_ / "work"; }
 
   // Every call the stand-ins saw, one a line.
   std::string Calls() const {
@@ -270,7 +276,7 @@ TEST(SetUpScriptsTest, RunDstourBuildsDstourAloneAndHandsItTheArgumentsAndItsSta
   // standard error. It runs where script/run was started, so that relative
   // file names mean what they meant there.
   EXPECT_EQ(result.Out, "dstour ran: play linked-list --script a b.play\nin " +
-                            fs::current_path().string() + "\n");
+                            sandbox.WorkFolder().string() + "\n");
   EXPECT_EQ(result.Err, "Installing: libedit-dev\n");
   EXPECT_EQ(result.ExitStatus, 3);
   EXPECT_EQ(sandbox.Calls(),

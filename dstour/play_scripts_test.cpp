@@ -214,7 +214,8 @@ TEST_P(PlayScriptTest, WritesItsPageBesideTheSameTranscript) {
       ASSERT_NE(at, std::string::npos) << code;
       from = at + code.size();
     }
-    EXPECT_EQ(Elements(Outside(steps[i]), "<svg role=\"img\"", "</svg>").size(), last ? 0U : 1U)
+    EXPECT_EQ(Elements(Outside(steps[i]), "<svg aria-hidden=\"true\"", "</svg>").size(),
+              last ? 0U : 1U)
         << steps[i];
   }
   std::vector<std::string> stepped;
@@ -337,7 +338,7 @@ TEST(PlayScriptErrorTest, ABadLineEndsThePageWithItsErrorAndTheTearDown) {
   EXPECT_EQ(Elements(steps[2], "<pre class=\"errors\">", "</pre>"),
             std::vector<std::string>{
                 "error: push takes one character, as in: push a or push \"\\0\"; got 2 bytes\n"});
-  EXPECT_EQ(Elements(steps[2], "<svg role=\"img\"", "</svg>").size(), 0U);
+  EXPECT_EQ(Elements(steps[2], "<svg aria-hidden=\"true\"", "</svg>").size(), 0U);
   EXPECT_EQ(Elements(steps[3], "<pre class=\"code\"><code>", "</code>").size(), 1U);
 }
 

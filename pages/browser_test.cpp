@@ -120,7 +120,7 @@ TEST_F(BrowserTest, EveryPageShowsEveryStepWithItsPicturesAndHeap) {
     // A figure whose picture is wider than the window scrolls and takes the
     // keyboard's focus: the page's script gives it a tabindex.
     EXPECT_EQ(Occurrences(dom, "<figure class=\"picture"), shots) << name;
-    EXPECT_EQ(Occurrences(dom, "<svg role=\"img\""), shots) << name;
+    EXPECT_EQ(Occurrences(dom, "<svg aria-hidden=\"true\""), shots) << name;
     EXPECT_EQ(Occurrences(dom, "</svg>"), shots) << name;
     EXPECT_EQ(Occurrences(dom, "<p class=\"heap\">Live heap: "), recording.Steps.size()) << name;
     EXPECT_NE(dom.find("At the end of the run: 0 blocks, 0 bytes live: everything was freed."),
@@ -143,7 +143,7 @@ TEST_F(BrowserTest, APlaySessionsPageShowsEveryStepWithItsPicture) {
   const std::string& dom = result.Out;
   // The start, five lines and the end; every step but the end draws the list.
   EXPECT_EQ(Occurrences(dom, "<li class=\"step\""), 7U);
-  EXPECT_EQ(Occurrences(dom, "<svg role=\"img\""), 6U);
+  EXPECT_EQ(Occurrences(dom, "<svg aria-hidden=\"true\""), 6U);
   EXPECT_EQ(Occurrences(dom, "</svg>"), 6U);
   std::size_t from = 0;
   for (const char* shown :

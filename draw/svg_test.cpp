@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -151,43 +150,32 @@ std::string NodeGroup(const std::string& svg, const std::string& name) {
   return svg.substr(title, svg.find("</g>", title) - title);
 }
 
-// Reset moves Current alone, from null onto the first node: no node of the
-// picture moves, whatever the room Current's word took before.
-TEST(SvgTest, APointerThatMovesAloneMovesNoNode) {
-  struct Case {
-    std::string Name;
-    std::function<std::vector<std::string>(SvgRenderer&)> BeforeAndAfter;
-  };
-  const auto groups = [](const std::string& svg) {
+// The SVG of the nodes of `List` holding 9, 5, 1, before and after Reset,
+// which moves Current alone, from null onto the first node.
+template <typename List>
+std::pair<std::string, std::string> NodesBeforeAndAfterReset(SvgRenderer& renderer) {
+  const auto nodes = [&](const List& list) {
+    const std::string svg = renderer.Render(Draw(list).Dot);
     return NodeGroup(svg, "n1") + NodeGroup(svg, "n2") + NodeGroup(svg, "n3");
   };
-  const std::vector<Case> cases{
-      {"linked list",
-       [&](SvgRenderer& renderer) {
-         LinkedList list;
-         for (const int value : {1, 5, 9}) {
-           list.Insert(value);
-         }
-         const std::string before = groups(renderer.Render(Draw(list).Dot));
-         list.Reset();
-         return std::vector<std::string>{before, groups(renderer.Render(Draw(list).Dot))};
-       }},
-      {"sentinel list",
-       [&](SvgRenderer& renderer) {
-         SentinelList list;
-         for (const int value : {1, 5, 9}) {
-           list.Insert(value);
-         }
-         const std::string before = groups(renderer.Render(Draw(list).Dot));
-         list.Reset();
-         return std::vector<std::string>{before, groups(renderer.Render(Draw(list).Dot))};
-       }},
-  };
+  List list;
+  for (const int value : {1, 5, 9}) {
+    list.Insert(value);
+  }
+  std::string before = nodes(list);
+  list.Reset();
+  return {std::move(before), nodes(list)};
+}
+
+// No node of the picture moves when a pointer alone does, whatever the
+// room Current's word took before.
+TEST(SvgTest, APointerThatMovesAloneMovesNoNode) {
   SvgRenderer renderer;
-  for (const Case& c : cases) {
-    const std::vector<std::string> pictures = c.BeforeAndAfter(renderer);
-    ASSERT_NE(pictures[0].find("points="), std::string::npos) << c.Name;
-    EXPECT_EQ(pictures[0], pictures[1]) << c.Name;
+  for (const auto& [name, pictures] :
+       {std::pair{"linked list", NodesBeforeAndAfterReset<LinkedList>(renderer)},
+        std::pair{"sentinel list", NodesBeforeAndAfterReset<SentinelList>(renderer)}}) {
+    ASSERT_NE(pictures.first.find("points="), std::string::npos) << name;
+    EXPECT_EQ(pictures.first, pictures.second) << name;
   }
 }
 

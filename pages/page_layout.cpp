@@ -45,6 +45,11 @@ pre.variables { background: #f4f8f4; font-size: 0.85rem; }
 kbd { border: 1px solid #bbb; border-radius: 3px; padding: 0 0.3rem; font-size: 0.8rem; }
 )";
 
+// Two boxes and a link, written into the page so that a page needs no other
+// file, not even for its icon (the playground's pages carry the same).
+constexpr std::string_view kIcon =
+    "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'%3E%3Cg fill='none' stroke='%231f4e8c' stroke-width='1.5'%3E%3Crect x='1' y='5' width='5' height='6'/%3E%3Crect x='10' y='5' width='5' height='6'/%3E%3Cpath d='M6 8h4'/%3E%3C/g%3E%3C/svg%3E";
+
 // Moves between steps with the keyboard, and lets the keyboard reach a
 // picture that scrolls sideways in its frame; the page reads the same
 // without it.
@@ -75,10 +80,12 @@ constexpr std::string_view kScript = R"(
 })();
 )";
 
-void WriteBlock(std::ostream& out, const Block& block) {
+void WriteBlock(std::ostream& out, const Block& block, std::string_view printedIn) {
   // Whatever bytes the text holds (a key typed with a NUL, malformed UTF-8),
   // the page stays valid UTF-8 with no control byte but line breaks and tabs.
   const std::string escaped = text::EscapeMarkup(text::VisibleLines(block.Text));
+  const std::string language =
+      printedIn.empty() ? "" : " lang=\"" + text::EscapeMarkup(printedIn) + "\"";
   switch (block.Kind) {
     case BlockKind::kTyped:
       out << "<pre class=\"typed\">" << escaped << "</pre>\n";
@@ -93,10 +100,10 @@ void WriteBlock(std::ostream& out, const Block& block) {
       out << "<p class=\"result\">gives <code>" << escaped << "</code></p>\n";
       break;
     case BlockKind::kOutput:
-      out << "<pre class=\"output\">" << escaped << "</pre>\n";
+      out << "<pre class=\"output\"" << language << ">" << escaped << "</pre>\n";
       break;
     case BlockKind::kErrors:
-      out << "<pre class=\"errors\">" << escaped << "</pre>\n";
+      out << "<pre class=\"errors\"" << language << ">" << escaped << "</pre>\n";
       break;
   }
 }
@@ -106,11 +113,13 @@ void WriteBlock(std::ostream& out, const Block& block) {
 void WriteHead(std::ostream& out, std::string_view title) {
   out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         "<link rel=\"icon\" href=\"" << kIcon << "\">\n"
       << "<title>" << text::EscapeMarkup(title) << "</title>\n<style>" << kStyle << kPrintStyle
       << "</style>\n</head>\n<body>\n";
 }
 
-PageWriter::PageWriter(std::ostream& out, const PageHeader& header) : out_(out) {
+PageWriter::PageWriter(std::ostream& out, const PageHeader& header)
+    : out_(out), printedIn_(header.PrintedIn) {
   WriteHead(out_, header.Title);
   out_ << "<header>\n";
   if (header.LinkIndex) {
@@ -127,7 +136,7 @@ PageWriter::PageWriter(std::ostream& out, const PageHeader& header) : out_(out) 
 void PageWriter::Step(const PageStep& step) {
   out_ << "<li class=\"step\" id=\"step-" << ++steps_ << "\">\n";
   for (const Block& block : step.Blocks) {
-    WriteBlock(out_, block);
+    WriteBlock(out_, block, printedIn_);
   }
   if (step.Inside) {
     Inside(*step.Inside);

@@ -82,6 +82,9 @@ struct PageHeader {
   std::string Summary;     // a sentence under it
   std::string Guide;       // what every step shows
   bool LinkIndex = false;  // a link back to index.html beside the page
+  // The language of what the program printed when it is not the page's
+  // English ("cs"), so that a reader's voice says it as written.
+  std::string PrintedIn;
 };
 
 class PageWriter {
@@ -108,6 +111,7 @@ class PageWriter {
   static std::string Placeholder(std::string_view reason);
 
   std::ostream& out_;
+  std::string printedIn_;
   draw::SvgRenderer renderer_;
   std::string lastDot_;
   std::string lastSvg_;

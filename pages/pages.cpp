@@ -99,6 +99,9 @@ void WritePage(std::ostream& out, const tour::Demonstration& demonstration, cons
       "Every step shows its code, what it printed, a picture of each structure it watches and "
       "the heap the run holds.";
   header.LinkIndex = linkIndex;
+  if (demonstration.PrintsIn != "en") {
+    header.PrintedIn = demonstration.PrintsIn;
+  }
   PageWriter page(out, header);
   for (const tour::RecordedStep& step : recording.Steps) {
     page.Step(PageStepOf(step));

@@ -58,7 +58,7 @@ TEST(PagesTest, APageHoldsEveryStepWithItsPicturesAndNeedsNoOtherFile) {
             std::string::npos);
   // Self-contained: nothing is fetched, not even from beside the page.
   EXPECT_EQ(html.find(" src="), std::string::npos);
-  EXPECT_EQ(html.find("<link"), std::string::npos);
+  EXPECT_EQ(Occurrences(html, "<link"), Occurrences(html, "<link rel=\"icon\" href=\"data:"));
   EXPECT_EQ(html.find("href=\"index.html\""), std::string::npos);
 }
 
@@ -83,6 +83,14 @@ TEST(PagesTest, TheSiteIsAnIndexAndAPagePerDemonstration) {
     const std::string page = FileText(site / (name + ".html"));
     EXPECT_NE(page.find("<h1>" + name + "</h1>"), std::string::npos) << name;
     EXPECT_NE(page.find("<a href=\"index.html\">"), std::string::npos) << name;
+    // What the program printed is marked in its own language, the rest of the
+    // page being English.
+    const bool czech = name == "graph" || name == "arrays";
+    EXPECT_EQ(page.find(czech ? "<pre class=\"output\">" : " lang=\"cs\""), std::string::npos)
+        << name;
+    if (czech) {
+      EXPECT_NE(page.find("<pre class=\"output\" lang=\"cs\">"), std::string::npos) << name;
+    }
   }
   EXPECT_EQ(index.find("play.html"), std::string::npos);
   EXPECT_EQ(index.find("quiz.html"), std::string::npos);

@@ -16,6 +16,9 @@ PageHeader HeaderOf(const play::Session& session) {
   header.Guide =
       "Every step shows the line typed, the code it ran, what it gave back and printed, a "
       "picture of the structure after it and the heap the structure holds.";
+  if (info.PrintsIn != "en") {
+    header.PrintedIn = info.PrintsIn;
+  }
   return header;
 }
 

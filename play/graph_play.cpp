@@ -93,6 +93,7 @@ extern constexpr StructureInfo kGraphPlay{
     true,
     [](Form, const Sizes& sizes) -> std::unique_ptr<Playground> {
       return std::make_unique<GraphPlay>(sizes);
-    }};
+    },
+    "cs"};
 
 }  // namespace ds::play

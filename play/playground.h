@@ -154,6 +154,9 @@ struct StructureInfo {
   bool TakesCapacity;  // the class form takes a capacity
   bool TakesVertexCount;
   std::unique_ptr<Playground> (*Make)(Form form, const Sizes& sizes);
+  // The language of what its calls print, as a page's lang attribute names
+  // it; the playground's own words are English.
+  std::string_view PrintsIn = "en";
 };
 
 // The structure under play, kept in the playground so that making it and

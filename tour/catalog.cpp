@@ -12,10 +12,10 @@ namespace {
 // A new demonstration is one line here and one scenario in scenarios.h.
 constexpr std::array kDemonstrations{
     Demonstration{"graph", "the adjacency-matrix graph on 9 vertices that dsdemo prints", GraphTour,
-                  true},
+                  true, "cs"},
     Demonstration{"arrays",
                   "arrays handed to functions by index and by pointer, printed and copied",
-                  ArraysTour, true},
+                  ArraysTour, true, "cs"},
     Demonstration{"tables", "a 3 by 4 table of doubles, one row allocated at a time", TablesTour},
     Demonstration{"cursor-list",
                   "five slots of one array linked by index, with a chain of free slots",

@@ -13,6 +13,9 @@ struct Demonstration {
   // A quiet run prints on the terminal only what the program of its own
   // prints; its comments and code show on a page.
   bool Quiet = false;
+  // The language of what its program prints, as a page's lang attribute
+  // names it; the words around it are English.
+  std::string_view PrintsIn = "en";
 };
 
 // Runs `demonstration` on the terminal, narrated as it asks.

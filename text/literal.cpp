@@ -14,62 +14,6 @@ bool IsControl(char value) {
 
 bool IsContinuation(unsigned char code) { return (code & 0xC0) == 0x80; }
 
-// The length of the well-formed UTF-8 character of more than one byte that
-// starts at `at`, or 0 when the bytes there are not one (a stray
-// continuation byte, a cut sequence, an overlong form, a surrogate, a code
-// point past U+10FFFF).
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  unsigned char low = 0x80;  // the range the second byte must lie in
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    low = lead == 0xE0 ? 0xA0 : 0x80;
-    high = lead == 0xED ? 0x9F : 0xBF;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    low = lead == 0xF0 ? 0x90 : 0x80;
-    high = lead == 0xF4 ? 0x8F : 0xBF;
-  } else {
-    return 0;
-  }
-  if (text.size() - at < length) {
-    return 0;
-  }
-  const auto second = static_cast<unsigned char>(text[at + 1]);
-  if (second < low || second > high) {
-    return 0;
-  }
-  for (std::size_t i = 2; i < length; ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(text[at + i]))) {
-      return 0;
-    }
-  }
-  return length;
-}
-
-// The code point of the well-formed UTF-8 character `character`.
-char32_t CodePoint(std::string_view character) {
-  constexpr unsigned char kLeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
-  char32_t code = static_cast<unsigned char>(character[0]) & kLeadBits[character.size()];
-  for (const char byte : character.substr(1)) {
-    code = (code << 6) | (static_cast<unsigned char>(byte) & 0x3F);
-  }
-  return code;
-}
-
-// The controls beyond ASCII: the C1 controls, which a terminal obeys as it
-// obeys ESC, and the bidirectional controls, which reorder the text around
-// them as a terminal or a page shows it.
-bool IsWideControl(std::string_view character) {
-  const char32_t code = CodePoint(character);
-  return (code >= 0x80 && code <= 0x9F) || code == 0x61C || code == 0x200E || code == 0x200F ||
-         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-}
-
 std::string Octal(unsigned char code) {
   return {'\\', static_cast<char>('0' + (code >> 6)), static_cast<char>('0' + ((code >> 3) & 7)),
           static_cast<char>('0' + (code & 7))};
@@ -141,6 +85,57 @@ std::string_view Start(std::string_view value) {
 std::string Length(std::size_t bytes) { return " (" + std::to_string(bytes) + " bytes)"; }
 
 }  // namespace
+
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // the range the second byte must lie in
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    low = lead == 0xE0 ? 0xA0 : 0x80;
+    high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;
+  } else {
+    return 0;
+  }
+  if (text.size() - at < length) {
+    return 0;
+  }
+  const auto second = static_cast<unsigned char>(text[at + 1]);
+  if (second < low || second > high) {
+    return 0;
+  }
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!IsContinuation(static_cast<unsigned char>(text[at + i]))) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+char32_t CodePoint(std::string_view character) {
+  constexpr unsigned char kLeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+  char32_t code = static_cast<unsigned char>(character[0]) & kLeadBits[character.size()];
+  for (const char byte : character.substr(1)) {
+    code = (code << 6) | (static_cast<unsigned char>(byte) & 0x3F);
+  }
+  return code;
+}
+
+// The controls beyond ASCII: the C1 controls, which a terminal obeys as it
+// obeys ESC, and the bidirectional controls, which reorder the text around
+// them as a terminal or a page shows it.
+bool IsWideControl(std::string_view character) {
+  const char32_t code = CodePoint(character);
+  return (code >= 0x80 && code <= 0x9F) || code == 0x61C || code == 0x200E || code == 0x200F ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
 
 std::string CharLiteral(char value) {
   const auto code = static_cast<unsigned char>(value);

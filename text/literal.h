@@ -48,6 +48,20 @@ std::string ShortLiteral(std::string_view value, std::string_view ellipsis = "�
 // The same unquoted, as Visible writes it: aaaaaaaaaaaaaaaaaaaaaaaa… (1048576 bytes).
 std::string ShortVisible(std::string_view value, std::string_view ellipsis = "…");
 
+// The length of the well-formed UTF-8 character of more than one byte that
+// starts at text[at], or 0 when the bytes there are not one (ASCII, a stray
+// continuation byte, a cut sequence, an overlong form, a surrogate, a code
+// point past U+10FFFF). Every writer of text for another reader (the JSON
+// the page reads) judges UTF-8 by it, so that all agree.
+std::size_t Utf8Length(std::string_view text, std::size_t at);
+
+// The code point of the well-formed UTF-8 character `character`.
+char32_t CodePoint(std::string_view character);
+
+// Whether the well-formed UTF-8 character `character` is a control beyond
+// ASCII: a C1 control or a bidirectional control.
+bool IsWideControl(std::string_view character);
+
 }  // namespace ds::text
 
 #endif  // DS_TEXT_LITERAL_H_

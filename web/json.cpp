@@ -2,28 +2,19 @@
 
 #include <cstddef>
 
+#include "text/literal.h"
+
 namespace ds::web {
 namespace {
 
-// The length of the valid UTF-8 sequence at text[at], or 0.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead >= 0xf0 && lead <= 0xf4   ? 4
-                             : lead >= 0xe0                 ? 3
-                             : lead >= 0xc2 && lead <= 0xdf ? 2
-                                                            : 0;
-  if (length == 0 || at + length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[at + i]) & 0xc0) != 0x80) return 0;
-  }
-  return length;
-}
-
-void Escape(unsigned char byte, std::string& out) {
+// A \uXXXX escape of a code point of the Basic Multilingual Plane, or of a
+// byte's value.
+void Escape(char32_t code, std::string& out) {
   constexpr char kHex[] = "0123456789abcdef";
-  out += "\\u00";
-  out += kHex[byte >> 4];
-  out += kHex[byte & 0xf];
+  out += "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) {
+    out += kHex[(code >> shift) & 0xf];
+  }
 }
 
 }  // namespace
@@ -49,12 +40,18 @@ void AppendJsonString(std::string& out, std::string_view text) {
     } else if (byte < 0x20 || byte == 0x7f) {
       Escape(byte, out);
     } else if (byte >= 0x80) {
-      const std::size_t length = Utf8Length(text, at);
+      // Judged as the literals judge it: a surrogate or an overlong form is
+      // no character, and a control beyond ASCII is written as its escape.
+      const std::size_t length = text::Utf8Length(text, at);
+      const std::string_view character = text.substr(at, length);
       if (length == 0) {
         Escape(byte, out);
         ++at;
+      } else if (text::IsWideControl(character)) {
+        Escape(text::CodePoint(character), out);
+        at += length;
       } else {
-        out += text.substr(at, length);
+        out += character;
         at += length;
       }
       continue;

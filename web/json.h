@@ -10,8 +10,10 @@
 
 namespace ds::web {
 
-// `text` as a JSON string literal. Bytes that are not valid UTF-8 are
-// written as \u00XX escapes of their byte value, so the literal stays valid.
+// `text` as a JSON string literal. Bytes that are not well-formed UTF-8
+// (surrogates and overlong forms included, as text/literal.h judges them) are
+// written as \u00XX escapes of their byte value, so the literal stays valid;
+// the controls that the literals escape are written as \uXXXX escapes.
 std::string JsonString(std::string_view text);
 // The same literal, added to the end of `out`.
 void AppendJsonString(std::string& out, std::string_view text);

@@ -72,6 +72,11 @@ function call(name, ...args) {
   return JSON.parse(play.ccall(name, "string", types, args));
 }
 
+const utf8Encoder = new TextEncoder();
+function utf8Length(text) {
+  return utf8Encoder.encode(text).length;
+}
+
 function info(name) {
   return structures.find((structure) => structure.name === name);
 }
@@ -103,18 +108,16 @@ function writeAddress() {
 }
 
 // A part of the address as it was meant: a `%` that starts no escape (as in
-// "search 100%") stands for itself, where decodeURIComponent would give up.
+// "search 100%") stands for itself, where decodeURIComponent would give up;
+// escapes that spell no UTF-8 (as a link cut inside a character) give U+FFFD
+// for each broken sequence, the rest decoded as usual.
+const utf8 = new TextDecoder();
 function decodePart(text) {
   try {
     return decodeURIComponent(text);
   } catch {
-    return text.replace(/(?:%[0-9A-Fa-f]{2})+/g, (escapes) => {
-      try {
-        return decodeURIComponent(escapes);
-      } catch {
-        return escapes;
-      }
-    });
+    return text.replace(/(?:%[0-9A-Fa-f]{2})+/g, (escapes) =>
+      utf8.decode(Uint8Array.from(escapes.slice(1).split("%"), (hex) => parseInt(hex, 16))));
   }
 }
 
@@ -406,6 +409,11 @@ function stepItem({ typed, step }, index) {
     const text = document.createElement("pre");
     text.className = kindClass[line.kind] || line.kind;
     text.textContent = line.text;
+    // What a call printed is in the language its structure prints in.
+    const printedIn = session && info(session.name).printsIn;
+    if ((line.kind === "printed" || line.kind === "printedOnError") && printedIn && printedIn !== "en") {
+      text.lang = printedIn;
+    }
     item.append(text);
   }
   if (step.dot) {
@@ -566,7 +574,11 @@ function finishLoading() {
 // address shows the learner's mistakes as well.
 function run(typed, { picture = true, show = true } = {}) {
   finishLoading();
-  const step = call("ds_play_run", typed, picture ? 1 : 0);
+  // The line goes with its length in bytes: a NUL in it (from %00 in a link)
+  // is a character of the key, as at the terminal, and ends nothing.
+  // A lone surrogate would be written as no UTF-8 encoder counts it.
+  const wellFormed = typed.toWellFormed();
+  const step = call("ds_play_run", wellFormed, utf8Length(wellFormed), picture ? 1 : 0);
   if (!picture && !step.error && !step.ended) step.pictureSkipped = true;
   const isStepped = step.lines.some((line) => line.kind === "stepper");
   if (isStepped && picture) step.stepping = firstSteps();

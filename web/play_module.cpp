@@ -3,10 +3,12 @@
 // The page holds one session at a time. Each call gives a JSON text that
 // the page parses; the texts stay valid until the next call:
 //
-//   ds_play_structures()          [{"name", "shows", "record", "class", "capacity", "vertices"}]
+//   ds_play_structures()          [{"name", "shows", "record", "class", "capacity", "vertices",
+//                                  "printsIn"}]
 //   ds_play_start(name, form, size)   a step: the declaration, or {"error"}
-//   ds_play_run(line, picture)    a step: what the typed line did; its picture
-//                                 only when `picture` is not 0
+//   ds_play_run(line, length, picture)   a step: what the typed line, of
+//                                 `length` bytes, did; its picture only when
+//                                 `picture` is not 0
 //   ds_play_finish()              a step: the structure torn down
 //   ds_play_steps(first, count)   steps first.. of the last line run, when it
 //                                 was a stepped call (web/step_json.h)
@@ -88,6 +90,7 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_structures() {
     item.Field(ds::play::FormName(ds::play::Form::kClass), structure.HasClass);
     item.Field("capacity", structure.TakesCapacity);
     item.Field("vertices", structure.TakesVertexCount);
+    item.Field("printsIn", structure.PrintsIn);
     list += item.Text();
   }
   return Answer(list + "]");
@@ -125,9 +128,9 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_start(const char* name, const char* for
   return Answer(StepJson(session->Start()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ds_play_run(const char* line, int picture) {
+EMSCRIPTEN_KEEPALIVE const char* ds_play_run(const char* line, int length, int picture) {
   if (!session || session->Ended()) return Answer(ErrorJson("no session: choose a structure"));
-  lastStep = session->Run(line);
+  lastStep = session->Run(std::string_view(line, static_cast<std::size_t>(std::max(length, 0))));
   return Answer(StepJson(lastStep, picture != 0));
 }
 

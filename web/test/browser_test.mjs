@@ -57,6 +57,16 @@ test("the server answers an address it cannot decode with 400, and goes on servi
   assert.equal(await statusOf("/play.html"), "HTTP/1.1 200 OK");
 });
 
+test("every page of the site has the same icon, in the page itself: nothing is fetched for it", async () => {
+  const icons = [];
+  for (const name of ["index.html", "graph.html", "play.html", "quiz.html"]) {
+    const text = await (await fetch(`${origin}/${name}`)).text();
+    icons.push(text.match(/<link rel="icon" href="([^"]*)">/)?.[1]);
+  }
+  assert.match(icons[0], /^data:image\/svg\+xml,/);
+  assert.deepEqual(icons, Array(icons.length).fill(icons[0]));
+});
+
 // Opens the playground at `hash` and waits until its session has started;
 // `prepare` runs in the page before its own scripts.
 async function open(hash = "", width = 1000, prepare = null) {
@@ -138,6 +148,19 @@ test("a shared address replays its session, and typed commands extend it", async
   await page.focus("#command");
   await page.keyboard.press("ArrowUp");
   assert.equal(await page.$eval("#command", (input) => input.value), "search 5");
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test("a link's broken UTF-8 and its NUL run as they show, as the terminal runs them", async () => {
+  // A link cut inside a character: its %20 is still a blank. A %00 is a
+  // character of the key, not its end.
+  const page = await open("#search-tree/class/insert%20a%E2%82;insert a%00b;inorder");
+  const shown = await steps(page);
+  assert.deepEqual(shown.slice(1).map((step) => step.typed), ["> insert a\uFFFD", "> insert a\0b", "> inorder"]);
+  assert.deepEqual(shown.slice(1).map((step) => step.code[0]),
+    ['tree.Insert(tree.Root, "a\uFFFD");', 'tree.Insert(tree.Root, "a\\000b");', "tree.InOrder(tree.Root);"]);
+  assert.ok(shown.at(-1).text.includes('// keys in order: "a\\000b", "a\uFFFD"'), shown.at(-1).text.join("\n"));
   assert.deepEqual(page.problems, []);
   await page.close();
 });
@@ -253,10 +276,13 @@ test("a malformed address says what is wrong once, in words, and the page goes o
 });
 
 test("the size field shows the address's size, and an address without a form gets one", async () => {
-  let page = await open("#graph:5/class/addedge 1 2");
+  let page = await open("#graph:5/class/addedge 1 2;print");
   assert.equal(await page.$eval("#size", (input) => input.value), "5");
   assert.equal((await steps(page)).at(-1).error, null);
-  assert.equal(await hash(page), "#graph:5/class/addedge 1 2");
+  assert.equal(await hash(page), "#graph:5/class/addedge 1 2;print");
+  // The graph prints in Czech, and a reader's voice is told so.
+  assert.deepEqual(await page.$$eval("#steps pre.printed", (lines) => lines.map((line) => [line.lang, line.textContent])),
+    [["cs", "Graf na 5 vrcholech."], ["cs", "Hrany:"], ["cs", "hrana z: 1 do: 2"]]);
   await page.close();
   page = await open("#linked-queue");
   assert.equal(await hash(page), "#linked-queue/class/");
@@ -589,7 +615,7 @@ function recorded(page, structure, form, commands) {
     const call = (name, ...args) => JSON.parse(module.ccall(name, "string",
       args.map((arg) => (typeof arg === "number" ? "number" : "string")), args));
     call("ds_play_start", asked[0], asked[1], "");
-    for (const command of asked[2]) call("ds_play_run", command, 0);
+    for (const command of asked[2]) call("ds_play_run", command, new TextEncoder().encode(command).length, 0);
     const { steps } = call("ds_play_steps", 0, 1e6);
     return steps.map((step, index) => ({
       line: step.frames.at(-1).line, frames: step.frames.length, dot: call("ds_play_step_picture", index).dot,

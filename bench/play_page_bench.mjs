@@ -10,6 +10,9 @@
 // the stepper's first one, rendered when the stepper opens. The search tree
 // of 999 ascending inserts then `step search` of its deepest key steps a
 // recursion 999 calls deep: the stepper opens on it, its picture in view.
+// Forty ascending inserts then `step insert` of a 1 MB key steps a call 40
+// levels deep whose every frame holds that key: each is shown cut, as the
+// pictures cut it.
 // An exercise carried in its address (quiz.html), of 999 inserts and 9
 // questions inside calls, is measured to its first question shown (its
 // "last step"). A measurement, not a test: it prints a table and fails only
@@ -42,6 +45,7 @@ const queueSteps = [];
 for (let i = 0; i < 500; ++i) queueSteps.push(`enqueue ${i}`, "dequeue");
 const inserts = (n) => Array.from({ length: n }, (_, i) => `insert ${i}`);
 const ascendingKeys = Array.from({ length: 999 }, (_, i) => `insert k${1001 + i}`);
+const fortyLevels = Array.from({ length: 40 }, (_, i) => `insert a${String(i).padStart(3, "0")}`);
 const longExercise = ["play linked-list --form record", ...inserts(1000).slice(1),
   ...Array.from({ length: 9 }, (_, i) => `? found after line 51 of delete ${i + 1}`)].join("\n");
 
@@ -65,6 +69,11 @@ const links = [
   {
     name: "search-tree, 999 ascending inserts; step search k1999 (999 calls deep; picture: the stepper's first)",
     commands: 1000, hash: link("search-tree/class", [...ascendingKeys, "step search k1999"]),
+    picture: ".stepper .picture",
+  },
+  {
+    name: "search-tree, 40 ascending inserts; step insert of a 1 MB key (picture: the stepper's first)",
+    commands: 41, hash: link("search-tree/class", [...fortyLevels, `step insert ${"b".repeat(1 << 20)}`]),
     picture: ".stepper .picture",
   },
   {

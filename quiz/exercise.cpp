@@ -10,6 +10,7 @@
 #include "play/script.h"
 #include "play/step_text.h"
 #include "stepping/sources.h"
+#include "text/literal.h"
 
 namespace ds::quiz {
 namespace {
@@ -30,6 +31,21 @@ std::string_view Trim(std::string_view text) {
   }
   const auto last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
+}
+
+// Where the first byte of `line` that is no part of a well-formed UTF-8
+// character stands, from 1; 0 when there is none.
+std::size_t FirstMalformedByte(std::string_view line) {
+  for (std::size_t at = 0; at < line.size();) {
+    if (static_cast<unsigned char>(line[at]) < 0x80) {
+      ++at;
+    } else if (const std::size_t length = text::Utf8Length(line, at); length != 0) {
+      at += length;
+    } else {
+      return at + 1;
+    }
+  }
+  return 0;
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -514,6 +530,15 @@ Loaded Load(std::string_view name, std::string_view text, const play::Options& b
   long number = 0;
   for (const std::string_view raw : Lines(text)) {
     ++number;
+    // Text in another encoding would be read one way here and another in a
+    // browser, which gives what it cannot decode as U+FFFD: the checksums
+    // of a hand-in would differ. It is refused at both.
+    if (const std::size_t malformed = FirstMalformedByte(raw); malformed != 0) {
+      loaded.Broken = Problem{number, "byte " + std::to_string(malformed) +
+                                          " of the line is not UTF-8: an exercise is written "
+                                          "in UTF-8"};
+      return loaded;
+    }
     const std::string_view line = Trim(raw);
     if (line.empty()) {
       continue;

@@ -142,6 +142,8 @@ async function copyHandIn() {
   }
 }
 
+const strictUtf8 = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
+
 // The exercise the address names: {name, text}, or null for the list.
 async function addressed() {
   if (location.hash.includes("exercise=")) {
@@ -153,7 +155,13 @@ async function addressed() {
   if (!/^[a-z0-9-]+$/.test(hash)) throw new Error(`no exercise is called '${hash}'`);
   const response = await fetch(`exercises/${hash}.quiz`);
   if (!response.ok) throw new Error(`no exercise is called '${hash}'`);
-  return { name: hash, text: await response.text() };
+  // Its bytes as they are, a byte-order mark included, so that the checksum
+  // is the terminal's; text in another encoding is refused, as there.
+  try {
+    return { name: hash, text: strictUtf8.decode(await response.arrayBuffer()) };
+  } catch {
+    throw new Error(`exercise '${hash}' is not UTF-8: an exercise is written in UTF-8`);
+  }
 }
 
 async function listExercises() {

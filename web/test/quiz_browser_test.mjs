@@ -153,6 +153,22 @@ test("a wrong answer on a local inside a call shows the lines that led to the tr
   await page.close();
 });
 
+test("an exercise file not in UTF-8 is refused, as the terminal refuses it", async () => {
+  const page = await browser.newPage();
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    if (!request.url().endsWith("/exercises/latin-1.quiz")) return request.continue();
+    return request.respond({
+      status: 200, contentType: "text/plain", body: Buffer.from("play queue\n# Fronta \xe8ek\xe1\n? isempty\n", "latin1"),
+    });
+  });
+  await page.goto(`${origin}/quiz.html#latin-1`, { waitUntil: "load" });
+  await page.waitForFunction(() => !document.getElementById("status").textContent.startsWith("Loading"));
+  assert.equal(await page.$eval("#status", (status) => status.textContent),
+    "The exercise could not start: exercise 'latin-1' is not UTF-8: an exercise is written in UTF-8");
+  await page.close();
+});
+
 test("an exercise carried in the address runs; a broken one names its line", async () => {
   const text = "# Which node does Head hold?\nplay linked-list\ninsert 4\ninsert 9\n? Head\n? Head->Next\n";
   const page = await open(`#name=mine&exercise=${encodeURIComponent(text)}`);

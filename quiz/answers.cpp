@@ -27,12 +27,13 @@ std::string QuotedValue(std::string_view text) {
   return play::MarkWord(text).empty() ? std::string(text) : "\"" + std::string(text) + "\"";
 }
 
-// One value as the comparison sees it.
-std::string Normal(std::string_view word) {
+// One value as the comparison sees it; `booleans` where the answer may be
+// a bool, whose words are read in any case (a key TRUE is not true).
+std::string Normal(std::string_view word, bool booleans) {
   if (const std::string_view mark = play::MarkWord(word); !mark.empty()) {
     return std::string(mark);
   }
-  if (std::string lower = Lower(word); lower == "true" || lower == "false") {
+  if (std::string lower = Lower(word); booleans && (lower == "true" || lower == "false")) {
     return lower;
   }
   if (word.size() >= 3 && word.front() == '\'' && word.back() == '\'') {
@@ -59,7 +60,7 @@ std::string CommasOutsideQuotesAsBlanks(std::string_view text) {
 }
 
 // The values of an answer: its words, unquoted, split at commas.
-std::vector<std::string> Values(std::string_view text) {
+std::vector<std::string> Values(std::string_view text, bool booleans) {
   const play::SplitLine split = play::Split(CommasOutsideQuotesAsBlanks(text));
   if (!split.Error.empty() || (split.Words.empty() && !text.empty())) {
     return {std::string(text)};
@@ -75,7 +76,7 @@ std::vector<std::string> Values(std::string_view text) {
       comma = word.Text.find(',', start);
       const std::string piece = word.Text.substr(start, comma - start);
       if (!piece.empty()) {
-        values.push_back(Normal(piece));
+        values.push_back(Normal(piece, booleans));
       }
     }
   }
@@ -184,7 +185,10 @@ bool Same(std::string_view given, std::string_view truth, Asks kind) {
   if (kind == Asks::kPrints) {
     return WithoutBlanksAndCommas(given) == WithoutBlanksAndCommas(truth);
   }
-  return Values(given) == Values(truth);
+  // Only a call's result and a local variable can be a bool: a pointer,
+  // a chain or the contents name keys and values, compared as written.
+  const bool booleans = kind == Asks::kGivesBack || kind == Asks::kLocal;
+  return Values(given, booleans) == Values(truth, booleans);
 }
 
 Graded Grade(const Exercise& exercise, std::vector<std::string> answers) {

@@ -324,6 +324,11 @@ TEST(QuizTest, ComparesAnswersAsValues) {
       {"c", "'c'", Asks::kGivesBack, true},
       {"'c'", "'c'", Asks::kGivesBack, true},
       {"True", "true", Asks::kGivesBack, true},
+      {"FALSE", "false", Asks::kLocal, true},
+      // Keys that spell a bool are keys: compared as written.
+      {"true", "TRUE", Asks::kWhere, false},
+      {"True", "true, FALSE", Asks::kContents, false},
+      {"TRUE", "TRUE", Asks::kChain, true},
       {"\"two words\", a", "\"two words\", a", Asks::kContents, true},
       {"two words, a", "\"two words\", a", Asks::kContents, false},
       {"a b c", "abc", Asks::kPrints, true},

@@ -41,6 +41,7 @@
 #include "play/session.h"
 #include "stepping/recorder.h"
 #include "stepping/stepped.h"
+#include "testing/process.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -130,14 +131,15 @@ void RunCounted(int n, const std::string& line) {
 long long Instructions(int n, const std::string& line, const std::string& name) {
   const std::filesystem::path out = std::filesystem::temp_directory_path() /
                                     ("ds-step-count-" + std::to_string(getpid()) + ".callgrind");
-  const std::string command =
-      std::string(kCountedLine) + "='" + line +
-      "' valgrind --tool=callgrind --collect-atstart=no "
-      "--callgrind-out-file=" +
-      out.string() + " " + std::filesystem::read_symlink("/proc/self/exe").string() +
-      " '--benchmark_filter=^" + name + "/" + std::to_string(n) + "$' >/dev/null 2>&1";
-  // NOLINTNEXTLINE(cert-env33-c,concurrency-mt-unsafe): the program itself, under valgrind
-  if (std::system(command.c_str()) != 0) {
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): read before any thread starts
+  const char* path = std::getenv("PATH");
+  const testing::ProcessResult counting = testing::RunProcess(
+      {"/usr/bin/env", std::string(kCountedLine) + "=" + line, "valgrind", "--tool=callgrind",
+       "--collect-atstart=no", "--callgrind-out-file=" + out.string(),
+       std::filesystem::read_symlink("/proc/self/exe").string(),
+       "--benchmark_filter=^" + name + "/" + std::to_string(n) + "$"},
+      {std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")});
+  if (counting.ExitStatus != 0) {
     return 0;
   }
   std::ifstream counted(out);

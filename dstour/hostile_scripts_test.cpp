@@ -125,11 +125,12 @@ TEST_P(HostileScriptTest, RunsToItsTeardownWithAWholePage) {
   std::ofstream(script, std::ios::binary) << c.Script;
   const std::string page = Scratch(std::string(c.Name) + ".html");
 
-  std::string command = std::string("exec ") + DSTOUR_PATH + " play";
+  std::string command = "exec " + testing::ShellQuoted(DSTOUR_PATH) + " play";
   for (const std::string& argument : c.Play) {
     command += " " + argument;
   }
-  command += " --script " + script + (c.Page ? " --html " + page : "");
+  command += " --script " + testing::ShellQuoted(script) +
+             (c.Page ? " --html " + testing::ShellQuoted(page) : "");
   std::vector<std::string> environment = testing::SanitizerEnvironment();
   if (c.MostKilobytes) {
     LimitMemory(*c.MostKilobytes, command, environment);

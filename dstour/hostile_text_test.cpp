@@ -107,11 +107,11 @@ class HostileTextTest : public ::testing::TestWithParam<HostileText> {
 TEST_P(HostileTextTest, ReachesTheOutputEscaped) {
   const HostileText& row = GetParam();
   Write("input.txt", row.Input);
-  std::string command = "exec '" + std::string(DSTOUR_PATH) + "'";
+  std::string command = "exec " + testing::ShellQuoted(DSTOUR_PATH);
   for (const std::string& argument : row.Arguments) {
-    command += " '" + InDir(argument) + "'";
+    command += " " + testing::ShellQuoted(InDir(argument));
   }
-  command += " < '" + Dir() + "/input.txt'";
+  command += " < " + testing::ShellQuoted(Dir() + "/input.txt");
   const auto result = RunProcess({"/bin/sh", "-c", command}, testing::SanitizerEnvironment());
   EXPECT_EQ(result.ExitStatus, row.Status) << result.Err;
   EXPECT_EQ(result.Out, InDir(row.Out));

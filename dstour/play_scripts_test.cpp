@@ -256,8 +256,9 @@ TEST(PlayScriptErrorTest, StopsAtTheFirstBadLineAfterTearingTheStructureDown) {
 
 TEST(PlayScriptErrorTest, NamesStandardInputWhenTheScriptComesFromIt) {
   const std::string script = WriteScript("stdin.play", "push ab\n");
-  const auto result =
-      RunProcess({"/bin/sh", "-c", std::string(DSTOUR_PATH) + " play linked-stack < " + script});
+  const auto result = RunProcess(
+      {"/bin/sh", "-c",
+       testing::ShellQuoted(DSTOUR_PATH) + " play linked-stack < " + testing::ShellQuoted(script)});
   EXPECT_EQ(result.Err,
             "<stdin>:1: push takes one character, as in: push a or push \"\\0\"; got 2 bytes\n");
   EXPECT_EQ(result.ExitStatus, 1);
@@ -281,11 +282,14 @@ TEST(PlayScriptErrorTest, AScriptThatCannotBeReadIsAnErrorWithItsReason) {
   std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{DSTOUR_PATH, "play", "linked-list", "--script", "/proc/self/mem"},
        "dstour play: cannot read /proc/self/mem: Input/output error\n"},
-      {{"/bin/sh", "-c", std::string(DSTOUR_PATH) + " play linked-list < /"},
+      {{"/bin/sh", "-c", testing::ShellQuoted(DSTOUR_PATH) + " play linked-list < /"},
        "dstour play: cannot read <stdin>: Is a directory\n"},
   };
-  if (RunProcess({"/bin/sh", "-c", as + "test -x " + DSTOUR_PATH}).ExitStatus == 0) {
-    cases.push_back({{"/bin/sh", "-c", as + DSTOUR_PATH + " play linked-list --script " + locked},
+  if (RunProcess({"/bin/sh", "-c", as + "test -x " + testing::ShellQuoted(DSTOUR_PATH)})
+          .ExitStatus == 0) {
+    cases.push_back({{"/bin/sh", "-c",
+                      as + testing::ShellQuoted(DSTOUR_PATH) + " play linked-list --script " +
+                          testing::ShellQuoted(locked)},
                      "dstour play: cannot read " + locked + ": Permission denied\n"});
   } else {
     std::cout << "nobody may not run " << DSTOUR_PATH << ": the locked script is not tried\n";
@@ -307,8 +311,9 @@ TEST(PlayScriptErrorTest, APageFromStandardInputIsThePageFromTheScript) {
                 .ExitStatus,
             0);
   ASSERT_EQ(RunProcess({"/bin/sh", "-c",
-                        std::string(DSTOUR_PATH) + " play search-tree --html " + fromInput + " < " +
-                            script.string()},
+                        testing::ShellQuoted(DSTOUR_PATH) + " play search-tree --html " +
+                            testing::ShellQuoted(fromInput) + " < " +
+                            testing::ShellQuoted(script.string())},
                        testing::SanitizerEnvironment())
                 .ExitStatus,
             0);
@@ -409,9 +414,10 @@ TEST(PlayLongScriptTest, AMillionOperationsRunThroughAndFreeEverything) {
         "enqueue " + std::to_string(i) + "\nenqueue " + std::to_string(-i) + "\ndequeue\nfront\n";
   }
   const std::string script = WriteScript("long.play", text);
-  const auto result = RunProcess(
-      {"/bin/sh", "-c",
-       std::string(DSTOUR_PATH) + " play linked-queue --script " + script + " | tail -n 2"});
+  const auto result =
+      RunProcess({"/bin/sh", "-c",
+                  testing::ShellQuoted(DSTOUR_PATH) + " play linked-queue --script " +
+                      testing::ShellQuoted(script) + " | tail -n 2"});
   EXPECT_EQ(result.Out,
             "}  // the end of queue's scope: ~LinkedQueue() frees every node\n"
             "// live heap: 0 blocks, 0 bytes\n");
@@ -430,9 +436,10 @@ TEST(PlayTallTreeTest, RefusesTheInsertBeyondTheLimitAndTearsTheChainDown) {
   }
   text += "count\nreset\nresetreverse\n";
   const std::string script = WriteScript("tall.play", text);
-  const auto result = RunProcess(
-      {"/bin/sh", "-c",
-       std::string(DSTOUR_PATH) + " play search-tree --script " + script + " | tail -n 12"});
+  const auto result =
+      RunProcess({"/bin/sh", "-c",
+                  testing::ShellQuoted(DSTOUR_PATH) + " play search-tree --script " +
+                      testing::ShellQuoted(script) + " | tail -n 12"});
   EXPECT_EQ(result.Out,
             "// not called: \"10000\" would make the tree 10001 levels high, and the playground "
             "holds trees of at most 10000 levels, since the tree's operations recurse once per "

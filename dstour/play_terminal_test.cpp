@@ -30,6 +30,12 @@ namespace ds {
 namespace {
 
 using testing::RunProcess;
+using testing::ShellQuoted;
+
+// The shell's command that runs dstour with `arguments`, wherever it lies.
+std::string Dstour(const std::string& arguments) {
+  return ShellQuoted(DSTOUR_PATH) + " " + arguments;
+}
 
 // A tmux server of the test's own, on a private socket, killed at the end.
 class Terminal {
@@ -88,8 +94,8 @@ TEST(PlayTerminalTest, DrawsTheListAfterEachLineAndPromptsWithItsName) {
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
   }
   const Terminal terminal;
-  const auto started = terminal.Tmux({"new-session", "-d", "-s", "play", "-x", "100", "-y", "50",
-                                      std::string(DSTOUR_PATH) + " play linked-list"});
+  const auto started = terminal.Tmux(
+      {"new-session", "-d", "-s", "play", "-x", "100", "-y", "50", Dstour("play linked-list")});
   ASSERT_EQ(started.ExitStatus, 0) << started.Err;
   // The pane stays once dstour has ended, so that its last lines can be read.
   terminal.Tmux({"set-option", "-t", "play", "remain-on-exit", "on"});
@@ -149,7 +155,7 @@ TEST(PlayTerminalTest, ADeleteNamesWhatItChangedInColour) {
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
   }
   const Terminal terminal;
-  Start(terminal, std::string(DSTOUR_PATH) + " play linked-list", 40);
+  Start(terminal, Dstour("play linked-list"), 40);
   terminal.WaitFor("linked-list>");
   for (const char* line : {"insert 1", "insert 5", "insert 9", "delete 5"}) {
     terminal.Type(line);
@@ -172,7 +178,7 @@ TEST(PlayTerminalTest, StaleSlotsAreFaintAtAColourTerminal) {
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
   }
   const Terminal terminal;
-  Start(terminal, std::string(DSTOUR_PATH) + " play queue --capacity 3", 80);
+  Start(terminal, Dstour("play queue --capacity 3"), 80);
   terminal.WaitFor("queue>");
   for (const char* line : {"enqueue 7", "enqueue 8", "dequeue", "enqueue 9"}) {
     terminal.Type(line);
@@ -208,7 +214,7 @@ TEST(PlayTerminalTest, AWideDrawingFoldsToTheTerminalsWidth) {
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
   }
   const Terminal terminal;
-  Start(terminal, std::string(DSTOUR_PATH) + " play search-tree", 80);
+  Start(terminal, Dstour("play search-tree"), 80);
   terminal.WaitFor("search-tree>");
   const std::vector<std::string> words{
       "apple", "banana", "cherry", "date",      "elder",  "fig",    "grape",  "honeydew",
@@ -247,7 +253,7 @@ TEST(PlayTerminalTest, StepsADeleteOneLineAtATime) {
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
   }
   const Terminal terminal;
-  Start(terminal, std::string(DSTOUR_PATH) + " play linked-list --form record", 100);
+  Start(terminal, Dstour("play linked-list --form record"), 100);
   terminal.WaitFor("linked-list>");
   for (const char* line : {"insert 9", "insert 5", "insert 1", "step delete 5"}) {
     terminal.Type(line);
@@ -309,8 +315,8 @@ TEST(PlayTerminalTest, CtrlCStopsALongScriptBeforeItsNextLine) {
   const Terminal terminal;
   // bash waits for dstour and goes on when it exits by itself.
   Start(terminal,
-        "bash -c '" + std::string(DSTOUR_PATH) + " play linked-stack --script " + script +
-            "; echo exit status $?'",
+        "bash -c " + ShellQuoted(Dstour("play linked-stack --script " + ShellQuoted(script)) +
+                                 "; echo exit status $?"),
         100);
   terminal.WaitFor("stack.Pop();");
   terminal.Press("C-c");
@@ -392,7 +398,7 @@ TEST(PlayTerminalTest, CtrlCStopsAWalkThroughStepsAndTheSessionGoesOn) {
     terminal.emplace();
     // The shell stays as the pane's process, so that tmux, which wakes a
     // stopped child of its own, leaves dstour held.
-    Start(*terminal, "bash -c '" + std::string(DSTOUR_PATH) + " play linked-list; true'", 100);
+    Start(*terminal, "bash -c " + ShellQuoted(Dstour("play linked-list") + "; true"), 100);
     terminal->WaitFor("linked-list>");
     const pid_t dstour = ChildOfPane(*terminal);
     ASSERT_GT(dstour, 0);
@@ -461,9 +467,9 @@ TEST(PlayTerminalTest, QuizSaysRightOrWrongAndShowsThePictureAfterAWrongAnswer) 
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
   }
   const Terminal terminal;
-  const auto started =
-      terminal.Tmux({"new-session", "-d", "-s", "play", "-x", "100", "-y", "50",
-                     std::string(DSTOUR_PATH) + " quiz " + EXERCISES + "/circular-queue.quiz"});
+  const auto started = terminal.Tmux(
+      {"new-session", "-d", "-s", "play", "-x", "100", "-y", "50",
+       Dstour("quiz " + ShellQuoted(std::string(EXERCISES) + "/circular-queue.quiz"))});
   ASSERT_EQ(started.ExitStatus, 0) << started.Err;
   terminal.Tmux({"set-option", "-t", "play", "remain-on-exit", "on"});
   EXPECT_NE(terminal.WaitFor("answer>").find("IsFull(&queue);\n"
@@ -507,7 +513,7 @@ TEST(PlayTerminalTest, AKeyThatClearsTheScreenIsPrintedAsItsLiteral) {
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
   }
   const Terminal terminal;
-  Start(terminal, std::string(DSTOUR_PATH) + " play search-tree", 100);
+  Start(terminal, Dstour("play search-tree"), 100);
   terminal.WaitFor("search-tree>");
   terminal.Type("insert \"\\x1b[2J\"");
   terminal.Press("Enter");
@@ -562,8 +568,9 @@ TEST(PlayTerminalTest, AForgedHandInShowsItsTrueScore) {
   // The shell says when dstour has ended, and stays.
   const Terminal terminal;
   Start(terminal,
-        "cd " + directory.Path().string() + " && " + DSTOUR_PATH + " quiz " + exercise +
-            " --check evil-handin.txt; echo \"exit status $?\"; exec cat",
+        "cd " + ShellQuoted(directory.Path().string()) + " && " +
+            Dstour("quiz " + ShellQuoted(exercise) +
+                   " --check evil-handin.txt; echo \"exit status $?\"; exec cat"),
         100);
   EXPECT_EQ(Written(terminal.WaitFor("exit status", {"-J"})),
             "evil-handin.txt: linked-list-cursor, score 0/9 (the hand-in matches its answers)\n"

@@ -35,9 +35,10 @@ class QuizCommandTest : public ::testing::Test {
   testing::ProcessResult QuizWithInput(const std::string& exercise,
                                        const std::string& answers) const {
     const std::string input = Write("input.txt", answers);
-    return RunProcess(
-        {"/bin/sh", "-c", std::string(DSTOUR_PATH) + " quiz " + exercise + " < " + input},
-        testing::SanitizerEnvironment());
+    return RunProcess({"/bin/sh", "-c",
+                       testing::ShellQuoted(DSTOUR_PATH) + " quiz " +
+                           testing::ShellQuoted(exercise) + " < " + testing::ShellQuoted(input)},
+                      testing::SanitizerEnvironment());
   }
 
  private:
@@ -70,15 +71,17 @@ TEST_F(QuizCommandTest, AnUnreadableFileOrInputIsAnErrorThatStopsNothingElse) {
   EXPECT_EQ(graded.Err, "dstour quiz: cannot read " + folder + "\n");
   EXPECT_EQ(graded.ExitStatus, 1);
 
-  const auto asked =
-      RunProcess({"/bin/sh", "-c", std::string(DSTOUR_PATH) + " quiz " + kQueue + " < /"},
-                 testing::SanitizerEnvironment());
+  const auto asked = RunProcess(
+      {"/bin/sh", "-c",
+       testing::ShellQuoted(DSTOUR_PATH) + " quiz " + testing::ShellQuoted(kQueue) + " < /"},
+      testing::SanitizerEnvironment());
   EXPECT_EQ(asked.Out.find("hand-in"), std::string::npos) << asked.Out;
   EXPECT_EQ(asked.Err, "dstour quiz: cannot read standard input\n");
   EXPECT_EQ(asked.ExitStatus, 1);
-  const auto checked =
-      RunProcess({"/bin/sh", "-c", std::string(DSTOUR_PATH) + " quiz " + kQueue + " --check - < /"},
-                 testing::SanitizerEnvironment());
+  const auto checked = RunProcess({"/bin/sh", "-c",
+                                   testing::ShellQuoted(DSTOUR_PATH) + " quiz " +
+                                       testing::ShellQuoted(kQueue) + " --check - < /"},
+                                  testing::SanitizerEnvironment());
   EXPECT_EQ(checked.Err, "dstour quiz: cannot read -\n");
   EXPECT_EQ(checked.ExitStatus, 1);
 }

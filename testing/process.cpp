@@ -137,6 +137,14 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments,
   return result;
 }
 
+std::string ShellQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
 std::vector<std::string> SanitizerEnvironment() {
   std::vector<std::string> entries;
   for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {

@@ -2,6 +2,7 @@
 #define DS_TESTING_PROCESS_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ds::testing {
@@ -28,6 +29,10 @@ enum class StandardOutput {
 ProcessResult RunProcess(const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment = {},
                          StandardOutput output = StandardOutput::kCaptured);
+
+// `text` as one word of a POSIX shell's command line, whatever it holds
+// (blanks, quotes, $): in single quotes, each ' within written as '\''.
+std::string ShellQuoted(std::string_view text);
 
 // The "NAME=value" entries of this process's environment for the variables
 // that tell the sanitizers how to behave (ASAN_OPTIONS, LSAN_OPTIONS,

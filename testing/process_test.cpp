@@ -26,6 +26,14 @@ TEST(ProcessTest, GivesBothStreamsAndTheExitStatusOrTheSignal) {
   }
 }
 
+// A quoted word reaches the program whole, as typed, whatever it holds.
+TEST(ProcessTest, AShellQuotedWordArrivesAsItIs) {
+  for (const std::string word : {"", "a b", "it's", "'", "$HOME `id` \\ \"*\"", "tab\there\n"}) {
+    const ProcessResult result = RunProcess({"/bin/sh", "-c", "printf %s " + ShellQuoted(word)});
+    EXPECT_EQ(result.Out, word);
+  }
+}
+
 // With SIGCHLD ignored, the system reaps the child itself and waitpid fails
 // with ECHILD: that must not read as an exit status of 0.
 TEST(ProcessTest, AFailedWaitIsAnErrorNotASuccess) {

@@ -10,9 +10,12 @@
 // the stepper's first one, rendered when the stepper opens. The search tree
 // of 999 ascending inserts then `step search` of its deepest key steps a
 // recursion 999 calls deep: the stepper opens on it, its picture in view.
-// Forty ascending inserts then `step insert` of a 1 MB key steps a call 40
-// levels deep whose every frame holds that key: each is shown cut, as the
-// pictures cut it.
+// Forty ascending inserts, then `step insert` of a 1 MB key typed at the
+// command line, steps a call 40 levels deep whose every frame holds that key:
+// each is shown cut, as the pictures cut it. The key is typed rather than
+// carried in the link: a 1 MB address alone costs Chromium seconds to
+// navigate to, whatever the page does with it. Its figures count from the
+// Enter that runs it; the stepper's picture is drawn when it is scrolled to.
 // An exercise carried in its address (quiz.html), of 999 inserts and 9
 // questions inside calls, is measured to its first question shown (its
 // "last step"). A measurement, not a test: it prints a table and fails only
@@ -72,9 +75,9 @@ const links = [
     picture: ".stepper .picture",
   },
   {
-    name: "search-tree, 40 ascending inserts; step insert of a 1 MB key (picture: the stepper's first)",
-    commands: 41, hash: link("search-tree/class", [...fortyLevels, `step insert ${"b".repeat(1 << 20)}`]),
-    picture: ".stepper .picture",
+    name: "search-tree, 40 ascending inserts; step insert of a 1 MB key typed (from its Enter; no picture)",
+    commands: 41, hash: link("search-tree/class", fortyLevels), typed: `step insert ${"b".repeat(1 << 20)}`,
+    picture: null,
   },
   {
     name: "exercise link: linked-list, 999 inserts, 9 questions inside calls (to the first question; no picture)",
@@ -99,7 +102,7 @@ function longestTask(trace) {
 }
 
 async function measure(browser, origin,
-  { hash, path = "play.html", ready = replayed, picture = "#steps > li:last-child > .picture" }) {
+  { hash, path = "play.html", ready = replayed, picture = "#steps > li:last-child > .picture", typed = null }) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 900 });
   const errors = [];
@@ -111,26 +114,41 @@ async function measure(browser, origin,
   });
   await page.tracing.start({ categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
   await page.goto(`${origin}/${path}${hash}`);
-  const shown = await page.waitForFunction(ready, { polling: "raf", timeout: 600000 });
-  const lastStepMs = await shown.jsonValue();
+  let shown = await page.waitForFunction(ready, { polling: "raf", timeout: 600000 });
+  let startMs = 0;
+  if (typed !== null) {
+    startMs = await page.evaluate((line) => {
+      const steps = document.getElementById("steps");
+      steps.dataset.before = steps.dataset.total;
+      document.getElementById("command").value = line;
+      performance.mark("typed");
+      document.getElementById("command-line").requestSubmit();
+      return performance.getEntriesByName("typed")[0].startTime;
+    }, typed);
+    shown = await page.waitForFunction(() => {
+      const steps = document.getElementById("steps");
+      return steps.dataset.total !== steps.dataset.before && !steps.hasAttribute("aria-busy") && performance.now();
+    }, { polling: "raf", timeout: 600000 });
+  }
+  const lastStepMs = await shown.jsonValue() - startMs;
   let pictureMs = NaN;
   if (picture !== null) {
     const drawn = await page.waitForFunction((selector) => {
       const figure = document.querySelector(selector);
       return figure?.dataset.state === "drawn" && performance.now();
     }, { polling: "raf", timeout: 600000 }, picture);
-    pictureMs = await drawn.jsonValue();
+    pictureMs = await drawn.jsonValue() - startMs;
   }
   await new Promise((settle) => setTimeout(settle, 500));  // whatever the page still does
   const trace = await page.tracing.stop();
-  const figures = await page.evaluate(() => ({
+  const figures = await page.evaluate((from) => ({
     loadedMs: performance.getEntriesByName("playground-loaded")[0]?.startTime ?? NaN,
     elements: document.getElementsByTagName("*").length,
     pictures: document.querySelectorAll(".picture svg").length,
     observedLongest: Math.max(0, ...window.longTasks
-      .filter((task) => task.startTime >= (performance.getEntriesByName("playground-loaded")[0]?.startTime ?? 0))
+      .filter((task) => task.startTime >= (performance.getEntriesByName(from)[0]?.startTime ?? 0))
       .map((task) => task.duration)),
-  }));
+  }), typed === null ? "playground-loaded" : "typed");
   await page.close();
   if (errors.length > 0) throw new Error(`the page failed: ${errors.join("; ")}`);
   return { lastStepMs, pictureMs, longestMs: longestTask(new TextDecoder().decode(trace)), ...figures };
@@ -149,7 +167,7 @@ const browser = await puppeteer.launch({
 });
 try {
   console.log("| link | commands | module loaded (ms) | last step shown (ms) | its picture drawn (ms) | longest task (ms, trace) "
-    + "| longest task after loading (ms, longtask entries) | elements in the page | pictures in the page |");
+    + "| longest task after loading, or after a typed line (ms, longtask entries) | elements in the page | pictures in the page |");
   console.log("|---|--:|--:|--:|--:|--:|--:|--:|--:|");
   for (const { name, commands, ...opened } of links) {
     const results = [];

@@ -27,6 +27,14 @@
 const kKeptSteps = 40;  // steps in the page at once; earlier ones behind "Show earlier steps"
 const kSliceMs = 30;    // the longest stretch a replay runs before the browser gets a turn
 const kStepsAtOnce = 250;  // a stepped call's steps fetched from the module in one turn
+// A line of the transcript is shown up to this many characters and the rest
+// counted: a 1 MB key typed, or printed in a call's line, would cost the page
+// a second of layout whenever a step is added. What runs keeps it whole.
+const kShownCharacters = 2000;
+// The longest address the page writes: a browser keeps a longer one slowly
+// (a 1 MB address costs Chromium seconds at every rewrite), and a link that
+// long is past sharing anyway.
+const kLongestAddress = 64 * 1024;
 
 const page = {
   structure: document.getElementById("structure"),
@@ -77,6 +85,14 @@ function utf8Length(text) {
   return utf8Encoder.encode(text).length;
 }
 
+// A line as the page shows it: whole, or its first kShownCharacters (never
+// half of a surrogate pair) and how many bytes follow.
+function shownLine(text) {
+  if (text.length <= kShownCharacters) return text;
+  const end = /[\uD800-\uDBFF]/.test(text[kShownCharacters - 1]) ? kShownCharacters - 1 : kShownCharacters;
+  return `${text.slice(0, end)}... (${utf8Length(text.slice(end))} more bytes)`;
+}
+
 function info(name) {
   return structures.find((structure) => structure.name === name);
 }
@@ -95,15 +111,22 @@ function fillForms() {
 }
 
 // #name[:size]/form/command;command;... as the session stands.
-function address() {
+function address(commands = session.commands) {
   const structure = session.size ? `${session.name}:${encodeURIComponent(session.size)}` : session.name;
-  const commands = session.commands.map(encodeURIComponent).join(";");
-  return `#${structure}/${session.form}/${commands}`;
+  return `#${structure}/${session.form}/${commands.map(encodeURIComponent).join(";")}`;
 }
 
+// The session's address, or, when that is longer than kLongestAddress, the
+// address of its structure alone, and the status says so.
 function writeAddress() {
   if (!session) return;
-  window.history.replaceState(null, "", address());
+  let kept = address();
+  if (kept.length > kLongestAddress) {
+    page.status.textContent = `This session's address would take ${kept.length} characters, more than `
+      + `the ${kLongestAddress} an address keeps: it now names the structure alone.`;
+    kept = address([]);
+  }
+  window.history.replaceState(null, "", kept);
   written = location.hash;
 }
 
@@ -392,7 +415,7 @@ function stepItem({ typed, step }, index) {
   if (typed !== null) {
     const line = document.createElement("div");
     line.className = "typed";
-    line.textContent = `> ${typed}`;
+    line.textContent = shownLine(`> ${typed}`);
     item.append(line);
   }
   if (step.error) {
@@ -408,7 +431,7 @@ function stepItem({ typed, step }, index) {
     }
     const text = document.createElement("pre");
     text.className = kindClass[line.kind] || line.kind;
-    text.textContent = line.text;
+    text.textContent = shownLine(line.text);
     // What a call printed is in the language its structure prints in.
     const printedIn = session && info(session.name).printsIn;
     if ((line.kind === "printed" || line.kind === "printedOnError") && printedIn && printedIn !== "en") {

@@ -165,6 +165,33 @@ test("a link's broken UTF-8 and its NUL run as they show, as the terminal runs t
   await page.close();
 });
 
+test("a 100 KB key runs whole and shows cut, and an address too long to keep names the structure alone", async () => {
+  const page = await open("#search-tree/class/insert m");
+  const key = "b".repeat(100000);
+  // Entered at once, as a paste would: typing it key by key takes minutes.
+  const enter = async (line) => {
+    const count = await taken(page);
+    await page.$eval("#command", (input, text) => {
+      input.value = text;
+      input.form.requestSubmit();
+    }, line);
+    await page.waitForFunction((n) => Number(document.getElementById("steps").dataset.total) > n, {}, count);
+    await settled(page);
+  };
+  await enter(`insert ${key}`);
+  await enter(`search ${key}`);
+  const [inserted, searched] = (await steps(page)).slice(-2);
+  assert.equal(inserted.typed, `> insert ${"b".repeat(1991)}... (98009 more bytes)`);
+  assert.equal(searched.code[0], `tree.Search(tree.Root, "${"b".repeat(1976)}... (98027 more bytes)`);
+  assert.ok(searched.text.includes("  -> true"), searched.text.join("\n"));
+  assert.equal(await hash(page), "#search-tree/class/");
+  assert.equal(await page.$eval("#status", (status) => status.textContent),
+    "This session's address would take 200049 characters, more than the 65536 an address keeps: "
+    + "it now names the structure alone.");
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 test("the site's index links the playground and every demonstration", async () => {
   const page = await browser.newPage();
   await page.goto(`${origin}/index.html`);

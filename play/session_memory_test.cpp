@@ -1,0 +1,122 @@
+// A session whose memory runs out: each allocation of a stepped call fails
+// in turn, and the transcript tells what happened as the structure shows it,
+// the structure stays whole, the heap figure stays true and nothing leaks.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "play/session.h"
+#include "play/step_text.h"
+#include "testing/allocation_failure.h"
+
+namespace ds::play {
+namespace {
+
+// The heap as the injector counts it: blocks alone.
+HeapFigure Blocks() { return {ds::testing::LiveAllocations(), 0}; }
+
+Options OptionsOf(const std::string& structure, bool draw) {
+  Options options;
+  options.Structure = structure;
+  options.Heap = &Blocks;
+  options.Draw = draw;
+  options.WriteSteps = false;  // the steps' lines are compared one by one
+  return options;
+}
+
+void RunAll(Session& session, const std::vector<std::string>& lines) {
+  for (const auto& line : lines) {
+    ASSERT_TRUE(session.Run(line).Error.empty()) << line;
+  }
+}
+
+std::string LastLine(const Step& step) { return step.Lines.empty() ? "" : step.Lines.back().Text; }
+
+// The transcript of a call that ran to its end while its recording ran out
+// of memory after `kept` steps: the whole one, the note after its steps.
+std::string WithRecordingCut(const Step& whole, std::size_t kept) {
+  Step cut = whole;
+  const auto at = cut.Lines.begin() + static_cast<std::ptrdiff_t>(whole.Stepped.back());
+  cut.Lines.insert(at, MemoryRanOutLine(kept, true));
+  return Text(cut);
+}
+
+bool Says(const std::string& text, std::string_view words) {
+  return text.find(words) != std::string::npos;
+}
+
+TEST(SessionMemoryTest, EveryFailedAllocationOfASteppedCallIsToldAsItIs) {
+  const struct {
+    std::string Structure;
+    std::vector<std::string> Setup;
+    std::string Line;
+    bool Draw;
+  } rows[] = {
+      // A node with two children: its place is taken by the rightmost of its left.
+      {"search-tree", {"insert m", "insert c", "insert a", "insert e"}, "step delete c", false},
+      // The new node is the tree's own allocation.
+      {"search-tree", {"insert m", "insert c"}, "step insert e", false},
+      // The node under the cursor, drawn at every step.
+      {"linked-list", {"insert 1", "insert 2", "reset"}, "step delete 2", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Structure + ": " + row.Line);
+    Session reference(OptionsOf(row.Structure, row.Draw));
+    const std::string emptyHeap = LastLine(reference.Start());
+    RunAll(reference, row.Setup);
+    const std::vector<std::string> before = reference.Played().Contents();
+    const Step whole = reference.Run(row.Line);
+    const std::vector<std::string> after = reference.Played().Contents();
+    ASSERT_NE(before, after);
+
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE("allocation " + std::to_string(nth) + " fails");
+      const long start = ds::testing::LiveAllocations();
+      {
+        Session session(OptionsOf(row.Structure, row.Draw));
+        session.Start();
+        RunAll(session, row.Setup);
+        std::optional<Step> step;
+        bool fired = false;
+        {
+          const ds::testing::FailingAllocation failure(nth);
+          try {
+            step = session.Run(row.Line);
+          } catch (const std::bad_alloc&) {
+            // Told by the script's runner; the session stays sound.
+          }
+          fired = failure.Fired();
+        }
+        if (!fired) {
+          ASSERT_TRUE(step.has_value());
+          EXPECT_EQ(Text(*step), Text(whole));
+          break;
+        }
+        const std::vector<std::string> contents = session.Played().Contents();
+        ASSERT_TRUE(contents == before || contents == after);
+        if (step) {
+          const std::string text = Text(*step);
+          EXPECT_FALSE(Says(text, "made no call")) << text;
+          EXPECT_EQ(Says(text, "the structure is as it was"), contents == before) << text;
+          if (Says(text, "memory ran out while recording")) {
+            const std::size_t kept = session.StepCount();
+            EXPECT_LT(kept, reference.StepCount());
+            if (contents == after) {
+              EXPECT_EQ(text, WithRecordingCut(whole, kept));
+            }
+          }
+        }
+        EXPECT_EQ(LastLine(session.Run("clear")), emptyHeap);
+      }
+      EXPECT_EQ(ds::testing::LiveAllocations(), start);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ds::play

@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "play/script.h"
 #include "play/session.h"
 #include "play/step_text.h"
 #include "testing/allocation_failure.h"
@@ -116,6 +118,41 @@ TEST(SessionMemoryTest, EveryFailedAllocationOfASteppedCallIsToldAsItIs) {
       EXPECT_EQ(ds::testing::LiveAllocations(), start);
     }
   }
+}
+
+// A line that cannot even say it failed ends the script there: its number
+// and why, the structure torn down as at the end of a script.
+TEST(SessionMemoryTest, ALineThatCannotTellItsFailureEndsTheScriptTornDown) {
+  Session reference(OptionsOf("search-tree", false));
+  reference.Start();
+  RunAll(reference, {"insert m"});
+  const std::string teardown = Text(reference.Finish());
+
+  const long start = ds::testing::LiveAllocations();
+  {
+    Session session(OptionsOf("search-tree", false));
+    session.Start();
+    std::istringstream script("insert m\ninsert c\ninsert x\n");
+    std::optional<ds::testing::FailingAllocation> failure;
+    std::vector<std::string> shown;
+    std::string lastStep;
+    const auto error = RunScript(session, script, [&](std::string_view typed, const Step& step) {
+      shown.emplace_back(typed);
+      lastStep = Text(step);
+      if (typed == "insert m") {
+        failure.emplace(1);  // the next line's first allocation, reading its words
+      }
+    });
+    ASSERT_TRUE(failure->Fired());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->Line, 2);
+    EXPECT_EQ(error->Message,
+              "std::bad_alloc: memory ran out; the script stops here, the structure torn down");
+    EXPECT_EQ(shown, (std::vector<std::string>{"insert m", ""}));
+    EXPECT_EQ(lastStep, teardown);
+    EXPECT_TRUE(session.Ended());
+  }
+  EXPECT_EQ(ds::testing::LiveAllocations(), start);
 }
 
 }  // namespace

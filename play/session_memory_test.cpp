@@ -52,13 +52,82 @@ bool Says(const std::string& text, std::string_view words) {
   return text.find(words) != std::string::npos;
 }
 
+struct Row {
+  std::string Structure;
+  std::vector<std::string> Setup;
+  std::string Line;
+  bool Draw;
+};
+
+// What the row's line does when every allocation succeeds.
+struct Whole {
+  std::string EmptyHeap;            // the heap line of the empty structure
+  std::vector<std::string> Before;  // the structure's contents before the line
+  std::vector<std::string> After;   // and after it
+  Step Ran;
+  std::size_t Steps = 0;
+};
+
+Whole WholeRun(const Row& row) {
+  Whole whole;
+  Session session(OptionsOf(row.Structure, row.Draw));
+  whole.EmptyHeap = LastLine(session.Start());
+  RunAll(session, row.Setup);
+  whole.Before = session.Played().Contents();
+  whole.Ran = session.Run(row.Line);
+  whole.After = session.Played().Contents();
+  whole.Steps = session.StepCount();
+  return whole;
+}
+
+// The line's transcript says what the structure shows: as it was, or as
+// the call left it, with the steps that could be kept.
+void ExpectToldAsItIs(const Session& session, const Step& step, const Whole& whole) {
+  const std::vector<std::string> contents = session.Played().Contents();
+  const std::string text = Text(step);
+  EXPECT_FALSE(Says(text, "made no call")) << text;
+  EXPECT_EQ(Says(text, "the structure is as it was"), contents == whole.Before) << text;
+  EXPECT_EQ(session.StepCount(), session.Steps().Steps.size()) << "a picture for every step kept";
+  if (Says(text, "memory ran out while recording")) {
+    EXPECT_LT(session.StepCount(), whole.Steps);
+    if (contents == whole.After) {
+      EXPECT_EQ(text, WithRecordingCut(whole.Ran, session.StepCount()));
+    }
+  }
+}
+
+// Runs the row's line with its `nth` allocation failing and checks what
+// came of it; gives whether the line made that many.
+bool RunFailingAt(const Row& row, const Whole& whole, int nth) {
+  Session session(OptionsOf(row.Structure, row.Draw));
+  session.Start();
+  RunAll(session, row.Setup);
+  std::optional<Step> step;
+  bool fired = false;
+  {
+    const ds::testing::FailingAllocation failure(nth);
+    try {
+      step = session.Run(row.Line);
+    } catch (const std::bad_alloc&) {
+      // Told by the script's runner: the session stays sound.
+    }
+    fired = failure.Fired();
+  }
+  if (!fired) {
+    EXPECT_TRUE(step && Text(*step) == Text(whole.Ran));
+    return false;
+  }
+  const std::vector<std::string> contents = session.Played().Contents();
+  EXPECT_TRUE(contents == whole.Before || contents == whole.After) << "a structure cut off";
+  if (step) {
+    ExpectToldAsItIs(session, *step, whole);
+  }
+  EXPECT_EQ(LastLine(session.Run("clear")), whole.EmptyHeap);
+  return true;
+}
+
 TEST(SessionMemoryTest, EveryFailedAllocationOfASteppedCallIsToldAsItIs) {
-  const struct {
-    std::string Structure;
-    std::vector<std::string> Setup;
-    std::string Line;
-    bool Draw;
-  } rows[] = {
+  const Row rows[] = {
       // A node with two children: its place is taken by the rightmost of its left.
       {"search-tree", {"insert m", "insert c", "insert a", "insert e"}, "step delete c", false},
       // The new node is the tree's own allocation.
@@ -68,54 +137,16 @@ TEST(SessionMemoryTest, EveryFailedAllocationOfASteppedCallIsToldAsItIs) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Structure + ": " + row.Line);
-    Session reference(OptionsOf(row.Structure, row.Draw));
-    const std::string emptyHeap = LastLine(reference.Start());
-    RunAll(reference, row.Setup);
-    const std::vector<std::string> before = reference.Played().Contents();
-    const Step whole = reference.Run(row.Line);
-    const std::vector<std::string> after = reference.Played().Contents();
-    ASSERT_NE(before, after);
-
+    const Whole whole = WholeRun(row);
+    ASSERT_NE(whole.Before, whole.After);
     for (int nth = 1;; ++nth) {
       SCOPED_TRACE("allocation " + std::to_string(nth) + " fails");
       const long start = ds::testing::LiveAllocations();
-      {
-        Session session(OptionsOf(row.Structure, row.Draw));
-        session.Start();
-        RunAll(session, row.Setup);
-        std::optional<Step> step;
-        bool fired = false;
-        {
-          const ds::testing::FailingAllocation failure(nth);
-          try {
-            step = session.Run(row.Line);
-          } catch (const std::bad_alloc&) {
-            // Told by the script's runner; the session stays sound.
-          }
-          fired = failure.Fired();
-        }
-        if (!fired) {
-          ASSERT_TRUE(step.has_value());
-          EXPECT_EQ(Text(*step), Text(whole));
-          break;
-        }
-        const std::vector<std::string> contents = session.Played().Contents();
-        ASSERT_TRUE(contents == before || contents == after);
-        if (step) {
-          const std::string text = Text(*step);
-          EXPECT_FALSE(Says(text, "made no call")) << text;
-          EXPECT_EQ(Says(text, "the structure is as it was"), contents == before) << text;
-          if (Says(text, "memory ran out while recording")) {
-            const std::size_t kept = session.StepCount();
-            EXPECT_LT(kept, reference.StepCount());
-            if (contents == after) {
-              EXPECT_EQ(text, WithRecordingCut(whole, kept));
-            }
-          }
-        }
-        EXPECT_EQ(LastLine(session.Run("clear")), emptyHeap);
-      }
+      const bool failed = RunFailingAt(row, whole, nth);
       EXPECT_EQ(ds::testing::LiveAllocations(), start);
+      if (!failed || HasFailure()) {
+        break;
+      }
     }
   }
 }

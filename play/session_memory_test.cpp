@@ -129,11 +129,11 @@ bool RunFailingAt(const Row& row, const Whole& whole, int nth) {
 TEST(SessionMemoryTest, EveryFailedAllocationOfASteppedCallIsToldAsItIs) {
   const Row rows[] = {
       // A node with two children: its place is taken by the rightmost of its left.
-      {"search-tree", {"insert m", "insert c", "insert a", "insert e"}, "step delete c", false},
-      // The new node is the tree's own allocation.
-      {"search-tree", {"insert m", "insert c"}, "step insert e", false},
-      // The node under the cursor, drawn at every step.
-      {"linked-list", {"insert 1", "insert 2", "reset"}, "step delete 2", true},
+      {"search-tree", {"insert c", "insert a", "insert e"}, "step delete c", false},
+      // The new node is the tree's own allocation; each step drawn too.
+      {"search-tree", {"insert m", "insert c"}, "step insert e", true},
+      // The node under the cursor.
+      {"linked-list", {"insert 1", "insert 2", "reset"}, "step delete 2", false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Structure + ": " + row.Line);

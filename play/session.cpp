@@ -534,8 +534,10 @@ Step Session::Finish() {
     return {};
   }
   playground_->Finish(transcript_);
-  transcript_.HeapLine();
+  // Torn down: a heap line that runs out of memory must not tear it down
+  // twice.
   ended_ = true;
+  transcript_.HeapLine();
   Step step;
   step.Lines = transcript_.TakeLines();
   step.Ended = true;

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "play/script.h"
@@ -145,6 +146,39 @@ TEST(SessionMemoryTest, EveryFailedAllocationOfASteppedCallIsToldAsItIs) {
       const bool failed = RunFailingAt(row, whole, nth);
       EXPECT_EQ(ds::testing::LiveAllocations(), start);
       if (!failed || HasFailure()) {
+        break;
+      }
+    }
+  }
+}
+
+// A teardown whose transcript runs out of memory still frees everything:
+// a record's nodes are freed by its Clear, which the session's end makes
+// when Finish could not.
+TEST(SessionMemoryTest, ATeardownThatRunsOutOfMemoryStillFreesEverything) {
+  for (const auto& [structure, form] :
+       {std::pair{"linked-list", Form::kRecord}, std::pair{"search-tree", Form::kClass}}) {
+    SCOPED_TRACE(structure);
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE("allocation " + std::to_string(nth) + " fails");
+      const long start = ds::testing::LiveAllocations();
+      bool fired = false;
+      {
+        Options options = OptionsOf(structure, false);
+        options.ChosenForm = form;
+        Session session(options);
+        session.Start();
+        RunAll(session, {"insert 1", "insert 2"});
+        const ds::testing::FailingAllocation failure(nth);
+        try {
+          session.Finish();
+        } catch (const std::bad_alloc&) {
+          // The session's end tears down what Finish did not.
+        }
+        fired = failure.Fired();
+      }
+      EXPECT_EQ(ds::testing::LiveAllocations(), start);
+      if (!fired || HasFailure()) {
         break;
       }
     }

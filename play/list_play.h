@@ -67,8 +67,11 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
     call();
     if (call.Function() == "Reset" || call.Function() == "Clear" || list_->Current != current) {
       currentFreed_ = false;
-    } else if (onList && !Reached().Holds(current)) {
+    } else if (onList) {
+      // Marked freed until the walk finds it: a walk that runs out of
+      // memory leaves the cursor drawn as dangling, never read.
       currentFreed_ = true;
+      currentFreed_ = !Reached().Holds(current);
     }
   }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <system_error>
 
 namespace ds::play {
@@ -16,12 +17,11 @@ bool ReadFailed(std::istream& script) {
   return script.bad() || (&script == &std::cin && std::ferror(stdin) != 0);
 }
 
-}  // namespace
-
-std::optional<ScriptError> RunScript(Session& session, std::istream& script, const StepShown& show,
-                                     const StopAsked& stop) {
+// The lines of the script from `number` on, as RunScript runs them;
+// `number` follows the line being run.
+std::optional<ScriptError> RunLines(Session& session, std::istream& script, const StepShown& show,
+                                    const StopAsked& stop, long& number) {
   std::string line;
-  long number = 1;
   for (; std::getline(script, line); ++number) {
     if (stop && stop()) {
       show("", session.Finish());
@@ -44,6 +44,31 @@ std::optional<ScriptError> RunScript(Session& session, std::istream& script, con
     return ScriptError{number, std::strerror(readError), true};
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ScriptError> RunScript(Session& session, std::istream& script, const StepShown& show,
+                                     const StopAsked& stop) {
+  // Made before any line runs, so that saying memory ran out needs none.
+  std::string outOfMemory =
+      "std::bad_alloc: memory ran out; the script stops here, the structure torn down";
+  long number = 1;
+  try {
+    return RunLines(session, script, show, stop, number);
+  } catch (const std::bad_alloc&) {
+    // A failure the line could not tell in its own transcript. The
+    // teardown is shown when memory allows; when not, the session's end
+    // frees the structure all the same.
+    try {
+      if (!session.Ended()) {
+        show("", session.Finish());
+      }
+    } catch (const std::bad_alloc&) {
+      // Only the message below can still be said.
+    }
+    return ScriptError{number, std::move(outOfMemory)};
+  }
 }
 
 std::optional<int> WholeNumber(std::string_view text) {

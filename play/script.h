@@ -39,9 +39,10 @@ using StopAsked = std::function<bool()>;
 // run (its step, with Error set, is handed on too) or a failure to read it;
 // then, unless quit ended it, finishes the session and hands on that step.
 // Before each line it asks `stop` (when given); when it says yes, the script
-// ends there as at its end, the session finished. Gives what stopped the
-// script, if anything did: a script that cannot be read never passes for an
-// empty one.
+// ends there as at its end, the session finished. Memory that runs out
+// where a line cannot tell it in its own transcript ends the script at that
+// line, the session finished. Gives what stopped the script, if anything
+// did: a script that cannot be read never passes for an empty one.
 std::optional<ScriptError> RunScript(Session& session, std::istream& script, const StepShown& show,
                                      const StopAsked& stop = {});
 

@@ -193,6 +193,22 @@ std::string ParseArguments(const Command& command, const std::vector<Word>& word
   return "";
 }
 
+// A line that ran out of memory, as far as its call got: a call that
+// throws leaves the structure as it was (the structures' contract); one
+// that ran to its end leaves it as the call left it.
+std::string FailureNote(TranscriptWriter::Progress call) {
+  switch (call) {
+    case TranscriptWriter::Progress::kNotMade:
+      return "std::bad_alloc: memory ran out before the call was made; the structure is as it was";
+    case TranscriptWriter::Progress::kUnderWay:
+      return "std::bad_alloc: the allocation failed, and the structure is as it was";
+    case TranscriptWriter::Progress::kRanToEnd:
+      break;
+  }
+  return "std::bad_alloc: the call ran to its end, then memory ran out; the structure is as the "
+         "call left it";
+}
+
 Step ErrorStep(std::string message) {
   Step step;
   step.Error = std::move(message);
@@ -250,7 +266,12 @@ Session::Session(Options options)
 
 Session::~Session() {
   if (!ended_) {
-    Finish();
+    try {
+      Finish();
+    } catch (const std::bad_alloc&) {
+      // The transcript of the teardown is lost; the members still free
+      // the structure.
+    }
   }
 }
 
@@ -276,8 +297,8 @@ void Session::AddDrawing() {
     }
   } catch (const std::bad_alloc&) {
     transcript_.Note(
-        "std::bad_alloc: the drawing needs more memory than there is; the structure "
-        "is unchanged");
+        "std::bad_alloc: the drawing needs more memory than there is and is left out; "
+        "drawing changed nothing in the structure");
   }
 }
 
@@ -293,10 +314,22 @@ Step Session::Start() {
 }
 
 Step Session::Run(std::string_view line) {
+  try {
+    return RunLine(line);
+  } catch (const std::bad_alloc&) {
+    // The line could not say so in its own transcript: what it wrote so
+    // far goes with it, and the caller tells the failure.
+    transcript_.TakeLines();
+    throw;
+  }
+}
+
+Step Session::RunLine(std::string_view line) {
   ++lines_;
   steps_ = {};
   stepPictures_.Clear();
   stepDrawings_.clear();
+  transcript_.ForgetCall();
   if (ended_) {
     return ErrorStep("the session is over");
   }
@@ -340,7 +373,7 @@ Step Session::Run(std::string_view line) {
     try {
       playground_->Run(name, arguments, transcript_);
     } catch (const std::bad_alloc&) {
-      transcript_.Note("std::bad_alloc: the allocation failed, and the structure is as it was");
+      transcript_.Note(FailureNote(transcript_.LastCall()));
     }
   }
   if (options_.Draw || name == "draw") {
@@ -382,7 +415,7 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   // that knows which held nodes live; a step that shares the picture before
   // shares its drawing too.
   draw::Drawing lastDrawing;
-  transcript_.StepCalls([this, &earlierNames, &earlierShown, &lastDrawing](stepping::Step& step) {
+  const auto observe = [this, &earlierNames, &earlierShown, &lastDrawing](stepping::Step& step) {
     // A step that shows what the step before showed, with nothing written
     // since, names it the same: a walk stays a step on each node.
     std::vector<std::uintptr_t> shown = step.AddressesShown();
@@ -408,17 +441,27 @@ Step Session::RunStepped(const std::vector<Word>& words) {
     if (options_.Draw) {
       stepDrawings_.push_back(lastDrawing);
     }
-  });
-  try {
-    playground_->Run(name, arguments, transcript_);
-  } catch (const std::bad_alloc&) {
-    transcript_.Note("std::bad_alloc: the allocation failed, and the structure is as it was");
+  };
+  bool failed = false;
+  {
+    const TranscriptWriter::Stepping stepping(transcript_, observe);
+    try {
+      playground_->Run(name, arguments, transcript_);
+    } catch (const std::bad_alloc&) {
+      failed = true;
+    }
   }
-  transcript_.StopStepping();
+  if (failed) {
+    transcript_.Note(FailureNote(transcript_.LastCall()));
+  }
   std::vector<Line> lines = transcript_.TakeLines();
   Step step;
   if (auto steps = transcript_.TakeSteps()) {
     steps_ = std::move(*steps);
+    // A step the recording could not keep may have left its picture or
+    // drawing behind.
+    stepPictures_.KeepFirst(steps_.Steps.size());
+    stepDrawings_.resize(std::min(stepDrawings_.size(), steps_.Steps.size()));
     const auto code = std::find_if(lines.begin(), lines.end(),
                                    [](const Line& line) { return line.Kind == LineKind::kCode; });
     std::size_t at =
@@ -437,10 +480,14 @@ Step Session::RunStepped(const std::vector<Word>& words) {
     if (steps_.RanOn) {
       stepLines.push_back(RanOnLine(count));
     }
+    if (steps_.MemoryRanOut) {
+      stepLines.push_back(
+          MemoryRanOutLine(count, transcript_.LastCall() == TranscriptWriter::Progress::kRanToEnd));
+    }
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
                  std::make_move_iterator(stepLines.begin()),
                  std::make_move_iterator(stepLines.end()));
-  } else {
+  } else if (!failed) {  // a failure says whether the call was made
     lines.push_back({LineKind::kNote, std::string(kNoteMark) + std::string(typed->Name) +
                                           " made no call of the structure's stepped code"});
   }
@@ -487,8 +534,10 @@ Step Session::Finish() {
     return {};
   }
   playground_->Finish(transcript_);
-  transcript_.HeapLine();
+  // Torn down: a heap line that runs out of memory must not tear it down
+  // twice.
   ended_ = true;
+  transcript_.HeapLine();
   Step step;
   step.Lines = transcript_.TakeLines();
   step.Ended = true;

@@ -86,7 +86,10 @@ class Session {
 
   // One typed line: an operation, draw, help or quit. An empty line or a
   // comment (# ...) gives an empty step; a line that cannot be run gives a
-  // step with Error set and changes nothing.
+  // step with Error set and changes nothing. Memory that runs out is said
+  // in the transcript, as far as the call got; where even that cannot be
+  // said, std::bad_alloc reaches the caller, with the structure whole and
+  // the heap figure true.
   Step Run(std::string_view line);
 
   // Tears the structure down and shows the heap back where it started.
@@ -137,6 +140,7 @@ class Session {
 
  private:
   Step Finished(Step step);
+  Step RunLine(std::string_view line);
   void AddDrawing();
   Step RunStepped(const std::vector<Word>& words);
   std::vector<Line> StepDrawing(std::size_t index) const;

@@ -46,6 +46,12 @@ void StepPictures::Share(draw::Overlay overlay) {
   steps_.push_back({nullptr, steps_.back().Unchanged, std::move(overlay)});
 }
 
+void StepPictures::KeepFirst(std::size_t count) {
+  if (steps_.size() > count) {
+    steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(count), steps_.end());
+  }
+}
+
 draw::Picture StepPictures::At(std::size_t index) const {
   const Kept& step = steps_.at(index);
   draw::Picture structure = step.Changed ? *step.Changed : *step.Unchanged;

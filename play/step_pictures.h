@@ -57,6 +57,10 @@ class StepPictures {
     Keep(std::move(structure), std::move(overlay));
   }
 
+  // Forgets the pictures after the first `count`: those of steps that
+  // could not be kept, after which the recording took no step. No step is
+  // added after it until Clear.
+  void KeepFirst(std::size_t count);
   std::size_t Count() const { return steps_.size(); }
 
   // The picture of step `index` (< Count()): the same bytes however often

@@ -102,4 +102,14 @@ Line RanOnLine(std::size_t count) {
                                " steps, the rest ran without stopping"};
 }
 
+Line MemoryRanOutLine(std::size_t kept, bool ranToEnd) {
+  std::string text = "memory ran out while recording: ";
+  text += kept == 0 ? std::string("no step could be kept")
+                    : "the steps after step " + std::to_string(kept) + " could not be kept";
+  if (ranToEnd) {
+    text += "; the call ran to its end";
+  }
+  return {LineKind::kNote, std::string(kNoteMark) + text};
+}
+
 }  // namespace ds::play

@@ -36,6 +36,10 @@ Line CodeLine(std::string_view file, int line, bool current = false);
 // What follows the steps of a call that ran on past the recording's limit.
 Line RanOnLine(std::size_t count);
 
+// What follows the `kept` steps of a call whose recording ran out of
+// memory; `ranToEnd`, the call itself finished.
+Line MemoryRanOutLine(std::size_t kept, bool ranToEnd);
+
 // Names `address` with `text()` when the step shows it.
 template <typename Text>
 void NameIfShown(stepping::Step& step, const std::vector<std::uintptr_t>& shown,

@@ -1,6 +1,7 @@
 #include "play/transcript_writer.h"
 
 #include <cstddef>
+#include <new>
 
 #include "text/heap_words.h"
 #include "text/literal.h"
@@ -82,10 +83,20 @@ TranscriptWriter::Measured::~Measured() {
     transcript_.held_ = transcript_.held_ + change - transcript_.recorded_;
   }
   transcript_.recorded_ = {};
-  const std::string out = capture_.Out.Take();
-  const std::string err = capture_.Err.Take();
-  AddPrinted(transcript_.lines_, LineKind::kPrinted, out);
-  AddPrinted(transcript_.lines_, LineKind::kPrintedOnError, err);
+  // Taking the printed text allocates, and a destructor must not throw:
+  // what cannot be kept is said, when there is memory left to say it.
+  try {
+    const std::string out = capture_.Out.Take();
+    const std::string err = capture_.Err.Take();
+    AddPrinted(transcript_.lines_, LineKind::kPrinted, out);
+    AddPrinted(transcript_.lines_, LineKind::kPrintedOnError, err);
+  } catch (const std::bad_alloc&) {
+    try {
+      transcript_.Note("std::bad_alloc: what the call printed could not be kept");
+    } catch (const std::bad_alloc&) {
+      // Not even the note fits: the printed lines are lost unsaid.
+    }
+  }
 }
 
 }  // namespace ds::play

@@ -51,40 +51,43 @@ class TranscriptWriter {
   auto Call(std::string code, Operation&& operation) {
     Code(std::move(code));
     Measured measured(*this);
-    if constexpr (std::is_void_v<decltype(operation())>) {
-      operation();
-    } else {
-      return operation();
-    }
+    return Followed(operation);
   }
 
   // While stepping is on, the calls run their stepped copies instead, each
   // line recorded with `observe` watching; the heap the recording takes is
   // not the structure's. TakeSteps gives the steps of the last call stepped.
-  void StepCalls(stepping::Recording::Observer observe) {
-    observe_ = std::move(observe);
-    stepping_ = true;
-  }
-  void StopStepping() {
-    stepping_ = false;
-    observe_ = {};
-  }
+  // Stepping ends with the scope, however the scope ends: `observe` may
+  // hold what lives no longer.
+  class Stepping {
+   public:
+    Stepping(TranscriptWriter& transcript, stepping::Recording::Observer observe)
+        : transcript_(transcript) {
+      transcript_.observe_ = std::move(observe);
+      transcript_.stepping_ = true;
+    }
+    ~Stepping() {
+      transcript_.stepping_ = false;
+      transcript_.observe_ = nullptr;
+    }
+    Stepping(const Stepping&) = delete;
+    Stepping& operator=(const Stepping&) = delete;
+
+   private:
+    TranscriptWriter& transcript_;
+  };
   bool IsStepping() const { return stepping_; }
   std::optional<stepping::StepList> TakeSteps() { return std::exchange(steps_, std::nullopt); }
 
+  // The steps are kept however the call ends, so that a call that throws
+  // shows the steps it took, and the heap they hold is not the structure's.
   template <typename Operation>
   auto CallStepped(std::string code, Operation&& operation) {
     Code(std::move(code));
     Measured measured(*this);
     stepping::Recording recording(stepping::kStepLimit, heap_, observe_);
-    if constexpr (std::is_void_v<decltype(operation())>) {
-      operation();
-      Keep(recording);
-    } else {
-      auto result = operation();
-      Keep(recording);
-      return result;
-    }
+    const Kept kept(*this, recording);
+    return Followed(operation);
   }
 
   // Call or, while stepping is on, CallStepped: `operation` and `stepped`
@@ -101,6 +104,13 @@ class TranscriptWriter {
     Measured measured(*this);
     operation();
   }
+
+  // How far the last call made through Call or CallStepped got, so that a
+  // failure is told as it is: a call that throws stays kUnderWay.
+  enum class Progress { kNotMade, kUnderWay, kRanToEnd };
+  Progress LastCall() const { return lastCall_; }
+  // Forgets the last call, before a line that may make one.
+  void ForgetCall() { lastCall_ = Progress::kNotMade; }
 
   HeapFigure Held() const { return held_; }
   bool CountsHeap() const { return static_cast<bool>(heap_); }
@@ -126,10 +136,35 @@ class TranscriptWriter {
   };
 
   // Keeps the recording's steps, and the heap they take apart from the
-  // structure's.
-  void Keep(stepping::Recording& recording) {
-    steps_ = recording.Take();
-    recorded_ = recording.Taken();
+  // structure's, when it goes: before the call is measured.
+  class Kept {
+   public:
+    Kept(TranscriptWriter& transcript, stepping::Recording& recording)
+        : transcript_(transcript), recording_(recording) {}
+    ~Kept() {
+      transcript_.steps_ = recording_.Take();
+      transcript_.recorded_ = recording_.Taken();
+    }
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+
+   private:
+    TranscriptWriter& transcript_;
+    stepping::Recording& recording_;
+  };
+
+  // Runs the call, following how far it gets.
+  template <typename Operation>
+  auto Followed(Operation& operation) {
+    lastCall_ = Progress::kUnderWay;
+    if constexpr (std::is_void_v<decltype(operation())>) {
+      operation();
+      lastCall_ = Progress::kRanToEnd;
+    } else {
+      auto result = operation();
+      lastCall_ = Progress::kRanToEnd;
+      return result;
+    }
   }
 
   Form form_;
@@ -141,6 +176,7 @@ class TranscriptWriter {
   stepping::Recording::Observer observe_;
   std::optional<stepping::StepList> steps_;
   HeapFigure recorded_;  // the heap the last recording took, while its call is measured
+  Progress lastCall_ = Progress::kNotMade;
 };
 
 }  // namespace ds::play

@@ -79,7 +79,7 @@ FrameState Frame::Show() const {
 void At(Frame& frame, int line, std::initializer_list<Probe> probes, unsigned writes) {
   frame.lineWrites_ = (writes & kLineWrites) != 0;
   Recording* recording = Now().recording;
-  if (recording == nullptr || recording->steps_.RanOn) {
+  if (recording == nullptr || recording->Stopped()) {
     return;
   }
   if ((writes & kWroteBefore) != 0) {
@@ -93,8 +93,10 @@ void At(Frame& frame, int line, std::initializer_list<Probe> probes, unsigned wr
   recording->wrote_ = frame.lineWrites_;
 }
 
+// Once the recording has stopped no step will read what was made or freed.
 void NoteMade(const void* made) {
-  if (Recording* recording = Now().recording) {
+  Recording* recording = Now().recording;
+  if (recording != nullptr && !recording->Stopped()) {
     recording->wrote_ = true;
     recording->Counted([&] {
       std::erase(recording->freed_, AddressOf(made));
@@ -105,7 +107,7 @@ void NoteMade(const void* made) {
 
 void NoteFreeing(const void* freeing) {
   Recording* recording = Now().recording;
-  if (recording != nullptr && freeing != nullptr) {
+  if (recording != nullptr && !recording->Stopped() && freeing != nullptr) {
     recording->wrote_ = true;
     recording->Counted([&] {
       recording->freed_.push_back(AddressOf(freeing));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -105,6 +106,9 @@ void NameAsBefore(Step& step, const std::vector<Name>& before);
 struct StepList {
   std::vector<Step> Steps;
   bool RanOn = false;  // the limit was reached: the rest ran without stopping
+  // Memory ran out while a step was being taken: that step and those after
+  // it were not kept, and the call ran on without stopping.
+  bool MemoryRanOut = false;
 };
 
 // A variable of a stepped call, as At sees it: where it lives and how to
@@ -229,6 +233,11 @@ T* Freeing(T* freeing) {
 // way: it may name what the structure holds, reading no address in Freed.
 // `heap` counts the live heap, so that the heap the recording takes can be
 // told apart from the structure's.
+//
+// Recording never throws into the stepped copy: a std::bad_alloc there
+// would cut the structure's operation off half-way. When memory runs out
+// while a step is taken (by the recorder or by `observe`), the recording
+// stops (StepList::MemoryRanOut) and the call runs on unrecorded.
 class Recording {
  public:
   using Observer = std::function<void(Step& step)>;
@@ -253,11 +262,19 @@ class Recording {
 
   void Add(const Frame& innermost);
 
-  // Runs `action`, counting the heap it takes as the recording's.
+  // Whether steps are no longer taken.
+  bool Stopped() const { return steps_.RanOn || steps_.MemoryRanOut; }
+
+  // Runs `action`, counting the heap it takes as the recording's, also
+  // when it runs out of memory half-way; running out stops the recording.
   template <typename Action>
   void Counted(Action action) {
     const HeapFigure before = heap_ ? heap_() : HeapFigure{};
-    action();
+    try {
+      action();
+    } catch (const std::bad_alloc&) {
+      steps_.MemoryRanOut = true;
+    }
     if (heap_) {
       taken_ = taken_ + (heap_() - before);
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <new>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -168,6 +169,45 @@ TEST(RecorderTest, AtItsLimitTheCallRunsOnWithoutStopping) {
   const StepList steps = recording.Take();
   EXPECT_EQ(steps.Steps.size(), 10u);
   EXPECT_TRUE(steps.RanOn);
+}
+
+// A step that cannot be kept must not cut the structure's operation off:
+// the recording stops, keeping the steps before, and the call runs to its
+// end. The watcher runs out of memory at the fourth step, the recorder's
+// counting sees the heap it took up to there.
+TEST(RecorderTest, MemoryRunningOutWhileRecordingStopsItAndTheCallRunsToItsEnd) {
+  LinkedListRec list{};
+  Init(&list);
+  for (const int value : {9, 5, 1}) {
+    Insert(&list, value);
+  }
+  int seen = 0;
+  HeapFigure heap;
+  std::vector<std::string> held;
+  Recording recording(
+      kStepLimit, [&] { return heap; },
+      [&](Step&) {
+        held.emplace_back("a name");
+        heap.Blocks += 1;
+        if (++seen == 4) {
+          throw std::bad_alloc();
+        }
+      });
+  stepped::Delete(&list, 5);
+  const StepList steps = recording.Take();
+
+  EXPECT_EQ(LinesOf(steps), (std::vector<int>{49, 50, 51}));
+  EXPECT_TRUE(steps.MemoryRanOut);
+  EXPECT_FALSE(steps.RanOn);
+  EXPECT_EQ(seen, 4) << "no step is taken after memory ran out";
+  EXPECT_EQ(recording.Taken().Blocks, 4) << "the step that failed is counted too";
+  ASSERT_NE(list.Head, nullptr);
+  ASSERT_NE(list.Head->Next, nullptr);
+  EXPECT_EQ(list.Head->Value, 1);
+  EXPECT_EQ(list.Head->Next->Value, 9);
+  EXPECT_EQ(list.Head->Next->Prev, list.Head);
+  EXPECT_EQ(list.Head->Next->Next, nullptr);
+  Clear(&list);
 }
 
 TEST(RecorderTest, ValuesAreWrittenAsCppWritesThem) {

@@ -48,7 +48,10 @@ kbd { border: 1px solid #bbb; border-radius: 3px; padding: 0 0.3rem; font-size: 
 // Two boxes and a link, written into the page so that a page needs no other
 // file, not even for its icon (the playground's pages carry the same).
 constexpr std::string_view kIcon =
-    "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'%3E%3Cg fill='none' stroke='%231f4e8c' stroke-width='1.5'%3E%3Crect x='1' y='5' width='5' height='6'/%3E%3Crect x='10' y='5' width='5' height='6'/%3E%3Cpath d='M6 8h4'/%3E%3C/g%3E%3C/svg%3E";
+    "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'%3E%3Cg "
+    "fill='none' stroke='%231f4e8c' stroke-width='1.5'%3E%3Crect x='1' y='5' width='5' "
+    "height='6'/%3E%3Crect x='10' y='5' width='5' height='6'/%3E%3Cpath d='M6 "
+    "8h4'/%3E%3C/g%3E%3C/svg%3E";
 
 // Moves between steps with the keyboard, and lets the keyboard reach a
 // picture that scrolls sideways in its frame; the page reads the same
@@ -113,7 +116,8 @@ void WriteBlock(std::ostream& out, const Block& block, std::string_view printedI
 void WriteHead(std::ostream& out, std::string_view title) {
   out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<link rel=\"icon\" href=\"" << kIcon << "\">\n"
+         "<link rel=\"icon\" href=\""
+      << kIcon << "\">\n"
       << "<title>" << text::EscapeMarkup(title) << "</title>\n<style>" << kStyle << kPrintStyle
       << "</style>\n</head>\n<body>\n";
 }

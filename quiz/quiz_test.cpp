@@ -267,8 +267,9 @@ TEST(QuizTest, StopsABrokenExerciseAtItsLineBeforeAnythingIsAsked) {
       {"play queue\n? Head after\n", 2, "'after' needs the call"},
       {"play queue\n?\n", 2, "a question needs what it asks"},
       // Latin-1, which a browser would read otherwise: a comment too.
-      {"play queue\n# Fronta \xe8" "ek\xe1\n? isempty\n", 2,
-       "byte 10 of the line is not UTF-8: an exercise is written in UTF-8"},
+      {"play queue\n# Fronta \xe8"
+       "ek\xe1\n? isempty\n",
+       2, "byte 10 of the line is not UTF-8: an exercise is written in UTF-8"},
       {"play queue\n? isempty\xed\xa0\x80\n", 2, "byte 10 of the line is not UTF-8"},
       {"play queue\n? isempty\nquit\n", 3, "quit ends the session"},
       {"play graph 3\n? chain Head\n", 2, "graph has no pointer 'Head'; its pointers: none"},

@@ -78,7 +78,15 @@ std::string MegabyteKeys(int count) {
   return script + "draw\n";
 }
 
+// g++ tells a build under AddressSanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define DS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DS_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef DS_ADDRESS_SANITIZER
 constexpr bool kAddressSanitizer = true;
 #else
 constexpr bool kAddressSanitizer = false;

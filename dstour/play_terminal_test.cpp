@@ -122,7 +122,7 @@ TEST(PlayTerminalTest, DrawsTheListAfterEachLineAndPromptsWithItsName) {
   // A typo is one line and the session goes on; Up brings the last line back.
   terminal.Type("inser 1");
   terminal.Press("Enter");
-  EXPECT_NE(terminal.WaitFor("error: unknown command 'inser'; nearest: insert")
+  EXPECT_NE(terminal.WaitFor("(help lists them all)\nlinked-list>")
                 .find("error: unknown command 'inser'; nearest: insert (help lists them all)\n"
                       "linked-list>"),
             std::string::npos);
@@ -132,7 +132,7 @@ TEST(PlayTerminalTest, DrawsTheListAfterEachLineAndPromptsWithItsName) {
   terminal.Press("C-u");
   terminal.Type("quit");
   terminal.Press("Enter");
-  EXPECT_NE(terminal.WaitFor("~LinkedList()")
+  EXPECT_NE(terminal.WaitFor("frees every node\n// live heap: 0 blocks, 0 bytes")
                 .find("}  // the end of list's scope: ~LinkedList() frees every node\n"
                       "// live heap: 0 blocks, 0 bytes\n"),
             std::string::npos)
@@ -451,7 +451,8 @@ TEST(PlayTerminalTest, CtrlCStopsAWalkThroughStepsAndTheSessionGoesOn) {
   terminal->WaitFor("linked-list> insert 7^C\nlinked-list>");
   terminal->Type("search 2");
   terminal->Press("Enter");
-  EXPECT_NE(terminal->WaitFor("list.Search(2);")
+  // The call's line and its answer may reach the screen apart: wait for both.
+  EXPECT_NE(terminal->WaitFor("list.Search(2);\n  -> true\n")
                 .find("linked-list> insert 7^C\n"
                       "linked-list> search 2\n"
                       "list.Search(2);\n"

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -30,6 +32,15 @@ Options OptionsOf(const std::string& structure, bool draw) {
   options.Draw = draw;
   options.WriteSteps = false;  // the steps' lines are compared one by one
   return options;
+}
+
+// How far apart the allocations made to fail are: every one (1), or fewer
+// where each run costs much more (under valgrind, which sets
+// DS_FAILING_ALLOCATION_STRIDE). The first allocation always fails, and the
+// walk always ends with a run in which none did.
+int FailingAllocationStride() {
+  const char* chosen = std::getenv("DS_FAILING_ALLOCATION_STRIDE");
+  return chosen != nullptr ? std::max(1, std::atoi(chosen)) : 1;
 }
 
 void RunAll(Session& session, const std::vector<std::string>& lines) {
@@ -140,7 +151,7 @@ TEST(SessionMemoryTest, EveryFailedAllocationOfASteppedCallIsToldAsItIs) {
     SCOPED_TRACE(row.Structure + ": " + row.Line);
     const Whole whole = WholeRun(row);
     ASSERT_NE(whole.Before, whole.After);
-    for (int nth = 1;; ++nth) {
+    for (int nth = 1;; nth += FailingAllocationStride()) {
       SCOPED_TRACE("allocation " + std::to_string(nth) + " fails");
       const long start = ds::testing::LiveAllocations();
       const bool failed = RunFailingAt(row, whole, nth);
@@ -159,7 +170,7 @@ TEST(SessionMemoryTest, ATeardownThatRunsOutOfMemoryStillFreesEverything) {
   for (const auto& [structure, form] :
        {std::pair{"linked-list", Form::kRecord}, std::pair{"search-tree", Form::kClass}}) {
     SCOPED_TRACE(structure);
-    for (int nth = 1;; ++nth) {
+    for (int nth = 1;; nth += FailingAllocationStride()) {
       SCOPED_TRACE("allocation " + std::to_string(nth) + " fails");
       const long start = ds::testing::LiveAllocations();
       bool fired = false;

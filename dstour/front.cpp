@@ -13,22 +13,6 @@
 namespace ds::dstour {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: dstour [NAME | --list | --help | --version]\n"
-    "       dstour NAME --html FILE\n"
-    "       dstour --site DIR\n"
-    "       dstour play STRUCTURE [--script FILE] [--html FILE] ...  (dstour play --help)\n"
-    "       dstour quiz FILE [--answers ANSWERS... | --key | --check HANDIN]  (dstour quiz "
-    "--help)\n";
-
-class UsageFormatter : public CLI::Formatter {
- public:
-  std::string make_description(const CLI::App*) const override { return ""; }
-  std::string make_usage(const CLI::App* app, std::string) const override {
-    return std::string(kUsage) + app->get_description() + "\n";
-  }
-};
-
 void PrintList() {
   std::size_t width = 0;
   for (const auto& demonstration : tour::Demonstrations()) {
@@ -86,8 +70,6 @@ std::string Problem(const Request& request) {
 }
 
 }  // namespace
-
-void UseUsage(CLI::App& app) { app.formatter(std::make_shared<UsageFormatter>()); }
 
 int UsageError(std::string_view problem) {
   std::cerr << "dstour: " << problem << "; valid choices: " << ValidChoices() << '\n';

@@ -1,7 +1,6 @@
 #ifndef DS_DSTOUR_FRONT_H_
 #define DS_DSTOUR_FRONT_H_
 
-#include <CLI/CLI.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +9,7 @@
 #include "tour/recording.h"
 
 // What dstour's command line asks for and how it is answered, so that main
-// only declares the options.
+// only declares the options and their usage.
 
 namespace ds::dstour {
 
@@ -23,9 +22,6 @@ struct Request {
   std::string Page;  // --html FILE
   std::string Site;  // --site DIR
 };
-
-// Help starts with the usage lines, then CLI11's list of the options.
-void UseUsage(CLI::App& app);
 
 // Lists, runs, or writes a page or a site, as asked; gives the exit status.
 // Problems with the request are UsageErrors; a file that cannot be written

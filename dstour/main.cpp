@@ -19,6 +19,8 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "common/finish_output.h"
@@ -27,6 +29,26 @@
 #include "dstour/play_command.h"
 #include "dstour/quiz_command.h"
 #include "text/escaping_output.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: dstour [NAME | --list | --help | --version]\n"
+    "       dstour NAME --html FILE\n"
+    "       dstour --site DIR\n"
+    "       dstour play STRUCTURE [--script FILE] [--html FILE] ...  (dstour play --help)\n"
+    "       dstour quiz FILE [--answers ANSWERS... | --key | --check HANDIN]  (dstour quiz "
+    "--help)\n";
+
+class UsageFormatter : public CLI::Formatter {
+ public:
+  std::string make_description(const CLI::App*) const override { return ""; }
+  std::string make_usage(const CLI::App* app, std::string) const override {
+    return std::string(kUsage) + app->get_description() + "\n";
+  }
+};
+
+}  // namespace
 
 // NOLINTNEXTLINE(bugprone-exception-escape): what nothing catches ends the program.
 int main(int argc, char* argv[]) {
@@ -38,7 +60,8 @@ int main(int argc, char* argv[]) {
     return ds::FinishOutput("dstour", ds::dstour::RunQuiz(argc - 1, argv + 1));
   }
   CLI::App app("Runs one data-structure demonstration and prints what each step did.", "dstour");
-  ds::dstour::UseUsage(app);
+  // Help starts with the usage lines, then CLI11's list of the options.
+  app.formatter(std::make_shared<UsageFormatter>());
   ds::dstour::Request request;
   app.add_option("NAME", request.Names, "the demonstration to run");
   app.add_flag("--list", request.List, "list the demonstrations and what each shows");

@@ -25,7 +25,8 @@
 //   script/web && node bench/play_page_bench.mjs [SITE] [RUNS]
 //
 // SITE is build/web/site by default; each link is opened RUNS times (3), in
-// a fresh page, and the median of each figure printed.
+// a fresh page, and the median of each figure printed. DS_BENCH_LINKS=REGEX
+// keeps the links whose names match.
 import { createRequire } from "node:module";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -169,10 +170,12 @@ try {
   console.log("| link | commands | module loaded (ms) | last step shown (ms) | its picture drawn (ms) | longest task (ms, trace) "
     + "| longest task after loading, or after a typed line (ms, longtask entries) | elements in the page | pictures in the page |");
   console.log("|---|--:|--:|--:|--:|--:|--:|--:|--:|");
-  for (const { name, commands, ...opened } of links) {
+  const wanted = new RegExp(process.env.DS_BENCH_LINKS ?? "");
+  for (const { name, commands, ...opened } of links.filter((one) => wanted.test(one.name))) {
     const results = [];
     for (let run = 0; run < runs; ++run) results.push(await measure(browser, origin, opened));
-    const of = (key) => median(results.map((result) => result[key]));
+    // A figure the page could not give (NaN) comes back from it as null.
+    const of = (key) => median(results.map((result) => result[key] ?? NaN));
     console.log(`| ${name} | ${commands} | ${of("loadedMs").toFixed(0)} | ${of("lastStepMs").toFixed(0)} | ${of("pictureMs").toFixed(0)} `
       + `| ${of("longestMs").toFixed(0)} | ${of("observedLongest").toFixed(0)} | ${of("elements")} `
       + `| ${of("pictures")} |`);

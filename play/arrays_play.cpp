@@ -95,8 +95,7 @@ class ArraysPlay : public TablePlayground<ArraysPlay> {
 
   // Each element of both arrays, and the address one past each one's end,
   // which a pointer walk reaches last.
-  void Name(stepping::Step& step) const override {
-    const auto shown = step.AddressesShown();
+  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
     for (const draw::NamedArray& array : Named()) {
       for (int i = 0; i <= array.Count; ++i) {
         NameIfShown(step, shown, array.Cells + i,

@@ -53,8 +53,7 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
 
   // The record, and each slot, which a reference such as Delete's `removed`
   // refers to.
-  void Name(stepping::Step& step) const override {
-    const auto shown = step.AddressesShown();
+  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
     NameIfShown(step, shown, list_.get(), [] { return std::string("list"); });
     for (int slot = 0; slot < kCursorListCapacity; ++slot) {
       NameIfShown(step, shown, &list_->Data[slot],

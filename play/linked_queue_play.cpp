@@ -37,8 +37,7 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
 
   // The record, its own links, and each node with its Next, as far as the
   // nodes reached from Head without passing a freed one.
-  void Name(stepping::Step& step) const override {
-    const auto shown = step.AddressesShown();
+  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
     if constexpr (Record<Queue>) {
       NameIfShown(step, shown, queue_.get(), [] { return std::string("queue"); });
     }

@@ -36,8 +36,7 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
 
   // The record, its own links, and each node with its Next, as far as the
   // nodes reached from Top without passing a freed one.
-  void Name(stepping::Step& step) const override {
-    const auto shown = step.AddressesShown();
+  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
     if constexpr (Record<Stack>) {
       NameIfShown(step, shown, stack_.get(), [] { return std::string("stack"); });
     }

@@ -161,8 +161,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   // far as the nodes reached along Next without passing a freed one. Only
   // the addresses shown are looked up: the walk is kept from step to step
   // while the call writes nothing, so a step reads no node but those shown.
-  void Name(stepping::Step& step) const override {
-    const auto shown = step.AddressesShown();
+  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
     if constexpr (Record<List>) {
       NameIfShown(step, shown, list_.get(), [] { return std::string("list"); });
     }

@@ -138,10 +138,12 @@ class Playground {
   }
   virtual std::vector<std::string> Contents() const = 0;
 
-  // Names, in a step of a stepped call, the addresses its variables show
-  // (play/step_text.h): the structure's nodes and its link fields. Called
-  // while the call is under way, so it reads no node the call has freed.
-  virtual void Name(stepping::Step& /*step*/) const {}
+  // Names, in a step of a stepped call, the addresses in `shown`, which its
+  // variables show (play/step_text.h): the structure's nodes and its link
+  // fields. Called while the call is under way, so it reads no node the call
+  // has freed. Adds to step.Names; `shown` may be only the addresses that
+  // no step before has looked up since the structure last changed.
+  virtual void Name(stepping::Step& /*step*/, const std::vector<std::uintptr_t>& /*shown*/) const {}
 };
 
 // What a session needs to know of a structure before playing it.

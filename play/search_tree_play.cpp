@@ -168,8 +168,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
 
   // Root, and each node with its two links, as far as the nodes reached
   // from Root without passing a freed one.
-  void Name(stepping::Step& step) const override {
-    const auto shown = step.AddressesShown();
+  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
     NameIfShown(step, shown, &tree_->Root, [] { return std::string("Root"); });
     std::vector<const TreeNode*> pending{tree_->Root};
     while (!pending.empty()) {

@@ -5,7 +5,13 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <new>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "play/lexer.h"
@@ -39,6 +45,96 @@ Sizes SizesOf(const Options& options) {
   sizes.TreeHeight = options.TreeHeight;
   return sizes;
 }
+
+// Names what each step of a stepped call shows. While the call writes
+// nothing beyond its locals the structure stays as it was, and so does what
+// its walk gives an address: an address looked up since the last change
+// keeps that, and only those new to the call's variables are looked up, so
+// that a step costs what it shows anew, not the structure walked again (a
+// recursion 999 calls deep shows 999 pointers at every step). A step after
+// a change is named whole. What the walk does not reach keeps the name the
+// step before gave it, unless the call freed it (stepping::NameAsBefore).
+class StepNamer {
+ public:
+  explicit StepNamer(const Playground& playground) : playground_(playground) {}
+
+  void Name(stepping::Step& step) {
+    std::vector<std::uintptr_t> shown = step.AddressesShown();
+    if (!step.Changed && shown == shownBefore_) {
+      step.Names = before_;  // a walk stays a step on each node
+      return;
+    }
+    if (step.Changed) {
+      walked_.clear();
+    }
+    std::vector<std::uintptr_t> fresh;
+    std::vector<std::uintptr_t> unreached;
+    std::unordered_set<std::uintptr_t> seen;
+    for (const std::uintptr_t address : shown) {
+      if (!seen.insert(address).second) {
+        continue;
+      }
+      const auto walked = walked_.find(address);
+      if (walked == walked_.end()) {
+        fresh.push_back(address);
+      } else if (walked->second) {
+        step.Names.push_back({address, *walked->second});
+      } else {
+        unreached.push_back(address);
+      }
+    }
+    NameFresh(step, fresh, unreached);
+    NameAsBefore(step, unreached);
+    before_ = step.Names;
+    shownBefore_ = std::move(shown);
+  }
+
+ private:
+  // Looks up `fresh` by the structure's walk, on a step of its own so that
+  // the walk's own checks see only what it is asked for.
+  void NameFresh(stepping::Step& step, const std::vector<std::uintptr_t>& fresh,
+                 std::vector<std::uintptr_t>& unreached) {
+    if (fresh.empty()) {
+      return;
+    }
+    stepping::Step looked;
+    looked.Changed = step.Changed;
+    looked.Freed = step.Freed;
+    looked.Made = step.Made;
+    playground_.Name(looked, fresh);
+    for (stepping::Name& name : looked.Names) {
+      if (walked_.try_emplace(name.Address, name.Text).second) {
+        step.Names.push_back(std::move(name));
+      }
+    }
+    for (const std::uintptr_t address : fresh) {
+      if (walked_.try_emplace(address, std::nullopt).second) {
+        unreached.push_back(address);
+      }
+    }
+  }
+
+  void NameAsBefore(stepping::Step& step, const std::vector<std::uintptr_t>& unreached) const {
+    for (const std::uintptr_t address : unreached) {
+      if (step.IsFreed(address)) {
+        continue;
+      }
+      for (const stepping::Name& name : before_) {
+        if (name.Address == address) {
+          step.Names.push_back(name);
+          break;
+        }
+      }
+    }
+  }
+
+  const Playground& playground_;
+  std::vector<stepping::Name> before_;  // the step before's names
+  std::vector<std::uintptr_t> shownBefore_;
+  // Since the structure last changed: what its walk gave each address it
+  // was asked for, or nothing where it did not reach it.
+  std::unordered_map<std::uintptr_t, std::optional<std::string>> walked_;
+};
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -409,24 +505,13 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   if (std::string problem = ParseArguments(*typed, command, arguments); !problem.empty()) {
     return ErrorStep(problem);
   }
-  std::vector<stepping::Name> earlierNames;
-  std::vector<std::uintptr_t> earlierShown;
+  StepNamer namer(*playground_);
   // The terminal's drawing is made where the picture is, with the overlay
   // that knows which held nodes live; a step that shares the picture before
   // shares its drawing too.
   draw::Drawing lastDrawing;
-  const auto observe = [this, &earlierNames, &earlierShown, &lastDrawing](stepping::Step& step) {
-    // A step that shows what the step before showed, with nothing written
-    // since, names it the same: a walk stays a step on each node.
-    std::vector<std::uintptr_t> shown = step.AddressesShown();
-    if (!step.Changed && shown == earlierShown) {
-      step.Names = earlierNames;
-    } else {
-      playground_->Name(step);
-      stepping::NameAsBefore(step, earlierNames);
-      earlierNames = step.Names;
-      earlierShown = std::move(shown);
-    }
+  const auto observe = [this, &namer, &lastDrawing](stepping::Step& step) {
+    namer.Name(step);
     stepPictures_.Add(
         draw::OverlayOf(step), step.Changed,
         [this](const draw::Overlay& overlay, PictureState& state, bool unchanged) {
@@ -502,8 +587,9 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   return step;
 }
 
-std::vector<Line> Session::StepLinesOf(std::size_t index) const {
-  std::vector<Line> lines = StepLines(steps_.Steps.at(index), index + 1, steps_.Steps.size());
+std::vector<Line> Session::StepLinesOf(std::size_t index, Calls calls) const {
+  std::vector<Line> lines =
+      StepLines(steps_.Steps.at(index), index + 1, steps_.Steps.size(), calls);
   if (options_.Draw) {
     auto drawing = StepDrawing(index);
     lines.insert(lines.end(), std::make_move_iterator(drawing.begin()),

@@ -13,6 +13,7 @@
 #include "play/lexer.h"
 #include "play/playground.h"
 #include "play/step_pictures.h"
+#include "play/step_text.h"
 #include "play/transcript.h"
 #include "play/transcript_writer.h"
 #include "stepping/recorder.h"
@@ -117,8 +118,9 @@ class Session {
 
   // The lines the transcript gives step `index` (< StepCount()) of the last
   // stepped call, made when asked: the same whether Options::WriteSteps
-  // wrote them into the transcript or not.
-  std::vector<Line> StepLinesOf(std::size_t index) const;
+  // wrote them into the transcript or not; with Calls::kFolded, the calls
+  // of a deep recursion folded as the page shows them first.
+  std::vector<Line> StepLinesOf(std::size_t index, Calls calls = Calls::kEvery) const;
   draw::Picture StepPicture(std::size_t index) const { return stepPictures_.At(index); }
 
   // The steps of the last stepped call, each with the names of the

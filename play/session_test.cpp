@@ -18,6 +18,7 @@
 
 #include "play/playground.h"
 #include "play/script.h"
+#include "play/step_text.h"
 
 namespace ds::play {
 namespace {
@@ -615,6 +616,51 @@ TEST(SessionTest, StepLinesAreMadeWhenAskedAsTheTranscriptWritesThem) {
     }
     EXPECT_EQ(asked.StepLinesOf(0).front().Text, written.StepLinesOf(0).front().Text);
   }
+}
+
+// A page shows a step deep in a recursion with the calls between its
+// outermost and its innermost folded into one line: the same lines as the
+// transcript's but for those calls, and no fold where it would hide a
+// single call.
+TEST(SessionTest, AStepDeepInARecursionFoldsTheCallsBetween) {
+  Options options;
+  options.Structure = "search-tree";
+  Session session(options);
+  session.Start();
+  for (const char* key : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) {
+    session.Run(std::string("insert ") + key);
+  }
+  session.Run("step search j");
+  constexpr std::size_t kShown = kOuterCallsShown + kInnerCallsShown;
+  std::size_t folds = 0;
+  for (std::size_t index = 0; index < session.StepCount(); ++index) {
+    std::vector<Line> expected = session.StepLinesOf(index);
+    const auto calls = std::find_if(expected.begin(), expected.end(), [](const Line& line) {
+      return line.Text == "// calls under way, the first first:";
+    });
+    const std::size_t depth =
+        calls == expected.end() ? 1 : static_cast<std::size_t>(expected.end() - calls) - 1;
+    if (depth > kShown + 1) {
+      const auto first = calls + 1 + static_cast<std::ptrdiff_t>(kOuterCallsShown);
+      const auto last = expected.end() - static_cast<std::ptrdiff_t>(kInnerCallsShown);
+      *first = FoldedCallsLine(kOuterCallsShown + 1, depth - kInnerCallsShown);
+      expected.erase(first + 1, last);
+      ++folds;
+    }
+    const auto joined = [](const std::vector<Line>& lines) {
+      std::string text;
+      for (const Line& line : lines) {
+        text += line.Text + "\n";
+      }
+      return text;
+    };
+    EXPECT_EQ(joined(session.StepLinesOf(index, Calls::kFolded)), joined(expected))
+        << "step " << index;
+  }
+  // Ten calls deep at the end: the steps at depths 8 and 9 (four lines
+  // each) and 10 (three) fold, none at 7.
+  EXPECT_EQ(folds, 11U);
+  EXPECT_EQ(FoldedCallsLine(2, 4).Text, "//   ... calls 2 to 4 folded (3 calls)");
 }
 
 // A stop asked for while a line runs takes effect before the next line: the

@@ -61,7 +61,8 @@ std::string Padded(int line) {
 
 }  // namespace
 
-std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std::size_t count) {
+std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std::size_t count,
+                            Calls calls) {
   std::vector<Line> lines;
   const stepping::FrameState& here = step.Here();
   lines.push_back(
@@ -76,7 +77,13 @@ std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std:
   if (step.Frames.size() > 1) {
     lines.push_back(
         {LineKind::kNote, std::string(kNoteMark) + "calls under way, the first first:"});
-    for (std::size_t level = 0; level < step.Frames.size(); ++level) {
+    const std::size_t depth = step.Frames.size();
+    const bool folds = calls == Calls::kFolded && depth > kOuterCallsShown + kInnerCallsShown + 1;
+    for (std::size_t level = 0; level < depth; ++level) {
+      if (folds && level == kOuterCallsShown) {
+        level = depth - kInnerCallsShown;
+        lines.push_back(FoldedCallsLine(kOuterCallsShown + 1, level));
+      }
       const auto& frame = step.Frames[level];
       lines.push_back({LineKind::kNote, std::string(kNoteMark) + "  " + std::to_string(level + 1) +
                                             ". " + std::string(frame.Function) + ", line " +
@@ -95,6 +102,12 @@ std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std:
 Line CodeLine(std::string_view file, int line, bool current) {
   return {LineKind::kCode, (current ? "=>" : "  ") + Padded(line) + " | " +
                                std::string(stepping::SourceLine(file, line))};
+}
+
+Line FoldedCallsLine(std::size_t first, std::size_t last) {
+  return {LineKind::kNote, std::string(kNoteMark) + "  ... calls " + std::to_string(first) +
+                               " to " + std::to_string(last) + " folded (" +
+                               std::to_string(last - first + 1) + " calls)"};
 }
 
 Line RanOnLine(std::size_t count) {

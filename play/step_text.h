@@ -25,8 +25,23 @@
 
 namespace ds::play {
 
+// Whether a step deep in a recursion writes every call under way, or folds
+// those between its outermost and its innermost ones into one line:
+//
+//   //   1. SearchTree::Search, line 62: subtree = 0x... -> node "k1001"; key = "k1999"
+//   //   ... calls 2 to 994 folded (993 calls)
+//   //   995. SearchTree::Search, line 62: ...
+enum class Calls { kEvery, kFolded };
+inline constexpr std::size_t kOuterCallsShown = 1;
+inline constexpr std::size_t kInnerCallsShown = 5;
+
 // The lines of one step, the `number`th of `count`.
-std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std::size_t count);
+std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std::size_t count,
+                            Calls calls = Calls::kEvery);
+
+// The line that stands for calls `first` to `last` (from 1, the outermost)
+// when they are folded.
+Line FoldedCallsLine(std::size_t first, std::size_t last);
 
 // Line `line` of `file`, a stepped function's source, as a step shows it:
 // "    49 |   Node* found = list->Head;", marked "=>" instead of the first

@@ -1,13 +1,13 @@
 // The frames the playground and exercise pages draw their pictures in. A
 // picture keeps Graphviz's natural size, at which its labels are as large as
 // the page's text, and a picture wider than its frame scrolls sideways
-// inside it: such a frame takes the keyboard's focus, so that the arrow keys
-// scroll it too. A frame is looked at again whenever its size changes (a
+// inside it (a stepper's picture, downwards too): such a frame takes the
+// keyboard's focus, so that the arrow keys scroll it too. A frame is looked at again whenever its size changes (a
 // narrower window, a new picture).
 "use strict";
 
 function markScrollable(frame) {
-  if (frame.scrollWidth > frame.clientWidth) {
+  if (frame.scrollWidth > frame.clientWidth || frame.scrollHeight > frame.clientHeight) {
     frame.tabIndex = 0;
   } else {
     frame.removeAttribute("tabindex");

@@ -199,6 +199,9 @@ function rendered({ data: { id, svg, error } }) {
   // A figure that left the page or the view meanwhile stays empty.
   if (figure?.renderId === id && figure.isConnected && figure.near && figure.dataset.state !== "drawn") {
     const atEnd = showingEnd();
+    // The stepper that has the keyboard, and where it stands.
+    const held = document.activeElement?.closest(".stepper");
+    const heldTop = held?.getBoundingClientRect().top;
     if (error === undefined) {
       const image = new DOMParser().parseFromString(svg, "image/svg+xml").documentElement;
       image.setAttribute("aria-hidden", "true");
@@ -210,8 +213,13 @@ function rendered({ data: { id, svg, error } }) {
     figure.style.height = "";
     if (error === undefined) drawn(figure, figure.firstElementChild);
     // A reader at the end of the session stays there while the pictures
-    // above it grow; one going through a stepper's steps stays with them.
-    if (atEnd && !figure.closest(".stepper")) showEnd(page.steps.lastElementChild);
+    // above it grow; one going through a stepper's steps (the stepper has
+    // the keyboard) stays with them, wherever a picture grows.
+    if (held && !held.contains(figure)) {
+      window.scrollBy(0, held.getBoundingClientRect().top - heldTop);
+    } else if (atEnd && !figure.closest(".stepper")) {
+      showEnd(page.steps.lastElementChild);
+    }
   }
   renderNext();
 }
@@ -288,6 +296,10 @@ function stepperOf(step) {
   const stepper = new Stepper({
     stepping: step.stepping,
     pictureAt: (index) => (stepped === step ? call("ds_play_step_picture", index) : null),
+    callsAt: (index) => {
+      const calls = stepped === step ? call("ds_play_step_calls", index) : null;
+      return calls?.error ? null : calls;
+    },
     makeFigure: stepperFigure,
     showPicture: showStepPicture,
     leave: () => page.command.focus(),

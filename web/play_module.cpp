@@ -12,6 +12,9 @@
 //   ds_play_finish()              a step: the structure torn down
 //   ds_play_steps(first, count)   steps first.. of the last line run, when it
 //                                 was a stepped call (web/step_json.h)
+//   ds_play_step_calls(index)     step `index` (from 0) of that call with
+//                                 every call under way, none folded, or
+//                                 {"error"}
 //   ds_play_step_picture(index)   {"dot", "alt"}: the structure at step
 //                                 `index` (from 0) of that call, or {"error"}
 //   ds_play_picture()             {"dot", "alt"}: the structure as it is now,
@@ -138,6 +141,14 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_steps(int first, int count) {
   if (!session) return Answer(ErrorJson("no session"));
   return Answer(ds::web::StepsJson(*session, lastStep, static_cast<std::size_t>(std::max(first, 0)),
                                    static_cast<std::size_t>(std::max(count, 0))));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ds_play_step_calls(int index) {
+  if (!session || session->Ended() || index < 0 ||
+      static_cast<std::size_t>(index) >= session->StepCount()) {
+    return Answer(ErrorJson("no such step"));
+  }
+  return Answer(ds::web::StepCallsJson(*session, static_cast<std::size_t>(index)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ds_play_step_picture(int index) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_set>
 #include <vector>
 
 #include "play/step_text.h"
@@ -40,6 +41,10 @@ struct ShownFrame {
   std::string File;
   int Line = 0;
   std::vector<ShownVariable> Variables;
+  // Calls folded into one line stand as a frame of no function: the first
+  // of them (from 1, the outermost) and how many.
+  std::size_t FoldedFirst = 0;
+  std::size_t Folded = 0;
 };
 
 bool IsNameCharacter(char c) {
@@ -119,8 +124,23 @@ std::string FileOf(std::string_view function, std::string_view preferred) {
   return std::string(preferred);
 }
 
+// "... calls 2 to 994 folded (993 calls)" (play::FoldedCallsLine).
+constexpr std::string_view kFoldedStart = "... calls ";
+
+ShownFrame FoldedOf(std::string_view text) {
+  ShownFrame frame;
+  text.remove_prefix(kFoldedStart.size());
+  const std::size_t to = text.find(" to ");
+  frame.FoldedFirst = std::strtoul(std::string(text.substr(0, to)).c_str(), nullptr, 10);
+  const std::size_t last =
+      std::strtoul(std::string(text.substr(to + 4, text.find(' ', to + 4))).c_str(), nullptr, 10);
+  frame.Folded = last - frame.FoldedFirst + 1;
+  return frame;
+}
+
 // "1. SearchTree::Insert, line 45: link = ...; key = \"b\"".
 ShownFrame FrameOf(std::string_view text, std::string_view file) {
+  if (text.starts_with(kFoldedStart)) return FoldedOf(text);
   ShownFrame frame;
   const std::size_t name = text.find(". ") + 2;
   const std::size_t line = text.find(", line ", name);
@@ -233,6 +253,14 @@ void AddVariable(std::string& out, const ShownVariable& variable) {
 }
 
 void AddFrame(std::string& out, const ShownFrame& frame, Functions& functions) {
+  if (frame.Folded > 0) {
+    out += '{';
+    NumberField(out, "folded", static_cast<long long>(frame.Folded));
+    out += ',';
+    NumberField(out, "first", static_cast<long long>(frame.FoldedFirst));
+    out += '}';
+    return;
+  }
   out += '{';
   Field(out, "function", frame.Function);
   out += ',';
@@ -251,14 +279,14 @@ void AddFrame(std::string& out, const ShownFrame& frame, Functions& functions) {
 
 // A step's names: what each address its pointers hold is in the structure.
 void AddNames(std::string& out, const std::vector<ShownFrame>& frames) {
-  std::vector<std::string_view> named;
+  std::unordered_set<std::string_view> named;
   out += '[';
   for (const auto& frame : frames) {
     for (const auto& variable : frame.Variables) {
       const bool names = !variable.Points.empty() && !variable.Points.starts_with("dangling");
-      if (!names || std::find(named.begin(), named.end(), variable.Value) != named.end()) continue;
+      if (!names || named.contains(variable.Value)) continue;
       if (!named.empty()) out += ',';
-      named.push_back(variable.Value);
+      named.insert(variable.Value);
       out += '{';
       Field(out, "address", variable.Value);
       out += ',';
@@ -351,7 +379,7 @@ std::string StepsJson(const play::Session& session, const play::Step& step, std:
   std::string list = "[";
   for (std::size_t i = first; i < end; ++i) {
     if (i > first) list += ',';
-    AddStep(list, session.StepLinesOf(i), functions);
+    AddStep(list, session.StepLinesOf(i, play::Calls::kFolded), functions);
   }
   list += ']';
   JsonObject json;
@@ -359,6 +387,16 @@ std::string StepsJson(const play::Session& session, const play::Step& step, std:
   json.Field("ranOn", StepCount(step) > 0 && RanOn(step));
   json.Raw("functions", functions.Json());
   json.Raw("steps", list);
+  return json.Text();
+}
+
+std::string StepCallsJson(const play::Session& session, std::size_t index) {
+  Functions functions;
+  std::string frames;
+  AddStep(frames, session.StepLinesOf(index), functions);
+  JsonObject json;
+  json.Raw("functions", functions.Json());
+  json.Raw("step", frames);
   return json.Text();
 }
 

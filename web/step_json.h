@@ -38,6 +38,10 @@ std::size_t StepCount(const play::Step& step);
 //                 {"name", "value", "points", "refers"}]}],
 //               "names": [{"address", "text"}]}]}
 //
+// A step of a deep recursion has its calls folded (play::Calls::kFolded):
+// the outermost and the innermost are frames, and the calls between stand
+// as one {"folded": 993, "first": 2}, calls 2 to 994 (from 1, the
+// outermost). StepCallsJson gives one step with every call.
 // "count" is the number of steps the call recorded, "ranOn" whether it ran
 // on past them. "functions" holds the source of each function these steps
 // show, by an index that is the same in every part of the call's steps; a
@@ -53,6 +57,10 @@ std::size_t StepCount(const play::Step& step);
 // part at a time, so that no part holds it up for long.
 std::string StepsJson(const play::Session& session, const play::Step& step, std::size_t first,
                       std::size_t count);
+
+// Step `index` (< session.StepCount()) of the last stepped call with every
+// call under way, none folded: {"functions": {...}, "step": {"frames", "names"}}.
+std::string StepCallsJson(const play::Session& session, std::size_t index);
 
 }  // namespace ds::web
 

@@ -14,6 +14,13 @@
 // shown: `pictureAt(index)` gives {dot, alt}, or null when the session no
 // longer keeps the call's pictures, and `showPicture(figure, picture, moved)`
 // has it drawn in the stepper's figure.
+//
+// A step deep in a recursion comes with the calls between its outermost and
+// its innermost ones folded into one item, so that the list stays short and
+// the picture in view; "Show them" opens them, for the steps shown after it
+// too, each asked for as it is shown (`callsAt(index)` gives the step with
+// every call, or null when the session no longer keeps it), and "Fold them"
+// closes them again.
 "use strict";
 
 const kStepsPerSecond = [1, 2, 4, 8];
@@ -34,9 +41,11 @@ function button(className, text, label) {
 }
 
 class Stepper {
-  constructor({ stepping, pictureAt, makeFigure, showPicture, leave }) {
+  constructor({ stepping, pictureAt, callsAt = () => null, makeFigure, showPicture, leave }) {
     this.stepping = stepping;
     this.pictureAt = pictureAt;
+    this.callsAt = callsAt;
+    this.unfolded = false;  // the reader opened the folded calls
     this.showPicture = showPicture;
     this.at = -1;
     this.timer = null;
@@ -168,15 +177,48 @@ class Stepper {
   }
 
   showFrames(step) {
-    const innermost = step.frames.length - 1;
-    this.frames.replaceChildren(...step.frames.map((frame, level) => {
-      const item = element("li", level === innermost ? "frame current" : "frame");
-      item.append(element("div", "frame-name", `${frame.function}, line ${frame.line}`));
-      const variables = element("ul", "variables");
-      for (const variable of frame.variables) variables.append(variableItem(variable));
-      item.append(variables);
-      return item;
-    }));
+    const folded = step.frames.find((frame) => frame.folded);
+    const opened = folded && this.unfolded ? this.callsAt(this.at) : null;
+    if (opened) Object.assign(this.stepping.functions, opened.functions);
+    const frames = opened ? opened.step.frames : step.frames;
+    const innermost = frames.length - 1;
+    // Each call keeps its number, the outermost 1, past the folded ones too.
+    let number = 1;
+    this.frames.replaceChildren(...frames.map((frame, level) => {
+      if (frame.folded) {
+        number = frame.first + frame.folded;
+        return this.foldedItem(frame, "Show them", true);
+      }
+      const item = this.frameItem(frame, level === innermost);
+      item.value = number++;
+      return opened && level === folded.first - 1 ? [this.foldedItem(folded, "Fold them", false), item] : item;
+    }).flat());
+  }
+
+  // The calls folded between the outermost and the innermost, and the button
+  // that opens them (or, once open, folds them again).
+  foldedItem({ first, folded }, label, unfold) {
+    const item = element("li", "frame folded");
+    item.append(element("span", "frame-name", `calls ${first} to ${first + folded - 1} ${unfold ? "folded" : "shown"} (${folded} calls) `));
+    const toggle = button("frames-fold", label, unfold ? `Show calls ${first} to ${first + folded - 1}` : "Fold the calls again");
+    toggle.addEventListener("click", () => {
+      this.unfolded = unfold;
+      this.showFrames(this.stepping.steps[this.at]);
+      // The keyboard stays with the stepper, on the button that undoes this.
+      this.frames.querySelector(".frames-fold")?.focus({ preventScroll: true });
+    });
+    if (unfold && !this.callsAt(this.at)) toggle.hidden = true;  // the session no longer keeps them
+    item.append(toggle);
+    return item;
+  }
+
+  frameItem(frame, current) {
+    const item = element("li", current ? "frame current" : "frame");
+    item.append(element("div", "frame-name", `${frame.function}, line ${frame.line}`));
+    const variables = element("ul", "variables");
+    for (const variable of frame.variables) variables.append(variableItem(variable));
+    item.append(variables);
+    return item;
   }
 
   start() {

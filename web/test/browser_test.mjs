@@ -448,7 +448,8 @@ function looks(page) {
     body: parseFloat(getComputedStyle(document.body).fontSize),
     sideways: document.scrollingElement.scrollWidth - window.innerWidth,
     frames: [...document.querySelectorAll(framed)].map((frame) => ({
-      scrolls: frame.scrollWidth > frame.clientWidth, focusable: frame.tabIndex === 0,
+      scrolls: frame.scrollWidth > frame.clientWidth || frame.scrollHeight > frame.clientHeight,
+      focusable: frame.tabIndex === 0,
     })),
   }), drawnFrames);
 }
@@ -707,6 +708,33 @@ test("a step line opens a stepper: the keys and the slider move it, its line and
   const stepperRenders = (await page.evaluate(() => window.renderRequests)).filter((dot) => !transcriptDots.includes(dot));
   assert.deepEqual(stepperRenders, shownDots);
   assert.equal(await hash(page), `#search-tree/class/${steppedTree.join(";")}`);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// A call ten deep: its outermost call and its five innermost are shown,
+// each with its number, and the calls between fold into one item, which
+// opens for the steps after it too and folds again.
+test("a deep recursion's stepper folds the calls between the outermost and the innermost", async () => {
+  const keys = ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j"];
+  const page = await open(`#search-tree/class/${keys.map((key) => `insert ${key}`).join(";")};step search j`);
+  const calls = () => page.$$eval(".stepper-frames > li", (items) => items.map((item) =>
+    (item.classList.contains("folded") ? item.textContent : `${item.value}. ${item.querySelector(".frame-name").textContent}`)));
+  const innermost = (depth) => Array.from({ length: 5 }, (_, i) => `${depth - 4 + i}. SearchTree::Search, line ${i < 4 ? 62 : 56}`);
+  await page.keyboard.press("End");
+  assert.deepEqual(await calls(), ["1. SearchTree::Search, line 62", "calls 2 to 5 folded (4 calls) Show them",
+    ...innermost(10).slice(0, 4), "10. SearchTree::Search, line 57"]);
+  await page.click(".frames-fold");
+  const opened = await calls();
+  assert.equal(opened.length, 11);
+  assert.equal(opened[1], "calls 2 to 5 shown (4 calls) Fold them");
+  assert.deepEqual(opened.slice(2, 6), [2, 3, 4, 5].map((call) => `${call}. SearchTree::Search, line 62`));
+  assert.ok(await page.$eval(".stepper", (stepper) => stepper.contains(document.activeElement)));
+  await page.keyboard.press("ArrowLeft");
+  assert.equal((await calls()).length, 11, "open for the step before too");
+  await page.click(".frames-fold");
+  assert.deepEqual(await calls(), ["1. SearchTree::Search, line 62", "calls 2 to 5 folded (4 calls) Show them",
+    ...innermost(10)]);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

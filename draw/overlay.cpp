@@ -56,8 +56,9 @@ bool SamePlain(std::string_view a, std::string_view b) {
 
 // The frames' variables are named for the picture: the innermost's as they
 // are, each outer frame's with its number from the outermost.
-std::string Named(const std::string& name, std::size_t frame, std::size_t frames) {
-  return frame + 1 == frames ? name : name + "#" + std::to_string(frame + 1);
+std::string Named(std::string_view name, std::size_t frame, std::size_t frames) {
+  std::string named(name);
+  return frame + 1 == frames ? named : named + "#" + std::to_string(frame + 1);
 }
 
 }  // namespace
@@ -66,11 +67,12 @@ bool Overlay::IsFreed(std::uintptr_t address) const {
   return std::find(Freed.begin(), Freed.end(), address) != Freed.end();
 }
 
-std::vector<std::uintptr_t> Overlay::Starts(const std::string& type) const {
+std::vector<std::uintptr_t> Overlay::Starts(std::string_view type) const {
   std::vector<std::uintptr_t> starts;
   for (const Pointer& pointer : Pointers) {
-    if (!pointer.Null && !IsFreed(pointer.Address) && SamePlain(pointer.Type, type) &&
-        std::find(Alive.begin(), Alive.end(), pointer.Address) != Alive.end()) {
+    // Most steps hold no node alive apart from the structure's: asked first.
+    if (!pointer.Null && std::find(Alive.begin(), Alive.end(), pointer.Address) != Alive.end() &&
+        !IsFreed(pointer.Address) && SamePlain(pointer.Type, type)) {
       starts.push_back(pointer.Address);
     }
   }
@@ -88,7 +90,7 @@ Overlay OverlayOf(const stepping::Step& step) {
               {Named(variable.Name, frame, frames), variable.Refers, *referent});
         }
       } else if (variable.IsPointer) {
-        overlay.Pointers.push_back({Named(variable.Name, frame, frames), variable.Type,
+        overlay.Pointers.push_back({Named(variable.Name, frame, frames), std::string(variable.Type),
                                     variable.Pointer, variable.Pointer == 0});
       }
     }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "draw/picture.h"
@@ -59,7 +60,7 @@ struct Overlay {
   // The pointers of type `type` (const and spaces aside) that hold an
   // address in Alive and not in Freed: where a drawing may start a walk, as
   // from its own links, to draw the nodes the call holds apart.
-  std::vector<std::uintptr_t> Starts(const std::string& type) const;
+  std::vector<std::uintptr_t> Starts(std::string_view type) const;
 
   friend bool operator==(const Overlay&, const Overlay&) = default;
 };
@@ -67,7 +68,7 @@ struct Overlay {
 // The nodes the overlay's pointers of type `type` hold (Starts), for a
 // drawing to walk from as from its own links.
 template <typename NodeType>
-std::vector<const NodeType*> HeldNodes(const Overlay& overlay, const std::string& type) {
+std::vector<const NodeType*> HeldNodes(const Overlay& overlay, std::string_view type) {
   std::vector<const NodeType*> nodes;
   for (const std::uintptr_t address : overlay.Starts(type)) {
     // A pointer of this type held the address, and the node lives.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -19,12 +20,6 @@
 #include "quiz/exercise.h"
 #include "testing/process.h"
 #include "testing/temporary_directory.h"
-
-#if __has_include(<valgrind/valgrind.h>)
-#include <valgrind/valgrind.h>
-#else
-#define RUNNING_ON_VALGRIND 0
-#endif
 
 namespace ds {
 namespace {
@@ -366,67 +361,73 @@ pid_t ChildOfPane(const Terminal& terminal) {
   return child;
 }
 
-// The screen, joined and from its oldest line, once it has stopped changing.
-std::string SettledScreen(const Terminal& terminal) {
-  std::string before;
-  std::string now = terminal.Screen({"-J", "-S", "-"});
-  while (now != before) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    before = now;
-    now = terminal.Screen({"-J", "-S", "-"});
+// Whether a thread of process `pid` waits in write(2): its terminal's
+// buffer is full. (dstour plays on a thread of its own, with a deep stack.)
+bool WaitsToWrite(pid_t pid) {
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code gone;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, gone)) {
+    std::ifstream syscall(task.path() / "syscall");
+    long number = -1;
+    if (syscall >> number && number == 1) {  // SYS_write on x86-64
+      return true;
+    }
   }
-  return now;
+  return false;
 }
 
 // Ctrl-C while `c` walks through a long call's steps stops the walk before
 // the next step; what the call left is shown, and the session goes on from
 // the prompt. Ctrl-C at the prompt drops the line typed.
 //
-// The walk is quicker than a test's look at the screen, so dstour is held
-// (SIGSTOP) once a step is on the screen, Ctrl-C is pressed, and dstour is
-// let go: the key reaches it mid-walk whatever the machine's load. Where
-// the walk had ended before dstour was held, the test starts again.
+// The walk is quicker than any look at the screen, so the test makes sure
+// the key comes mid-walk: tmux is held (SIGSTOP) before dstour reads the
+// Enter that starts the walk, so that the walk's lines fill the terminal's
+// buffer and dstour waits to write the rest; SIGINT, as Ctrl-C sends it,
+// reaches it then, and tmux is let go.
 TEST(PlayTerminalTest, CtrlCStopsAWalkThroughStepsAndTheSessionGoesOn) {
   if (!HaveTmux()) {
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
   }
-  // dstour runs outside valgrind (it follows no child), at full speed; this
-  // test, slowed down under it, reads the screen too late to hold dstour
-  // before the walk's last step.
-  if (RUNNING_ON_VALGRIND != 0) {
-    GTEST_SKIP() << "under valgrind the walk ends before the test can hold dstour";
+  if (access("/proc/self/syscall", R_OK) != 0) {
+    GTEST_SKIP() << "no /proc/PID/syscall to tell that dstour waits to write";
   }
   std::optional<Terminal> terminal;
-  bool heldMidWalk = false;
-  for (int attempt = 0; attempt < 5 && !heldMidWalk; ++attempt) {
-    terminal.emplace();
-    // The shell stays as the pane's process, so that tmux, which wakes a
-    // stopped child of its own, leaves dstour held.
-    Start(*terminal, "bash -c " + ShellQuoted(Dstour("play linked-list") + "; true"), 100);
-    terminal->WaitFor("linked-list>");
-    const pid_t dstour = ChildOfPane(*terminal);
-    ASSERT_GT(dstour, 0);
-    std::vector<std::string> keys{"send-keys", "-t", "play"};
-    for (int key = 1; key <= 100; ++key) {
-      keys.insert(keys.end(), {"insert " + std::to_string(key), "Enter"});
-    }
-    terminal->Tmux(keys);
-    terminal->WaitFor("// live heap: 100 blocks, 2400 bytes\nlinked-list>");
-    // 1 was inserted first: Delete walks past every other node to it.
-    terminal->Type("step delete 1");
-    terminal->Press("Enter");
-    terminal->WaitFor("step: Enter or n next, b back, c to the end, q stop>");
-    terminal->Type("c");
-    terminal->Press("Enter");
-    terminal->WaitFor("// step 5 of 206", {"-S", "-"});
-    ASSERT_EQ(kill(dstour, SIGSTOP), 0);
-    heldMidWalk = !Written(SettledScreen(*terminal)).ends_with("linked-list>\n");
-    if (heldMidWalk) {
-      terminal->Press("C-c");  // SIGINT waits while dstour is held
-    }
-    ASSERT_EQ(kill(dstour, SIGCONT), 0);
+  terminal.emplace();
+  // The shell stays as the pane's process, so that tmux, which wakes a
+  // stopped child of its own, leaves dstour held.
+  Start(*terminal, "bash -c " + ShellQuoted(Dstour("play linked-list") + "; true"), 100);
+  terminal->WaitFor("linked-list>");
+  const pid_t dstour = ChildOfPane(*terminal);
+  ASSERT_GT(dstour, 0);
+  std::string server = terminal->Tmux({"display-message", "-p", "#{pid}"}).Out;
+  const pid_t tmux = std::stoi(server.substr(0, server.find('\n')));
+  ASSERT_GT(tmux, 0);
+  std::vector<std::string> keys{"send-keys", "-t", "play"};
+  for (int key = 1; key <= 100; ++key) {
+    keys.insert(keys.end(), {"insert " + std::to_string(key), "Enter"});
   }
-  ASSERT_TRUE(heldMidWalk) << "every walk ended before dstour could be held";
+  terminal->Tmux(keys);
+  terminal->WaitFor("// live heap: 100 blocks, 2400 bytes\nlinked-list>");
+  // 1 was inserted first: Delete walks past every other node to it.
+  terminal->Type("step delete 1");
+  terminal->Press("Enter");
+  terminal->WaitFor("step: Enter or n next, b back, c to the end, q stop>");
+  terminal->Type("c");
+  ASSERT_EQ(kill(dstour, SIGSTOP), 0);
+  terminal->Press("Enter");
+  ASSERT_EQ(kill(tmux, SIGSTOP), 0);
+  ASSERT_EQ(kill(dstour, SIGCONT), 0);
+  bool waits = false;
+  for (int attempt = 0; attempt < 5000 && !waits; ++attempt) {
+    waits = WaitsToWrite(dstour);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (waits) {
+    EXPECT_EQ(kill(dstour, SIGINT), 0);
+  }
+  ASSERT_EQ(kill(tmux, SIGCONT), 0);
+  ASSERT_TRUE(waits) << "the walk never filled the terminal's buffer";
   const std::string left =
       "* changed: node 1 freed; 2.Next now null\n"
       "// live heap: 99 blocks, 2376 bytes\n"
@@ -438,7 +439,8 @@ TEST(PlayTerminalTest, CtrlCStopsAWalkThroughStepsAndTheSessionGoesOn) {
   const std::size_t note = screen.rfind(notShown);
   ASSERT_NE(note, std::string::npos) << screen;
   const long firstNotShown = std::stol(screen.substr(note + notShown.size()));
-  EXPECT_GT(firstNotShown, 5);
+  EXPECT_GT(firstNotShown, 1);  // the walk had begun
+  EXPECT_LT(firstNotShown, 206);
   EXPECT_NE(screen.find(notShown + std::to_string(firstNotShown) +
                             " to 206 of 206 are not shown; the call ran whole\n"
                             "        ┌─────┐    ┌────┐",

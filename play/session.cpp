@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -67,24 +66,26 @@ class StepNamer {
     if (step.Changed) {
       walked_.clear();
     }
-    std::vector<std::uintptr_t> fresh;
-    std::vector<std::uintptr_t> unreached;
-    std::unordered_set<std::uintptr_t> seen;
+    ++steps_;
+    fresh_.clear();
+    unreached_.clear();
+    step.Names.reserve(shown.size());
     for (const std::uintptr_t address : shown) {
-      if (!seen.insert(address).second) {
-        continue;
+      const auto [walked, isNew] = walked_.try_emplace(address);
+      if (walked->second.Seen == steps_) {
+        continue;  // shown twice
       }
-      const auto walked = walked_.find(address);
-      if (walked == walked_.end()) {
-        fresh.push_back(address);
-      } else if (walked->second) {
-        step.Names.push_back({address, *walked->second});
+      walked->second.Seen = steps_;
+      if (isNew) {
+        fresh_.push_back(address);
+      } else if (walked->second.Name) {
+        step.Names.push_back({address, *walked->second.Name});
       } else {
-        unreached.push_back(address);
+        unreached_.push_back(address);
       }
     }
-    NameFresh(step, fresh, unreached);
-    NameAsBefore(step, unreached);
+    NameFresh(step);
+    NameAsBefore(step);
     before_ = step.Names;
     shownBefore_ = std::move(shown);
   }
@@ -92,30 +93,31 @@ class StepNamer {
  private:
   // Looks up `fresh` by the structure's walk, on a step of its own so that
   // the walk's own checks see only what it is asked for.
-  void NameFresh(stepping::Step& step, const std::vector<std::uintptr_t>& fresh,
-                 std::vector<std::uintptr_t>& unreached) {
-    if (fresh.empty()) {
+  void NameFresh(stepping::Step& step) {
+    if (fresh_.empty()) {
       return;
     }
-    stepping::Step looked;
-    looked.Changed = step.Changed;
-    looked.Freed = step.Freed;
-    looked.Made = step.Made;
-    playground_.Name(looked, fresh);
-    for (stepping::Name& name : looked.Names) {
-      if (walked_.try_emplace(name.Address, name.Text).second) {
+    looked_.Changed = step.Changed;
+    looked_.Freed = step.Freed;
+    looked_.Made = step.Made;
+    looked_.Names.clear();
+    playground_.Name(looked_, fresh_);
+    for (stepping::Name& name : looked_.Names) {
+      std::optional<std::string>& given = walked_[name.Address].Name;
+      if (!given) {  // the walk's first name for an address is the one it has
+        given = name.Text;
         step.Names.push_back(std::move(name));
       }
     }
-    for (const std::uintptr_t address : fresh) {
-      if (walked_.try_emplace(address, std::nullopt).second) {
-        unreached.push_back(address);
+    for (const std::uintptr_t address : fresh_) {
+      if (!walked_[address].Name) {
+        unreached_.push_back(address);
       }
     }
   }
 
-  void NameAsBefore(stepping::Step& step, const std::vector<std::uintptr_t>& unreached) const {
-    for (const std::uintptr_t address : unreached) {
+  void NameAsBefore(stepping::Step& step) const {
+    for (const std::uintptr_t address : unreached_) {
       if (step.IsFreed(address)) {
         continue;
       }
@@ -128,12 +130,25 @@ class StepNamer {
     }
   }
 
+  // What the walk gave an address, or nothing where it did not reach it;
+  // and the last step that showed it.
+  struct Walked {
+    std::optional<std::string> Name;
+    std::size_t Seen = 0;
+  };
+
   const Playground& playground_;
   std::vector<stepping::Name> before_;  // the step before's names
   std::vector<std::uintptr_t> shownBefore_;
-  // Since the structure last changed: what its walk gave each address it
-  // was asked for, or nothing where it did not reach it.
-  std::unordered_map<std::uintptr_t, std::optional<std::string>> walked_;
+  std::size_t steps_ = 0;  // the steps named so far
+  // Of the step being named: the addresses no step has looked up since the
+  // last change, those the walk does not reach, and the step the walk is
+  // asked on (kept from step to step for their room).
+  std::vector<std::uintptr_t> fresh_;
+  std::vector<std::uintptr_t> unreached_;
+  stepping::Step looked_;
+  // Every address the walk was asked for since the structure last changed.
+  std::unordered_map<std::uintptr_t, Walked> walked_;
 };
 
 std::string Lower(std::string_view text) {

@@ -38,12 +38,13 @@ std::string VariableText(const stepping::Step& step, const stepping::Variable& v
     value = variable.Value;
   }
   if (!variable.IsReference) {
-    return variable.Name + " = " + value;
+    return std::string(variable.Name) + " = " + value;
   }
   // A reference is what it refers to: `link` = Root, or "e".Left.
   const std::string* name = step.NameOf(variable.Refers);
   const std::string referent = name != nullptr ? *name : AddressText(variable.Refers);
-  return variable.Name + " = " + referent + (value.empty() ? "" : ", which holds " + value);
+  return std::string(variable.Name) + " = " + referent +
+         (value.empty() ? "" : ", which holds " + value);
 }
 
 std::string VariablesText(const stepping::Step& step, const stepping::FrameState& frame) {

@@ -313,7 +313,7 @@ std::string AnswerForName(std::string_view name) {
 Truth LocalValue(const stepping::Step& step, const stepping::Variable& variable) {
   if (!variable.IsPointer) {
     if (variable.Value.empty()) {
-      return {"", variable.Name + " is a whole object, not a value or a pointer"};
+      return {"", std::string(variable.Name) + " is a whole object, not a value or a pointer"};
     }
     return {variable.Value, "", Asks::kLocal};
   }
@@ -326,7 +326,7 @@ Truth LocalValue(const stepping::Step& step, const stepping::Variable& variable)
   if (const std::string* name = step.NameOf(variable.Pointer)) {
     return {AnswerForName(*name), "", Asks::kLocal};
   }
-  return {"", variable.Name +
+  return {"", std::string(variable.Name) +
                   " points to a node the structure does not reach at that moment, and no "
                   "earlier line showed it (a node just made): ask after a line that links it in"};
 }
@@ -360,7 +360,7 @@ bool ForIncrementChanges(std::string_view file, int line, const std::string& var
 std::string VariableNames(const stepping::FrameState& frame) {
   std::vector<std::string> names;
   for (const auto& variable : frame.Variables) {
-    names.push_back(variable.Name);
+    names.emplace_back(variable.Name);
   }
   return names.empty() ? "none" : Joined(names, ", ");
 }

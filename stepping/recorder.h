@@ -41,10 +41,12 @@ inline std::uintptr_t AddressOf(const void* pointer) {
 // stopping.
 inline constexpr std::size_t kStepLimit = 2000;
 
+// A variable's name and type are the stepped copy's own literals, which
+// outlive every step.
 struct Variable {
-  std::string Name;
-  std::string Type;   // as the source spells it: "Node*", "TreeNode*&"
-  std::string Value;  // a number, character, truth value or string as C++ writes it
+  std::string_view Name;
+  std::string_view Type;  // as the source spells it: "Node*", "TreeNode*&"
+  std::string Value;      // a number, character, truth value or string as C++ writes it
   bool IsPointer = false;
   std::uintptr_t Pointer = 0;  // the address a pointer holds
   bool IsReference = false;

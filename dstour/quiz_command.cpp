@@ -300,7 +300,10 @@ int RunQuiz(int argc, char** argv) {
       "  # a comment                   the teacher's text\n"
       "A hand-in's checksum shows a change made by accident, not a forgery: anyone can\n"
       "compute it. Answers are quoted in what --answers and --check print, and the\n"
-      "score stands on a line of its own, which no answer can reach.");
+      "score stands on a line of its own, which no answer can reach.\n"
+      "Ctrl-C at the answer prompt ends the answers as the end of input does. While the\n"
+      "exercise runs it stops before the next line, never inside a call: the score and\n"
+      "the hand-in of what was answered, then FILE:LINE: stopped by Ctrl-C, status 130.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

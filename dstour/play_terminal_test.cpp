@@ -612,9 +612,9 @@ TEST(PlayTerminalTest, CtrlCStopsALongExerciseBeforeItsNextLine) {
   }
   const testing::TemporaryDirectory directory;
   const std::filesystem::path exercise = directory.Path() / "long.quiz";
-  std::string lines = "# Ten thousand pushes and pops\nplay linked-stack\npush a\n? Top\n";
-  for (int pair = 0; pair < 10000; ++pair) {
-    lines += "push a\npop\n";  // lines 5 to 20004
+  std::string lines = "# Twenty thousand pushes and pops\nplay linked-stack\npush a\n? Top\n";
+  for (int pair = 0; pair < 20000; ++pair) {
+    lines += "push a\npop\n";  // lines 5 to 40004
   }
   const std::string text = WriteExercise(exercise, lines + "? contents\n");
   const Terminal terminal;
@@ -635,12 +635,12 @@ TEST(PlayTerminalTest, CtrlCStopsALongExerciseBeforeItsNextLine) {
   ASSERT_NE(at, std::string::npos) << screen;
   const long stoppedAt = std::stol(screen.substr(at + named.size()));
   EXPECT_GE(stoppedAt, 5);
-  EXPECT_LE(stoppedAt, 20005);
+  EXPECT_LE(stoppedAt, 40005);
   const std::string answered =
       "dstour quiz hand-in\nexercise: long\nexercise checksum: " + quiz::Checksum(text) +
       "\nanswer 1: a\nanswer 2: \nscore: 1/2\n";
   EXPECT_EQ(screen, QuizBanner("long") +
-                        "# Ten thousand pushes and pops\n"
+                        "# Twenty thousand pushes and pops\n"
                         "LinkedStack stack;\n"
                         "Top ──▶ null\n"
                         "// live heap: 0 blocks, 0 bytes\n"

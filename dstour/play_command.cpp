@@ -1,12 +1,10 @@
 #include "dstour/play_command.h"
 
 #include <editline/readline.h>
-#include <pthread.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +20,7 @@
 
 #include "common/live_heap.h"
 #include "draw/text_canvas.h"
-#include "dstour/deep_stack.h"
+#include "dstour/interrupt.h"
 #include "dstour/terminal_fold.h"
 #include "pages/page_layout.h"
 #include "pages/play_page.h"
@@ -36,53 +34,6 @@ namespace {
 
 constexpr int kScriptError = 1;
 constexpr int kUsageError = 2;
-constexpr int kStopped = 128 + SIGINT;  // as a shell reports a program that Ctrl-C ended
-
-// Ctrl-C asks a long script or a long walk through a call's steps to stop.
-// The handler only notes the request; the session looks at it between
-// lines and between steps, never inside a structure's call, so that what
-// it stops leaves the structure whole.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a signal handler writes it
-volatile std::sig_atomic_t interrupted = 0;
-
-extern "C" void NoteInterrupt(int /*signal*/) { interrupted = 1; }
-
-bool Interrupted() { return interrupted != 0; }
-
-// Whether Ctrl-C was pressed since the request was last taken; takes it.
-bool TakeInterrupt() {
-  const bool asked = Interrupted();
-  interrupted = 0;
-  return asked;
-}
-
-// Catches Ctrl-C while it lives, and gives SIGINT its old handler back at
-// the end.
-class InterruptCatcher {
- public:
-  InterruptCatcher() {
-    struct sigaction catcher {};
-    catcher.sa_handler = NoteInterrupt;
-    sigemptyset(&catcher.sa_mask);
-    catcher.sa_flags = SA_RESTART;  // reading and writing go on after a Ctrl-C
-    sigaction(SIGINT, &catcher, &before_);
-  }
-  ~InterruptCatcher() { sigaction(SIGINT, &before_, nullptr); }
-  InterruptCatcher(const InterruptCatcher&) = delete;
-  InterruptCatcher& operator=(const InterruptCatcher&) = delete;
-
- private:
-  struct sigaction before_ {};
-};
-
-// The set holding SIGINT alone, for a thread to block or unblock it.
-sigset_t InterruptOnly() {
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, SIGINT);
-  return only;
-}
-
 struct Settings {
   play::Options Options;
   std::string Script;  // a file to read, or empty
@@ -292,9 +243,8 @@ int PlayScript(std::istream& input, const std::string& name, const Front& front)
       Interrupted);
   if (error && error->Stopped) {
     std::cout << std::flush;
-    std::cerr << name << ':' << error->Line
-              << ": stopped by Ctrl-C: this line and those after it did not run" << std::endl;
-    return kStopped;
+    std::cerr << name << ':' << error->Line << ": " << kStoppedBeforeLine << std::endl;
+    return kStoppedByCtrlC;
   }
   if (error && error->Unreadable) {
     std::cerr << "dstour play: cannot read " << name << ": " << error->Message << std::endl;
@@ -453,18 +403,10 @@ int RunPlay(int argc, char** argv) {
     return kUsageError;
   }
   // The tree's operations recurse once per level: the session runs on a
-  // stack deep enough for the tallest tree it lets an insert make. Ctrl-C
-  // goes to that thread alone, so that it is the one whose reading at the
-  // prompt the key interrupts.
+  // stack deep enough for the tallest tree it lets an insert make.
   const InterruptCatcher catcher;
-  const sigset_t interrupt = InterruptOnly();
-  sigset_t before;
-  pthread_sigmask(SIG_BLOCK, &interrupt, &before);
-  const int status = RunOnDeepStack(play::kSessionStackBytes, [&] {
-    pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
-    return Play(settings);
-  });
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  const int status =
+      RunOnDeepStackTakingCtrlC(play::kSessionStackBytes, [&] { return Play(settings); });
   if (status < 0) {
     std::cerr << "dstour play: cannot start a thread with a stack deep enough for the tree\n";
     return kScriptError;

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "quiz/answers.h"
@@ -281,15 +282,20 @@ TEST(PlayTerminalTest, StepsADeleteOneLineAtATime) {
   terminal.WaitFor("0 blocks, 0 bytes");
 }
 
-// The screen without the ^C that the terminal echoes where the key was
-// pressed, and without what follows the last line written: blanks, and
+// The screen without what follows the last line written: blanks, and
 // tmux's own line when the program has ended.
+std::string WrittenLines(std::string screen) {
+  screen = screen.substr(0, screen.find("\nPane is dead"));
+  return screen.substr(0, screen.find_last_not_of(" \n") + 1) + '\n';
+}
+
+// The same without the ^C that the terminal echoes where the key was
+// pressed.
 std::string Written(std::string screen) {
   for (std::size_t at = screen.find("^C"); at != std::string::npos; at = screen.find("^C")) {
     screen.erase(at, 2);
   }
-  screen = screen.substr(0, screen.find("\nPane is dead"));
-  return screen.substr(0, screen.find_last_not_of(" \n") + 1) + '\n';
+  return WrittenLines(std::move(screen));
 }
 
 // Ctrl-C during a long script stops it before its next line: the line
@@ -510,6 +516,154 @@ TEST(PlayTerminalTest, QuizSaysRightOrWrongAndShowsThePictureAfterAWrongAnswer) 
   terminal.Press("C-d");
   EXPECT_NE(terminal.WaitFor("score: 1/9").find("score: 1/9"), std::string::npos)
       << terminal.Screen();
+}
+
+// Writes an exercise to `path` and gives its text.
+std::string WriteExercise(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+  return text;
+}
+
+// The line the quiz greets the learner with, joined as capture-pane -J joins it.
+std::string QuizBanner(const std::string& name) {
+  return "dstour quiz " + name +
+         ": predict, then see. Answer each question on its line; end of input leaves the rest "
+         "unanswered.\n";
+}
+
+// Ctrl-C at the answer prompt ends the answers as the end of input does:
+// the rest unanswered and shown with the true answers, the score and the
+// hand-in, exit status 0. The key is echoed on its own line.
+TEST(PlayTerminalTest, CtrlCAtTheAnswerPromptEndsTheAnswersAsTheEndOfInputDoes) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const testing::TemporaryDirectory directory;
+  const std::filesystem::path exercise = directory.Path() / "stack.quiz";
+  const std::string text = WriteExercise(
+      exercise, "# Where does the top stand?\nplay linked-stack\npush a\n? Top\npush b\n? pop\n");
+  const quiz::Loaded loaded = quiz::Load(exercise.string(), text, {});
+  ASSERT_FALSE(loaded.Broken);
+  const std::string quiz = Dstour("quiz " + ShellQuoted(exercise.string()));
+  const Terminal terminal;
+  Start(terminal, "bash -c " + ShellQuoted(quiz + "; echo exit status $?"), 100);
+  terminal.WaitFor("answer>");
+  terminal.Type("a");
+  terminal.Press("Enter");
+  terminal.WaitFor("? What does it give back?\nanswer>");
+  terminal.Press("C-c");
+  const std::string asked =
+      "# Where does the top stand?\n"
+      "LinkedStack stack;\n"
+      "Top ──▶ null\n"
+      "// live heap: 0 blocks, 0 bytes\n"
+      "stack.Push('a');\n"
+      "┌─────┐\n"
+      "│ 'a' │──▶ null\n"
+      "└─────┘\n"
+      "   ▲\n"
+      "  Top\n"
+      "* changed: new node 'a'; Top now 'a'\n"
+      "// live heap: 1 block, 16 bytes\n"
+      "? Where does Top stand? (a value, a key, a slot, null or dangling)\n"
+      "answer> a\n"
+      "right\n"
+      "stack.Push('b');\n"
+      "┌─────┐   ┌─────┐\n"
+      "│ 'b' │──▶│ 'a' │──▶ null\n"
+      "└─────┘   └─────┘\n"
+      "   ▲\n"
+      "  Top\n"
+      "* changed: new node 'b'; Top now 'b'\n"
+      "// live heap: 2 blocks, 32 bytes\n"
+      "stack.Pop();\n"
+      "? What does it give back?\n";
+  const std::string unanswered =
+      "wrong: the answer is 'b'\n"
+      "  -> 'b'\n"
+      "┌─────┐\n"
+      "│ 'a' │──▶ null\n"
+      "└─────┘\n"
+      "   ▲\n"
+      "  Top\n"
+      "* changed: node 'b' freed; Top now 'a'\n"
+      "// live heap: 1 block, 16 bytes\n"
+      "score: 1/2\n"
+      "\n"
+      "The hand-in, to copy for your teacher:\n" +
+      quiz::HandIn(loaded.Parsed, quiz::Grade(loaded.Parsed, {"a"}));
+  EXPECT_EQ(WrittenLines(terminal.WaitFor("exit status", {"-J", "-S", "-"})),
+            QuizBanner("stack") + asked + "answer> ^C\n" + unanswered + "exit status 0\n");
+  // The same answers ended by the end of input.
+  const std::filesystem::path answers = directory.Path() / "answers.txt";
+  std::ofstream(answers) << "a\n";
+  EXPECT_EQ(RunProcess({"/bin/sh", "-c", quiz + " --draw < " + ShellQuoted(answers.string())},
+                       testing::SanitizerEnvironment())
+                .Out,
+            asked + unanswered);
+}
+
+// Ctrl-C while a long exercise runs between two questions stops it before
+// its next line, never inside a call: the answer given is kept, the
+// questions not reached are unanswered, and after the score and the
+// hand-in the line is named, exit status 130.
+TEST(PlayTerminalTest, CtrlCStopsALongExerciseBeforeItsNextLine) {
+  if (!HaveTmux()) {
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  }
+  const testing::TemporaryDirectory directory;
+  const std::filesystem::path exercise = directory.Path() / "long.quiz";
+  std::string lines = "# Twenty thousand pushes and pops\nplay linked-stack\npush a\n? Top\n";
+  for (int pair = 0; pair < 20000; ++pair) {
+    lines += "push a\npop\n";  // lines 5 to 40004
+  }
+  const std::string text = WriteExercise(exercise, lines + "? contents\n");
+  const Terminal terminal;
+  Start(terminal,
+        "bash -c " +
+            ShellQuoted(Dstour("quiz " + ShellQuoted(exercise.string())) + "; echo exit status $?"),
+        100);
+  terminal.WaitFor("answer>");
+  terminal.Type("a");
+  terminal.Press("Enter");
+  // The walk to the next question takes seconds, and shows nothing till it
+  // is there.
+  terminal.WaitFor("answer> a\nright\n");
+  terminal.Press("C-c");
+  const std::string screen = Written(terminal.WaitFor("exit status", {"-J", "-S", "-"}));
+  const std::string named = exercise.string() + ':';
+  const std::size_t at = screen.rfind(named);
+  ASSERT_NE(at, std::string::npos) << screen;
+  const long stoppedAt = std::stol(screen.substr(at + named.size()));
+  EXPECT_GE(stoppedAt, 5);
+  EXPECT_LE(stoppedAt, 40005);
+  const std::string answered =
+      "dstour quiz hand-in\nexercise: long\nexercise checksum: " + quiz::Checksum(text) +
+      "\nanswer 1: a\nanswer 2: \nscore: 1/2\n";
+  EXPECT_EQ(screen, QuizBanner("long") +
+                        "# Twenty thousand pushes and pops\n"
+                        "LinkedStack stack;\n"
+                        "Top ──▶ null\n"
+                        "// live heap: 0 blocks, 0 bytes\n"
+                        "stack.Push('a');\n"
+                        "┌─────┐\n"
+                        "│ 'a' │──▶ null\n"
+                        "└─────┘\n"
+                        "   ▲\n"
+                        "  Top\n"
+                        "* changed: new node 'a'; Top now 'a'\n"
+                        "// live heap: 1 block, 16 bytes\n"
+                        "? Where does Top stand? (a value, a key, a slot, null or dangling)\n"
+                        "answer> a\n"
+                        "right\n"
+                        "score: 1/2\n"
+                        "\n"
+                        "The hand-in, to copy for your teacher:\n" +
+                        answered + "checksum: " + quiz::Checksum(answered) + "\n" + named +
+                        std::to_string(stoppedAt) +
+                        ": stopped by Ctrl-C: this line and those after it did not run, and "
+                        "their questions count as unanswered\n"
+                        "exit status 130\n");
 }
 
 // A key that holds the sequence which clears the screen, printed by the

@@ -13,10 +13,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/live_heap.h"
-#include "dstour/deep_stack.h"
+#include "dstour/interrupt.h"
 #include "dstour/terminal_fold.h"
 #include "play/session.h"
 #include "quiz/answers.h"
@@ -67,6 +68,15 @@ int Broken(const std::string& file, const quiz::Problem& problem) {
   return kBroken;
 }
 
+// Ctrl-C stopped the exercise before line `line` ran: said after what
+// was written, and the exit status.
+int Stopped(const std::string& file, long line, std::string_view after = "") {
+  std::cout << std::flush;
+  std::cerr << text::Visible(file) << ':' << line << ": " << kStoppedBeforeLine << after
+            << std::endl;
+  return kStoppedByCtrlC;
+}
+
 int Unreadable(const std::string& file) {
   std::cerr << "dstour quiz: cannot read " << text::Visible(file) << '\n';
   return kBroken;
@@ -79,11 +89,19 @@ void Show(const std::vector<play::Line>& lines, draw::Charset charset) {
 }
 
 // An answer typed at the terminal, or the next line of standard input; none
-// at the end of input.
+// at the end of input. At the terminal Ctrl-C ends the answers as the end of
+// input does, also when it was pressed while the question was being shown.
 std::optional<std::string> ReadAnswer(bool interactive) {
   if (interactive) {
+    if (TakeInterrupt()) {
+      std::cout << "answer> ^C" << std::endl;
+      return std::nullopt;
+    }
     char* typed = readline("answer> ");
     if (typed == nullptr) {
+      if (TakeInterrupt()) {
+        std::cout << "^C\n";
+      }
       return std::nullopt;
     }
     std::string line(typed);
@@ -110,8 +128,10 @@ bool HasDrawing(const std::vector<play::Line>& lines) {
 }
 
 // The exercise put to the learner; the score and the hand-in at the end.
+// Ctrl-C while the exercise's lines run stops it before its next line: the
+// score and the hand-in of what was answered, then that line named.
 int Ask(const quiz::Exercise& exercise, const Settings& settings) {
-  quiz::Walk walk(exercise, settings.Front);
+  quiz::Walk walk(exercise, settings.Front, Interrupted);
   if (settings.Interactive) {
     std::cout << "dstour quiz " << exercise.Name
               << ": predict, then see. Answer each question on its line; end of input "
@@ -119,7 +139,8 @@ int Ask(const quiz::Exercise& exercise, const Settings& settings) {
   }
   Show(walk.Start(), settings.Front.Charset);
   bool answering = true;
-  for (quiz::Shown shown = walk.Next(); shown.Asking; shown = walk.Next()) {
+  quiz::Shown shown = walk.Next();
+  for (; shown.Asking; shown = walk.Next()) {
     Show(shown.Lines, settings.Front.Charset);
     std::cout << "? " << shown.Prompt << std::endl;
     // An answer is taken as the learner sees it: a control typed is its
@@ -155,12 +176,22 @@ int Ask(const quiz::Exercise& exercise, const Settings& settings) {
   std::cout << "score: " << quiz::ScoreText(graded)
             << "\n\nThe hand-in, to copy for your teacher:\n"
             << quiz::HandIn(exercise, graded);
+  if (shown.Stopped) {
+    return Stopped(settings.Exercise, *shown.Stopped, ", and their questions count as unanswered");
+  }
   return 0;
 }
 
+// Each file's score; Ctrl-C stops the grading before the next file.
 int GradeFiles(const quiz::Exercise& exercise, const std::vector<std::string>& files) {
   int status = 0;
   for (const auto& file : files) {
+    if (Interrupted()) {
+      std::cout << std::flush;
+      std::cerr << text::Visible(file)
+                << ": stopped by Ctrl-C: this file and those after it were not graded" << std::endl;
+      return kStoppedByCtrlC;
+    }
     const std::optional<std::string> text = ReadFile(file);
     if (!text) {
       status = Unreadable(file);
@@ -202,12 +233,20 @@ int Check(const quiz::Exercise& exercise, const std::string& file) {
   return 0;
 }
 
+// Ctrl-C is caught where it is looked at: while the exercise is loaded (its
+// whole run, which finds the key), graded or put to the learner. Reading a
+// hand-in, from the terminal perhaps, is ended by Ctrl-C as any program is.
 int Serve(const Settings& settings) {
   const std::optional<std::string> text = ReadFile(settings.Exercise);
   if (!text) {
     return Unreadable(settings.Exercise);
   }
-  const quiz::Loaded loaded = quiz::Load(settings.Exercise, *text, settings.Front);
+  std::optional<InterruptCatcher> catcher;
+  catcher.emplace();
+  const quiz::Loaded loaded = quiz::Load(settings.Exercise, *text, settings.Front, Interrupted);
+  if (loaded.Stopped) {
+    return Stopped(settings.Exercise, *loaded.Stopped);
+  }
   if (loaded.Broken) {
     return Broken(settings.Exercise, *loaded.Broken);
   }
@@ -217,6 +256,7 @@ int Serve(const Settings& settings) {
     return 0;
   }
   if (!settings.HandIn.empty()) {
+    catcher.reset();
     return Check(exercise, settings.HandIn);
   }
   if (!settings.Answers.empty()) {
@@ -260,7 +300,10 @@ int RunQuiz(int argc, char** argv) {
       "  # a comment                   the teacher's text\n"
       "A hand-in's checksum shows a change made by accident, not a forgery: anyone can\n"
       "compute it. Answers are quoted in what --answers and --check print, and the\n"
-      "score stands on a line of its own, which no answer can reach.");
+      "score stands on a line of its own, which no answer can reach.\n"
+      "Ctrl-C at the answer prompt ends the answers as the end of input does. While the\n"
+      "exercise runs it stops before the next line, never inside a call: the score and\n"
+      "the hand-in of what was answered, then FILE:LINE: stopped by Ctrl-C, status 130.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -274,7 +317,7 @@ int RunQuiz(int argc, char** argv) {
   settings.Front.Draw = draw || isatty(STDOUT_FILENO) != 0;
   settings.Front.Charset = ascii ? draw::Charset::kAscii : draw::Charset::kUnicode;
   settings.Front.Heap = &LiveHeap;
-  const int status = RunOnDeepStack(play::kSessionStackBytes, [&] {
+  const int status = RunOnDeepStackTakingCtrlC(play::kSessionStackBytes, [&] {
     try {
       return Serve(settings);
     } catch (const std::exception& failure) {

@@ -14,7 +14,10 @@ namespace ds::dstour {
 // the answer key in that format; --check verifies a hand-in. `argv[0]` is
 // "quiz". Gives the exit status: 0 for a graded run, 1 for a broken
 // exercise, answer file or hand-in (after FILE:LINE: message on standard
-// error), 2 for wrong arguments.
+// error), 2 for wrong arguments, 130 when Ctrl-C stopped the exercise's run
+// (after FILE:LINE: stopped by Ctrl-C ...) or the grading. Ctrl-C stops it
+// at the next line, never inside a structure's call; at the answer prompt
+// it ends the answers as the end of input does.
 int RunQuiz(int argc, char** argv);
 
 }  // namespace ds::dstour

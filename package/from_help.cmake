@@ -119,7 +119,8 @@ on standard error and exit status 1.
 ${quiz_section}.SH EXIT STATUS
 0 on success; 1 when the output or a file could not be written, or a
 script had a bad line; 2 for a wrong name or option, with one line on
-standard error naming the valid choices.
+standard error naming the valid choices; 130 when Ctrl\\-C stopped a script
+or an exercise.
 .SH FILES
 .TP
 .I ${DATADIR}/dsdemo/site/index.html

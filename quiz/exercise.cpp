@@ -519,7 +519,8 @@ Truth AnswerOf(const Question& question, const play::Session& session, const pla
   return {};
 }
 
-Loaded Load(std::string_view name, std::string_view text, const play::Options& base) {
+Loaded Load(std::string_view name, std::string_view text, const play::Options& base,
+            const play::StopAsked& stop) {
   Loaded loaded;
   Exercise& exercise = loaded.Parsed;
   exercise.Name = NameOf(name);
@@ -582,6 +583,10 @@ Loaded Load(std::string_view name, std::string_view text, const play::Options& b
   for (Entry& entry : exercise.Entries) {
     if (entry.Comment) {
       continue;
+    }
+    if (stop && stop()) {
+      loaded.Stopped = entry.Line;
+      return loaded;
     }
     const std::string& line = entry.Asked ? entry.Asked->Call : entry.Text;
     play::Step step;

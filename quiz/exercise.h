@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "play/script.h"
 #include "play/session.h"
 
 // An exercise: a playground script with questions in it. The learner
@@ -85,11 +86,15 @@ struct Problem {
 struct Loaded {
   Exercise Parsed;
   std::optional<Problem> Broken;
+  std::optional<long> Stopped;  // the line before which `stop` ended the run
 };
 
 // Parses `text` and runs it once on a session of `base`'s heap and tree
-// height; gives the exercise with its key, or the first problem.
-Loaded Load(std::string_view name, std::string_view text, const play::Options& base);
+// height; gives the exercise with its key, or the first problem. Before each
+// line that runs it asks `stop` (when given); when it says yes, the run ends
+// there and the exercise is of no use: its key is not known.
+Loaded Load(std::string_view name, std::string_view text, const play::Options& base,
+            const play::StopAsked& stop = {});
 
 // The exercise's name for a file path: "exercises/queue-wrap.quiz" gives
 // "queue-wrap".

@@ -93,6 +93,41 @@ TEST(QuizTest, CatchesAWrongAnswerToEachQuestionOfEveryExercise) {
   }
 }
 
+// A stop asked between lines, as Ctrl-C asks it at the terminal, ends the
+// run before the line it was asked at: the lines before it ran whole, none
+// after it ran, and the questions not reached are unanswered.
+TEST(QuizTest, AStopEndsTheRunBeforeTheLineItWasAskedAt) {
+  const std::string text =
+      "play linked-stack\npush a\n# then b\n? Top\npush b\n? pop\npush c\n? contents\n";
+  // A stop that says yes the `asks`-th time it is asked. It is asked before
+  // each line that runs (comments do not): lines 2, 4, 5, 6, 7 and 8.
+  const auto stopAt = [](int asks) {
+    return [asks, asked = 0]() mutable { return ++asked == asks; };
+  };
+  for (const auto& [asks, line] : {std::pair{1, 2L}, {3, 5L}, {6, 8L}}) {
+    const Loaded loaded = Load("stack.quiz", text, {}, stopAt(asks));
+    EXPECT_EQ(loaded.Stopped, line) << asks;
+    EXPECT_FALSE(loaded.Broken);
+  }
+
+  const Exercise exercise = LoadOrFail("stack.quiz", text);
+  Walk walk(exercise, {}, stopAt(4));
+  walk.Start();
+  ASSERT_TRUE(walk.Next().Asking);
+  walk.Answer("a");
+  const Shown stopped = walk.Next();
+  EXPECT_FALSE(stopped.Asking);
+  EXPECT_EQ(stopped.Stopped, 6);
+  // push b ran; the stack is torn down before pop.
+  EXPECT_EQ(TextOf(stopped.Lines),
+            "stack.Push('b');\n"
+            "}  // the end of stack's scope: ~LinkedStack() frees every node\n");
+  EXPECT_TRUE(walk.Session().Ended());
+  const Graded graded = walk.Result();
+  EXPECT_EQ(graded.Given, (std::vector<std::string>{"a", "", ""}));
+  EXPECT_EQ(ScoreText(graded), "1/3");
+}
+
 // The record form's list 9, 5, 1, whose Delete (containers/linked/
 // linked_list.cpp) starts `Node* found = list->Head;` on line 49.
 constexpr std::string_view kList = "play linked-list --form record\ninsert 1\ninsert 5\ninsert 9\n";

@@ -28,8 +28,8 @@ play::Options ExerciseOptions(const Exercise& exercise, const play::Options& fro
   return options;
 }
 
-Walk::Walk(const Exercise& exercise, const play::Options& options)
-    : exercise_(exercise), session_(ExerciseOptions(exercise, options)) {}
+Walk::Walk(const Exercise& exercise, const play::Options& options, play::StopAsked stop)
+    : exercise_(exercise), session_(ExerciseOptions(exercise, options)), stop_(std::move(stop)) {}
 
 std::vector<play::Line> Walk::Start() {
   std::vector<play::Line> lines;
@@ -54,6 +54,10 @@ Shown Walk::Next() {
     const Entry& entry = exercise_.Entries[next_];
     if (entry.Comment) {
       shown.Lines.push_back(CommentLine(entry.Text));
+    } else if (stop_ && stop_()) {
+      shown.Stopped = entry.Line;
+      next_ = exercise_.Entries.size();
+      break;
     } else if (!entry.Asked) {
       add(session_.Run(entry.Text).Lines);
     } else {

@@ -2,10 +2,12 @@
 #define DS_QUIZ_WALK_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "play/script.h"
 #include "play/session.h"
 #include "play/transcript.h"
 #include "quiz/answers.h"
@@ -30,7 +32,8 @@ struct Shown {
   std::vector<play::Line> Lines;
   bool Asking = false;
   std::string Prompt;
-  long Line = 0;  // the question's line in the exercise
+  long Line = 0;                // the question's line in the exercise
+  std::optional<long> Stopped;  // at the end: the line before which a stop ended the walk
 };
 
 struct Verdict {
@@ -44,8 +47,11 @@ struct Verdict {
 class Walk {
  public:
   // `options` gives what the front end shows (drawings, heap); the
-  // exercise gives the structure.
-  Walk(const Exercise& exercise, const play::Options& options);
+  // exercise gives the structure. Before each line of the exercise that runs,
+  // the walk asks `stop` (when given), as play::RunScript does; when it says
+  // yes, that Next ends the walk there as at its end, the session finished,
+  // and the questions not reached are unanswered.
+  Walk(const Exercise& exercise, const play::Options& options, play::StopAsked stop = {});
 
   // The teacher's introduction, as comment lines, and the declaration.
   std::vector<play::Line> Start();
@@ -61,6 +67,7 @@ class Walk {
  private:
   const Exercise& exercise_;
   play::Session session_;
+  play::StopAsked stop_;
   std::size_t next_ = 0;  // the entry to run next
   std::vector<std::string> answers_;
   const Entry* asking_ = nullptr;

@@ -22,8 +22,10 @@
 //   program under valgrind (once a run; nothing when valgrind is missing):
 //   `instructions`, `plain_instructions`, and `beyond_plain` the
 //   difference. Stepping costs what its lines change while it stays about
-//   19 M, of which 8.4 M draw the four pictures of the steps that change
+//   18 M, of which 8.4 M draw the four pictures of the steps that change
 //   the list.
+// - step_search_deep/play::Session, page: a recursion n calls deep,
+//   stepped as the page steps it (SessionStepSearchDeep).
 
 #include <unistd.h>
 
@@ -216,7 +218,36 @@ void SessionStepDelete(benchmark::State& state) {
   }
 }
 
+// `step search` of the deepest key of a tree of n ascending keys, a chain:
+// a recursion n calls deep, whose steps (as many as a call keeps) show up to
+// n/2 pointers each, as the page runs it, with the lines of its first and
+// its last step made, the calls between folded as the page shows them. A
+// step costs what it shows anew, not what every call under way shows.
+void SessionStepSearchDeep(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  play::Options options;
+  options.Structure = "search-tree";
+  options.WriteSteps = false;
+  play::Session session(options);
+  session.Start();
+  const auto key = [](int i) { return "k" + std::to_string(100000 + i); };
+  for (int i = 0; i < n; ++i) {
+    session.Run("insert " + key(i));
+  }
+  const HeapFigures start = Heap();
+  std::size_t steps = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(session.Run("step search " + key(n - 1)).Lines.size());
+    steps = session.StepCount();
+    benchmark::DoNotOptimize(session.StepLinesOf(0, play::Calls::kFolded).size());
+    benchmark::DoNotOptimize(session.StepLinesOf(steps - 1, play::Calls::kFolded).size());
+  }
+  CountOperations(state, 1, start);
+  state.counters["steps"] = static_cast<double>(steps);
+}
+
 [[maybe_unused]] const bool registered = [] {
+  Register("step_search_deep", "play::Session, page", SessionStepSearchDeep, {100, 999});
   Register("step_delete", "std::list<int>", StdListDelete, {1000});
   Register("step_delete", "LinkedList", ListDelete<false>, {1000});
   Register("step_delete", "stepping::Recording", ListDelete<true>, {1000});

@@ -52,7 +52,8 @@ Sizes SizesOf(const Options& options) {
 // that a step costs what it shows anew, not the structure walked again (a
 // recursion 999 calls deep shows 999 pointers at every step). A step after
 // a change is named whole. What the walk does not reach keeps the name the
-// step before gave it, unless the call freed it (stepping::NameAsBefore).
+// step before gave it, unless the call freed it (stepping::NameAsBefore,
+// asked only when the walk left some address unnamed).
 class StepNamer {
  public:
   explicit StepNamer(const Playground& playground) : playground_(playground) {}
@@ -85,7 +86,9 @@ class StepNamer {
       }
     }
     NameFresh(step);
-    NameAsBefore(step);
+    if (!unreached_.empty()) {
+      stepping::NameAsBefore(step, before_);
+    }
     before_ = step.Names;
     shownBefore_ = std::move(shown);
   }
@@ -112,20 +115,6 @@ class StepNamer {
     for (const std::uintptr_t address : fresh_) {
       if (!walked_[address].Name) {
         unreached_.push_back(address);
-      }
-    }
-  }
-
-  void NameAsBefore(stepping::Step& step) const {
-    for (const std::uintptr_t address : unreached_) {
-      if (step.IsFreed(address)) {
-        continue;
-      }
-      for (const stepping::Name& name : before_) {
-        if (name.Address == address) {
-          step.Names.push_back(name);
-          break;
-        }
       }
     }
   }

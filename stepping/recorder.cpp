@@ -1,6 +1,8 @@
 #include "stepping/recorder.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "text/literal.h"
@@ -144,16 +146,24 @@ const std::string* Step::NameOf(std::uintptr_t address) const {
   return nullptr;
 }
 
+// Linear in the names and the addresses: a recursion deep enough shows
+// hundreds of each at every step.
 void NameAsBefore(Step& step, const std::vector<Name>& before) {
+  std::unordered_set<std::uintptr_t> named;
+  for (const Name& name : step.Names) {
+    named.insert(name.Address);
+  }
+  std::unordered_map<std::uintptr_t, const Name*> earlier;
+  for (const Name& name : before) {
+    earlier.try_emplace(name.Address, &name);
+  }
   for (const std::uintptr_t address : step.AddressesShown()) {
-    if (step.NameOf(address) != nullptr || step.IsFreed(address)) {
+    if (named.contains(address) || step.IsFreed(address)) {
       continue;
     }
-    for (const Name& name : before) {
-      if (name.Address == address) {
-        step.Names.push_back(name);
-        break;
-      }
+    if (const auto found = earlier.find(address); found != earlier.end()) {
+      step.Names.push_back(*found->second);
+      named.insert(address);
     }
   }
 }

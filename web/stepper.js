@@ -202,12 +202,15 @@ class Stepper {
     item.append(element("span", "frame-name", `calls ${first} to ${first + folded - 1} ${unfold ? "folded" : "shown"} (${folded} calls) `));
     const toggle = button("frames-fold", label, unfold ? `Show calls ${first} to ${first + folded - 1}` : "Fold the calls again");
     toggle.addEventListener("click", () => {
+      if (unfold && !this.callsAt(this.at)) {
+        toggle.hidden = true;  // the session no longer keeps them
+        return;
+      }
       this.unfolded = unfold;
       this.showFrames(this.stepping.steps[this.at]);
       // The keyboard stays with the stepper, on the button that undoes this.
       this.frames.querySelector(".frames-fold")?.focus({ preventScroll: true });
     });
-    if (unfold && !this.callsAt(this.at)) toggle.hidden = true;  // the session no longer keeps them
     item.append(toggle);
     return item;
   }

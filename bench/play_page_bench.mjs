@@ -14,8 +14,11 @@
 // command line, steps a call 40 levels deep whose every frame holds that key:
 // each is shown cut, as the pictures cut it. The key is typed rather than
 // carried in the link: a 1 MB address alone costs Chromium seconds to
-// navigate to, whatever the page does with it. Its figures count from the
-// Enter that runs it; the stepper's picture is drawn when it is scrolled to.
+// navigate to, whatever the page does with it. It is pasted into the field
+// and drawn there before the Enter, and its figures, the longest task
+// included, count from the Enter that runs it (the field's own layout of the
+// pasted line is printed under the table); the stepper's picture is drawn
+// when it is scrolled to.
 // An exercise carried in its address (quiz.html), of 999 inserts and 9
 // questions inside calls, is measured to its first question shown (its
 // "last step"). A measurement, not a test: it prints a table and fails only
@@ -117,15 +120,26 @@ async function measure(browser, origin,
   await page.goto(`${origin}/${path}${hash}`);
   let shown = await page.waitForFunction(ready, { polling: "raf", timeout: 600000 });
   let startMs = 0;
+  let pastedMs = NaN;
   if (typed !== null) {
-    startMs = await page.evaluate((line) => {
+    // The line is pasted and drawn in the field first, as a learner's paste
+    // is, and the trace starts again at the Enter: laying out 1 MB of text in
+    // an input is the browser's own work, timed here apart.
+    pastedMs = await page.evaluate(async (line) => {
+      const started = performance.now();
+      document.getElementById("command").value = line;
+      await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)));
+      return performance.now() - started;
+    }, typed);
+    await page.tracing.stop();
+    await page.tracing.start({ categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
+    startMs = await page.evaluate(() => {
       const steps = document.getElementById("steps");
       steps.dataset.before = steps.dataset.total;
-      document.getElementById("command").value = line;
       performance.mark("typed");
       document.getElementById("command-line").requestSubmit();
       return performance.getEntriesByName("typed")[0].startTime;
-    }, typed);
+    });
     shown = await page.waitForFunction(() => {
       const steps = document.getElementById("steps");
       return steps.dataset.total !== steps.dataset.before && !steps.hasAttribute("aria-busy") && performance.now();
@@ -147,12 +161,14 @@ async function measure(browser, origin,
     elements: document.getElementsByTagName("*").length,
     pictures: document.querySelectorAll(".picture svg").length,
     observedLongest: Math.max(0, ...window.longTasks
-      .filter((task) => task.startTime >= (performance.getEntriesByName(from)[0]?.startTime ?? 0))
+      // The task that typed the line began before its mark: a task counts
+      // when it ends after the mark.
+      .filter((task) => task.startTime + task.duration >= (performance.getEntriesByName(from)[0]?.startTime ?? 0))
       .map((task) => task.duration)),
   }), typed === null ? "playground-loaded" : "typed");
   await page.close();
   if (errors.length > 0) throw new Error(`the page failed: ${errors.join("; ")}`);
-  return { lastStepMs, pictureMs, longestMs: longestTask(new TextDecoder().decode(trace)), ...figures };
+  return { lastStepMs, pictureMs, pastedMs, longestMs: longestTask(new TextDecoder().decode(trace)), ...figures };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -171,6 +187,7 @@ try {
     + "| longest task after loading, or after a typed line (ms, longtask entries) | elements in the page | pictures in the page |");
   console.log("|---|--:|--:|--:|--:|--:|--:|--:|--:|");
   const wanted = new RegExp(process.env.DS_BENCH_LINKS ?? "");
+  const pastes = [];
   for (const { name, commands, ...opened } of links.filter((one) => wanted.test(one.name))) {
     const results = [];
     for (let run = 0; run < runs; ++run) results.push(await measure(browser, origin, opened));
@@ -179,7 +196,9 @@ try {
     console.log(`| ${name} | ${commands} | ${of("loadedMs").toFixed(0)} | ${of("lastStepMs").toFixed(0)} | ${of("pictureMs").toFixed(0)} `
       + `| ${of("longestMs").toFixed(0)} | ${of("observedLongest").toFixed(0)} | ${of("elements")} `
       + `| ${of("pictures")} |`);
+    if (opened.typed) pastes.push(`${name}: the line drawn in its field before the Enter, ${of("pastedMs").toFixed(0)} ms`);
   }
+  for (const paste of pastes) console.log(`\n${paste}`);
 } finally {
   await browser.close();
   server.close();

@@ -1,7 +1,8 @@
 // Every picture of dsbench's picture_layout sets laid out and rendered to SVG
 // by the Graphviz the playground page uses (@viz-js/viz, WebAssembly), one at
 // a time, as the page's render worker does: for each set, the number of
-// pictures, the median and the slowest, in ms, and the slowest's file. A
+// pictures, the median and the slowest, in ms (each picture's own median of
+// five layouts), and the slowest's file. A
 // measurement, not a test. The goal: every picture within a frame (16 ms).
 //
 //   mkdir -p DIR && DS_PICTURES_DIR=DIR build/bench/bench/dsbench \
@@ -21,6 +22,11 @@ if (!directory) {
   process.exit(2);
 }
 const viz = await instance();
+// Each picture is laid out this many times and its median kept: the first
+// layout of a large picture runs paths of Graphviz that no picture before
+// took, in the engine's first, unoptimised code, which the page's worker
+// goes through once in a session.
+const kRunsOfEach = 5;
 const sets = new Map();
 for (const file of readdirSync(directory).filter((name) => name.endsWith(".dot")).sort()) {
   const set = file.replace(/-\d+\.dot$/, "");
@@ -33,9 +39,13 @@ console.log("set        pictures  median ms  slowest ms  slowest picture");
 for (const [set, files] of sets) {
   const times = files.map((file) => {
     const dot = readFileSync(join(directory, file), "utf8");
-    const begun = performance.now();
-    viz.renderString(dot, { format: "svg" });
-    return { file, ms: performance.now() - begun };
+    const runs = [];
+    for (let run = 0; run < kRunsOfEach; ++run) {
+      const begun = performance.now();
+      viz.renderString(dot, { format: "svg" });
+      runs.push(performance.now() - begun);
+    }
+    return { file, ms: runs.sort((a, b) => a - b)[kRunsOfEach >> 1] };
   });
   const sorted = times.map((time) => time.ms).sort((a, b) => a - b);
   const slowest = times.reduce((a, b) => (b.ms > a.ms ? b : a));

@@ -228,8 +228,4 @@ Picture Draw(const Graph& graph) {
 
 Picture DrawUnder(const Graph& graph, const Overlay& /*overlay*/) { return Draw(graph); }
 
-Picture Draw(const Graph& graph, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(graph, overlay), overlay);
-}
-
 }  // namespace ds::draw

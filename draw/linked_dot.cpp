@@ -489,32 +489,4 @@ Picture DrawUnder(const LinkedStack& stack, const Overlay& overlay) {
   return DrawStack(stack.Top, &overlay);
 }
 
-Picture Draw(const LinkedListRec& list, const Overlay& overlay, bool currentFreed) {
-  return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
-}
-
-Picture Draw(const LinkedList& list, const Overlay& overlay, bool currentFreed) {
-  return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
-}
-
-Picture Draw(const SentinelList& list, const Overlay& overlay, bool currentFreed) {
-  return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
-}
-
-Picture Draw(const LinkedQueueRec& queue, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(queue, overlay), overlay);
-}
-
-Picture Draw(const LinkedQueue& queue, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(queue, overlay), overlay);
-}
-
-Picture Draw(const LinkedStackRec& stack, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(stack, overlay), overlay);
-}
-
-Picture Draw(const LinkedStack& stack, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(stack, overlay), overlay);
-}
-
 }  // namespace ds::draw

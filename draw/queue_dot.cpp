@@ -199,14 +199,6 @@ Picture Draw(const ArrayQueue& queue) {
 
 Picture DrawUnder(const StaticQueue& queue, const Overlay& /*overlay*/) { return Draw(queue); }
 
-Picture Draw(const StaticQueue& queue, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(queue, overlay), overlay);
-}
-
 Picture DrawUnder(const ArrayQueue& queue, const Overlay& /*overlay*/) { return Draw(queue); }
-
-Picture Draw(const ArrayQueue& queue, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(queue, overlay), overlay);
-}
 
 }  // namespace ds::draw

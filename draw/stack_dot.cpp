@@ -122,14 +122,6 @@ Picture Draw(const ArrayStack& stack) { return DrawStack(stack.Data, stack.Size,
 
 Picture DrawUnder(const StaticStack& stack, const Overlay& /*overlay*/) { return Draw(stack); }
 
-Picture Draw(const StaticStack& stack, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(stack, overlay), overlay);
-}
-
 Picture DrawUnder(const ArrayStack& stack, const Overlay& /*overlay*/) { return Draw(stack); }
-
-Picture Draw(const ArrayStack& stack, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(stack, overlay), overlay);
-}
 
 }  // namespace ds::draw

@@ -305,8 +305,4 @@ Picture DrawUnder(const SearchTree& tree, const Overlay& overlay) {
   return DrawTree(tree, &overlay);
 }
 
-Picture Draw(const SearchTree& tree, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(tree, overlay), overlay);
-}
-
 }  // namespace ds::draw

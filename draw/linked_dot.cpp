@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/dot_writer.h"
+#include "draw/limits.h"
 #include "draw/reach.h"
 #include "draw/walks.h"
 #include "text/literal.h"
@@ -16,17 +17,16 @@
 namespace ds::draw {
 namespace {
 
-// A longer chain is drawn by its first nodes from Head (Nil, Top) up to this
-// many: where every operation starts its walk. The rest is one "… N more"
-// box, which links and pointers to the nodes left out end on.
-constexpr std::size_t kMostNodesDrawn = 200;
+// A longer chain is drawn by its first kMostListNodesDrawn nodes from Head
+// (Nil, Top). The rest is one "… N more" box, which links and pointers to the
+// nodes left out end on.
 
 // The nodes drawn of those reached: the first ones along the links.
 template <typename NodeType>
 class Drawn {
  public:
   explicit Drawn(const Reached<NodeType>& nodes)
-      : nodes_(nodes), count_(std::min(nodes.Nodes().size(), kMostNodesDrawn)) {}
+      : nodes_(nodes), count_(std::min(nodes.Nodes().size(), kMostListNodesDrawn)) {}
 
   bool Holds(const NodeType* node) const {
     return nodes_.Holds(node) && nodes_.Number(node) <= count_;

@@ -25,6 +25,14 @@ std::span<const StructureInfo> Structures() {
   return kStructures;
 }
 
+std::string StructureNames() {
+  std::string names;
+  for (const auto& info : Structures()) {
+    names.append(names.empty() ? "" : ", ").append(info.Name);
+  }
+  return names;
+}
+
 const StructureInfo* FindStructure(std::string_view name) {
   for (const auto& info : Structures()) {
     if (info.Name == name) {

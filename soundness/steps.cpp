@@ -1,7 +1,8 @@
 #include "soundness/steps.h"
 
-#include <iomanip>
 #include <iterator>
+
+#include "text/literal.h"
 
 namespace ds::soundness {
 namespace {
@@ -43,14 +44,8 @@ std::ostream& operator<<(std::ostream& out, const QueueStep& step) {
 
 std::ostream& operator<<(std::ostream& out, const StackStep& step) {
   out << kStackOps[Index(step.op)];
-  if (step.op != StackOp::kPush) {
-    return out << "()";
-  }
-  // Two hex digits written one by one, so that no fill or base is left set
-  // on the caller's stream.
-  constexpr char kHexDigits[] = "0123456789abcdef";
-  const auto code = static_cast<unsigned char>(step.value);
-  return out << "('\\x" << kHexDigits[code / 16] << kHexDigits[code % 16] << "')";
+  return step.op == StackOp::kPush ? out << '(' << text::CharLiteral(step.value) << ')'
+                                   : out << "()";
 }
 
 std::ostream& operator<<(std::ostream& out, const TreeStep& step) {
@@ -59,7 +54,7 @@ std::ostream& operator<<(std::ostream& out, const TreeStep& step) {
     case TreeOp::kInsert:
     case TreeOp::kDelete:
     case TreeOp::kSearch:
-      return out << '(' << std::quoted(step.key) << ')';
+      return out << '(' << text::StringLiteral(step.key) << ')';
     case TreeOp::kRestartWalk:
       return out << '(' << step.count << ')';
     default:

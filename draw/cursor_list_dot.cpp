@@ -151,8 +151,4 @@ Picture Draw(const CursorList& list) {
 
 Picture DrawUnder(const CursorList& list, const Overlay& /*overlay*/) { return Draw(list); }
 
-Picture Draw(const CursorList& list, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(list, overlay), overlay);
-}
-
 }  // namespace ds::draw

@@ -15,10 +15,9 @@ namespace ds::draw {
 // the slot it names.
 Picture Draw(const CursorList& list);
 
-// At a step of a stepped call (draw/overlay.h): the same picture with the
-// overlay's words and arrows (an array has no node a pointer could hold, so
-// only the step's references to its fields show); DrawUnder without them.
-Picture Draw(const CursorList& list, const Overlay& overlay);
+// At a step of a stepped call (draw/overlay.h): the same picture, to which
+// WithOverlay adds the overlay's words and arrows (an array has no node a
+// pointer could hold, so only the step's references to its fields show).
 Picture DrawUnder(const CursorList& list, const Overlay& overlay);
 
 }  // namespace ds::draw

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/dot_writer.h"
+#include "draw/limits.h"
 
 namespace ds::draw {
 namespace {
@@ -15,12 +16,10 @@ std::string Vertex(int v) { return "n" + std::to_string(v); }
 
 bool IsEdge(const Graph& graph, int a, int b) { return graph.Matrix[a][b] == 1; }
 
-// A graph of more vertices than this is too large to draw usefully, its
-// matrix above all (a million cells for a thousand vertices). It is drawn by
-// the vertices that have an edge, the first of them up to this many, with
-// their edges and their rows and columns of the matrix: the edges are what a
-// session changes, so what was just added or taken away shows.
-constexpr int kMostVerticesDrawn = 30;
+// A graph of more than kMostVerticesDrawn vertices is drawn by the vertices
+// that have an edge, the first of them up to as many, with their edges and
+// their rows and columns of the matrix: the edges are what a session
+// changes, so what was just added or taken away shows.
 
 bool HasEdge(const Graph& graph, int v) {
   for (int other = 1; other <= graph.VertexCount; ++other) {
@@ -227,9 +226,5 @@ Picture Draw(const Graph& graph) {
 }
 
 Picture DrawUnder(const Graph& graph, const Overlay& /*overlay*/) { return Draw(graph); }
-
-Picture Draw(const Graph& graph, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(graph, overlay), overlay);
-}
 
 }  // namespace ds::draw

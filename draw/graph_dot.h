@@ -13,10 +13,9 @@ namespace ds::draw {
 // diagonal's marks, which Print never reads either.
 Picture Draw(const Graph& graph);
 
-// At a step of a stepped call (draw/overlay.h): the same picture with the
-// overlay's words and arrows (an array has no node a pointer could hold, so
-// only the step's references to its fields show); DrawUnder without them.
-Picture Draw(const Graph& graph, const Overlay& overlay);
+// At a step of a stepped call (draw/overlay.h): the same picture, to which
+// WithOverlay adds the overlay's words and arrows (an array has no node a
+// pointer could hold, so only the step's references to its fields show).
 Picture DrawUnder(const Graph& graph, const Overlay& overlay);
 
 }  // namespace ds::draw

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/dot_writer.h"
+#include "draw/limits.h"
 #include "draw/reach.h"
 #include "draw/walks.h"
 #include "text/literal.h"
@@ -16,17 +17,16 @@
 namespace ds::draw {
 namespace {
 
-// A longer chain is drawn by its first nodes from Head (Nil, Top) up to this
-// many: where every operation starts its walk. The rest is one "… N more"
-// box, which links and pointers to the nodes left out end on.
-constexpr std::size_t kMostNodesDrawn = 200;
+// A longer chain is drawn by its first kMostListNodesDrawn nodes from Head
+// (Nil, Top). The rest is one "… N more" box, which links and pointers to the
+// nodes left out end on.
 
 // The nodes drawn of those reached: the first ones along the links.
 template <typename NodeType>
 class Drawn {
  public:
   explicit Drawn(const Reached<NodeType>& nodes)
-      : nodes_(nodes), count_(std::min(nodes.Nodes().size(), kMostNodesDrawn)) {}
+      : nodes_(nodes), count_(std::min(nodes.Nodes().size(), kMostListNodesDrawn)) {}
 
   bool Holds(const NodeType* node) const {
     return nodes_.Holds(node) && nodes_.Number(node) <= count_;
@@ -487,34 +487,6 @@ Picture DrawUnder(const LinkedStackRec& stack, const Overlay& overlay) {
 
 Picture DrawUnder(const LinkedStack& stack, const Overlay& overlay) {
   return DrawStack(stack.Top, &overlay);
-}
-
-Picture Draw(const LinkedListRec& list, const Overlay& overlay, bool currentFreed) {
-  return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
-}
-
-Picture Draw(const LinkedList& list, const Overlay& overlay, bool currentFreed) {
-  return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
-}
-
-Picture Draw(const SentinelList& list, const Overlay& overlay, bool currentFreed) {
-  return WithOverlay(DrawUnder(list, overlay, currentFreed), overlay);
-}
-
-Picture Draw(const LinkedQueueRec& queue, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(queue, overlay), overlay);
-}
-
-Picture Draw(const LinkedQueue& queue, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(queue, overlay), overlay);
-}
-
-Picture Draw(const LinkedStackRec& stack, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(stack, overlay), overlay);
-}
-
-Picture Draw(const LinkedStack& stack, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(stack, overlay), overlay);
 }
 
 }  // namespace ds::draw

@@ -39,21 +39,13 @@ Picture Draw(const LinkedQueue& queue);
 Picture Draw(const LinkedStackRec& stack);
 Picture Draw(const LinkedStack& stack);
 
-// At a step of a stepped call (draw/overlay.h): Draw draws the structure as
-// the step finds it, with the nodes the call's pointers hold though no link
-// reaches them, and the overlay's words and arrows; a link or pointer to a
-// node the call has freed ends on a "freed" ghost and is never followed.
-// DrawUnder draws the same without the overlay's own words and arrows: what
-// a run of step pictures shares between steps where the structure did not
-// change (Draw is WithOverlay of it).
+// At a step of a stepped call (draw/overlay.h): the structure as the step
+// finds it, with the nodes the call's pointers hold though no link reaches
+// them; a link or pointer to a node the call has freed ends on a "freed"
+// ghost and is never followed. The overlay's own words and arrows are left
+// to WithOverlay, so that a run of step pictures shares this drawing
+// between steps where the structure did not change.
 // For the lists, `currentFreed` is as above.
-Picture Draw(const LinkedListRec& list, const Overlay& overlay, bool currentFreed = false);
-Picture Draw(const LinkedList& list, const Overlay& overlay, bool currentFreed = false);
-Picture Draw(const SentinelList& list, const Overlay& overlay, bool currentFreed = false);
-Picture Draw(const LinkedQueueRec& queue, const Overlay& overlay);
-Picture Draw(const LinkedQueue& queue, const Overlay& overlay);
-Picture Draw(const LinkedStackRec& stack, const Overlay& overlay);
-Picture Draw(const LinkedStack& stack, const Overlay& overlay);
 Picture DrawUnder(const LinkedListRec& list, const Overlay& overlay, bool currentFreed = false);
 Picture DrawUnder(const LinkedList& list, const Overlay& overlay, bool currentFreed = false);
 Picture DrawUnder(const SentinelList& list, const Overlay& overlay, bool currentFreed = false);

@@ -22,7 +22,8 @@
 // function's copy takes, say) is left to the step's words.
 //
 //   const draw::Overlay overlay = draw::OverlayOf(step);
-//   const draw::Picture picture = draw::Draw(list, overlay);
+//   const draw::Picture picture =
+//       draw::WithOverlay(draw::DrawUnder(list, overlay), overlay);
 
 namespace ds::draw {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/dot_writer.h"
+#include "draw/limits.h"
 
 namespace ds::draw {
 namespace {
@@ -32,12 +33,11 @@ std::vector<int> Occupied(const Ring& ring) {
   return slots;
 }
 
-// A ring of more slots than this (a class's capacity goes up to 100000) is
-// drawn by the slots a learner follows: the first and the last (where it
-// wraps), a few either side of Head and of Tail, and the values from Head up
-// to kMostSlotsDrawn in all; each run of slots left out is one cell that
-// counts them.
-constexpr int kMostSlotsDrawn = 200;
+// A ring of more slots than kMostSlotsDrawn (a class's capacity goes up to
+// 100000) is drawn by the slots a learner follows: the first and the last
+// (where it wraps), a few either side of Head and of Tail, and the values
+// from Head up to kMostSlotsDrawn in all; each run of slots left out is one
+// cell that counts them.
 constexpr int kAroundIndex = 2;
 
 std::vector<bool> SlotsDrawn(const Ring& ring, const std::vector<int>& occupied) {
@@ -199,14 +199,6 @@ Picture Draw(const ArrayQueue& queue) {
 
 Picture DrawUnder(const StaticQueue& queue, const Overlay& /*overlay*/) { return Draw(queue); }
 
-Picture Draw(const StaticQueue& queue, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(queue, overlay), overlay);
-}
-
 Picture DrawUnder(const ArrayQueue& queue, const Overlay& /*overlay*/) { return Draw(queue); }
-
-Picture Draw(const ArrayQueue& queue, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(queue, overlay), overlay);
-}
 
 }  // namespace ds::draw

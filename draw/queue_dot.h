@@ -16,11 +16,9 @@ namespace ds::draw {
 Picture Draw(const StaticQueue& queue);
 Picture Draw(const ArrayQueue& queue);
 
-// At a step of a stepped call (draw/overlay.h): the same picture with the
-// overlay's words and arrows (an array has no node a pointer could hold, so
-// only the step's references to its fields show); DrawUnder without them.
-Picture Draw(const StaticQueue& queue, const Overlay& overlay);
-Picture Draw(const ArrayQueue& queue, const Overlay& overlay);
+// At a step of a stepped call (draw/overlay.h): the same picture, to which
+// WithOverlay adds the overlay's words and arrows (an array has no node a
+// pointer could hold, so only the step's references to its fields show).
 Picture DrawUnder(const StaticQueue& queue, const Overlay& overlay);
 Picture DrawUnder(const ArrayQueue& queue, const Overlay& overlay);
 

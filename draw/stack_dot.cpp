@@ -4,6 +4,7 @@
 #include <string>
 
 #include "draw/dot_writer.h"
+#include "draw/limits.h"
 #include "text/literal.h"
 
 namespace ds::draw {
@@ -11,10 +12,9 @@ namespace {
 
 // Slots shown past Top at least, so that the array's emptiness shows too.
 constexpr int kShownPastTop = 3;
-// A stack of more slots shown than this is drawn by its bottom slots and
-// those nearest Top, where pushes and pops happen; the slots between are
-// one cell that counts them.
-constexpr int kMostSlotsDrawn = 200;
+// A stack of more slots shown than kMostSlotsDrawn is drawn by its bottom
+// slots and those nearest Top, where pushes and pops happen; the slots
+// between are one cell that counts them.
 constexpr int kBottomSlotsDrawn = 20;
 
 // Each slot is a node of its own, a value over its index, in a row from the
@@ -122,14 +122,6 @@ Picture Draw(const ArrayStack& stack) { return DrawStack(stack.Data, stack.Size,
 
 Picture DrawUnder(const StaticStack& stack, const Overlay& /*overlay*/) { return Draw(stack); }
 
-Picture Draw(const StaticStack& stack, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(stack, overlay), overlay);
-}
-
 Picture DrawUnder(const ArrayStack& stack, const Overlay& /*overlay*/) { return Draw(stack); }
-
-Picture Draw(const ArrayStack& stack, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(stack, overlay), overlay);
-}
 
 }  // namespace ds::draw

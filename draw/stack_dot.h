@@ -15,11 +15,9 @@ namespace ds::draw {
 Picture Draw(const StaticStack& stack);
 Picture Draw(const ArrayStack& stack);
 
-// At a step of a stepped call (draw/overlay.h): the same picture with the
-// overlay's words and arrows (an array has no node a pointer could hold, so
-// only the step's references to its fields show); DrawUnder without them.
-Picture Draw(const StaticStack& stack, const Overlay& overlay);
-Picture Draw(const ArrayStack& stack, const Overlay& overlay);
+// At a step of a stepped call (draw/overlay.h): the same picture, to which
+// WithOverlay adds the overlay's words and arrows (an array has no node a
+// pointer could hold, so only the step's references to its fields show).
 Picture DrawUnder(const StaticStack& stack, const Overlay& overlay);
 Picture DrawUnder(const ArrayStack& stack, const Overlay& overlay);
 

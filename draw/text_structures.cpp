@@ -19,26 +19,23 @@ namespace ds::draw {
 namespace {
 
 constexpr const char* kDangling = "a freed node (dangling)";
-// Arrays longer than this show their first slots and those the indices name.
-constexpr int kMostSlotsDrawn = 24;
 
-// A chain longer than this is drawn by its first boxes, from where every walk
-// starts, and one word for the rest: "… 50 more"; a pointer to a node left
-// out says so on its own line.
-constexpr std::size_t kMostBoxesDrawn = 200;
+// A chain longer than kMostListNodesDrawn is drawn by its first boxes, from
+// where every walk starts, and one word for the rest: "… 50 more"; a pointer
+// to a node left out says so on its own line.
 
 Drawing DrawCut(Chain chain, Charset charset) {
-  if (chain.Boxes.size() > kMostBoxesDrawn) {
-    const std::size_t left = chain.Boxes.size() - kMostBoxesDrawn;
-    chain.Boxes.resize(kMostBoxesDrawn);
-    if (chain.LinksBack.size() >= kMostBoxesDrawn) {
-      chain.LinksBack.resize(kMostBoxesDrawn - 1);
+  if (chain.Boxes.size() > kMostListNodesDrawn) {
+    const std::size_t left = chain.Boxes.size() - kMostListNodesDrawn;
+    chain.Boxes.resize(kMostListNodesDrawn);
+    if (chain.LinksBack.size() >= kMostListNodesDrawn) {
+      chain.LinksBack.resize(kMostListNodesDrawn - 1);
     }
     chain.AfterLast = std::string(GlyphsOf(charset).Ellipsis) + " " + std::to_string(left) +
                       " more" + (chain.AfterLast == "null" ? "" : ", then " + chain.AfterLast);
     chain.AfterLastBothWays = false;
     for (Marker& marker : chain.Markers) {
-      if (marker.Target >= static_cast<int>(kMostBoxesDrawn)) {
+      if (marker.Target >= static_cast<int>(kMostListNodesDrawn)) {
         marker = {marker.Name, -1, "a node not drawn"};
       }
     }
@@ -64,12 +61,12 @@ Marker PointerMarker(const char* name, const Reached<NodeType>& reached, const N
 // cut after the highest slot an index names.
 CellGrid SlotRow(int size, const std::vector<Marker>& indices, auto cellOf) {
   int shown = size;
-  if (size > kMostSlotsDrawn) {
+  if (size > kMostSlotsInTerminal) {
     int highest = 0;
     for (const auto& index : indices) {
       highest = std::max(highest, index.Target);
     }
-    shown = std::min(size, std::max(kMostSlotsDrawn / 2, highest + 1));
+    shown = std::min(size, std::max(kMostSlotsInTerminal / 2, highest + 1));
   }
   CellGrid table;
   table.Rows.emplace_back();
@@ -224,7 +221,7 @@ Drawing DrawLinkedList(const List& list, Charset charset, bool currentFreed,
   chain.Markers = {PointerMarker("Head", reached, list.Head),
                    PointerMarker("Current", reached, list.Current, currentFreed)};
   Drawing drawing = DrawCut(std::move(chain), charset);
-  const std::size_t told = std::min(prevs.size(), kMostBoxesDrawn);
+  const std::size_t told = std::min(prevs.size(), kMostListNodesDrawn);
   drawing.insert(drawing.end(), prevs.begin(), prevs.begin() + static_cast<std::ptrdiff_t>(told));
   for (const Node* node : apart) {
     drawing.push_back("held apart: " + std::to_string(node->Value) + ", Prev" +
@@ -415,7 +412,7 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
   Drawing drawing;
   if (reached.empty()) {
     drawing.push_back(tree.Root == nullptr ? "Root: null" : "Root: freed");
-  } else if (static_cast<int>(reached.size()) > kMostTreeNodesDrawn) {
+  } else if (reached.size() > kMostTreeNodesDrawn) {
     drawing.push_back("(more than " + std::to_string(kMostTreeNodesDrawn) +
                       " nodes: too many to draw; printindented shows them all)");
   } else {
@@ -461,7 +458,7 @@ Drawing DrawText(const Graph& graph, Charset charset) {
   if (count <= 0) {
     return {"(no vertices)"};
   }
-  if (count > kMostVerticesDrawn) {
+  if (count > kMostVerticesInTerminal) {
     return {"(" + std::to_string(count) + " vertices: too many to draw; print lists the edges)"};
   }
   CellGrid table;

@@ -13,6 +13,7 @@
 #include "containers/linked/linked_stack.h"
 #include "containers/linked/sentinel_list.h"
 #include "draw/array_dot.h"
+#include "draw/limits.h"
 #include "draw/overlay.h"
 #include "draw/text_canvas.h"
 #include "graph/graph.h"
@@ -79,11 +80,6 @@ Drawing DrawText(std::span<const NamedArray> arrays, Charset charset);
 // "freed", and the iterator's stack is not followed.
 Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
                  Charset charset, const std::vector<std::uintptr_t>& freed = {});
-
-// The most nodes a tree drawing shows, and the most vertices a matrix shows;
-// larger ones are summed up in one line.
-inline constexpr int kMostTreeNodesDrawn = 64;
-inline constexpr int kMostVerticesDrawn = 26;
 
 }  // namespace ds::draw
 

@@ -201,14 +201,14 @@ TEST(TextStructuresTest, ALongStackIsCutAfterTop) {
 
 TEST(TextStructuresTest, LargeTreesAndGraphsAreSummedUp) {
   SearchTree tree;
-  for (int key = 100; key < 100 + kMostTreeNodesDrawn + 1; ++key) {
+  for (std::size_t key = 100; key < 100 + kMostTreeNodesDrawn + 1; ++key) {
     tree.Insert(tree.Root, std::to_string(key * 7919 % 1000));
   }
   TreeIterator iterator(&tree);
   EXPECT_EQ(Joined(DrawText(tree, iterator, true, Charset::kUnicode)),
             "(more than 64 nodes: too many to draw; printindented shows them all)\n"
             "iterator stack, bottom to top: empty (no walk in progress)\n");
-  const Graph graph(kMostVerticesDrawn + 1);
+  const Graph graph(kMostVerticesInTerminal + 1);
   EXPECT_EQ(Joined(DrawText(graph, Charset::kUnicode)),
             "(27 vertices: too many to draw; print lists the edges)\n");
 }

@@ -10,24 +10,23 @@
 #include <vector>
 
 #include "draw/dot_writer.h"
+#include "draw/limits.h"
 #include "draw/reach.h"
 #include "text/literal.h"
 
 namespace ds::draw {
 namespace {
 
-// A larger tree is drawn by its levels nearest the root, up to this many
-// nodes: where a learner starts reading, and what every walk passes through;
-// each subtree left out is a "…" under its parent, and the words say how many
-// nodes there are in all. The terminal's drawing cuts at the same size.
-constexpr std::size_t kMostNodesDrawn = 64;
+// A larger tree is drawn by its levels nearest the root, up to
+// kMostTreeNodesDrawn nodes; each subtree left out is a "…" under its parent,
+// and the words say how many nodes there are in all.
 
 // The nodes drawn: the first ones reached, which breadth first from the
 // root are the top levels.
 class Drawn {
  public:
   explicit Drawn(const Reached<TreeNode>& nodes)
-      : nodes_(nodes), count_(std::min(nodes.Nodes().size(), kMostNodesDrawn)) {}
+      : nodes_(nodes), count_(std::min(nodes.Nodes().size(), kMostTreeNodesDrawn)) {}
 
   bool Holds(const TreeNode* node) const {
     return nodes_.Holds(node) && nodes_.Number(node) <= count_;
@@ -87,7 +86,7 @@ class Places {
   static constexpr double kCharacter = 0.1;
   static constexpr double kPadding = 0.45;
 
-  // In key order over the nodes drawn; at most kMostNodesDrawn deep.
+  // In key order over the nodes drawn; at most kMostTreeNodesDrawn deep.
   void Walk(const TreeNode* node, int depth) {
     if (node->Left != nullptr && drawn_.Holds(node->Left) && !places_.contains(node->Left)) {
       Walk(node->Left, depth + 1);
@@ -303,10 +302,6 @@ Picture Draw(const TreeIterator& iterator) {
 
 Picture DrawUnder(const SearchTree& tree, const Overlay& overlay) {
   return DrawTree(tree, &overlay);
-}
-
-Picture Draw(const SearchTree& tree, const Overlay& overlay) {
-  return WithOverlay(DrawUnder(tree, overlay), overlay);
 }
 
 }  // namespace ds::draw

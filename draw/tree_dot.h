@@ -19,14 +19,12 @@ Picture Draw(const SearchTree& tree);
 // cut short by a tree too high for the stack is labelled so.
 Picture Draw(const TreeIterator& iterator);
 
-// At a step of a stepped call (draw/overlay.h): Draw draws the structure as
-// the step finds it, with the nodes the call's pointers hold though no link
-// reaches them, and the overlay's words and arrows; a link or pointer to a
-// node the call has freed ends on a "freed" ghost and is never followed.
-// DrawUnder draws the same without the overlay's own words and arrows: what
-// a run of step pictures shares between steps where the structure did not
-// change (Draw is WithOverlay of it).
-Picture Draw(const SearchTree& tree, const Overlay& overlay);
+// At a step of a stepped call (draw/overlay.h): the structure as the step
+// finds it, with the nodes the call's pointers hold though no link reaches
+// them; a link or pointer to a node the call has freed ends on a "freed"
+// ghost and is never followed. The overlay's own words and arrows are left
+// to WithOverlay, so that a run of step pictures shares this drawing
+// between steps where the structure did not change.
 Picture DrawUnder(const SearchTree& tree, const Overlay& overlay);
 
 }  // namespace ds::draw

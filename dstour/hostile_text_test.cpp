@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "play/session.h"
 #include "quiz/answers.h"
 #include "quiz/exercise.h"
 #include "testing/process.h"
@@ -239,9 +240,8 @@ std::vector<HostileText> Rows() {
        "",
        2,
        "",
-       "dstour play: unknown structure '\\033]52;c;ZXZpbA==\\007'; valid choices: cursor-list, "
-       "queue, stack, linked-list, sentinel-list, linked-queue, linked-stack, search-tree, graph, "
-       "arrays\n"},
+       "dstour play: unknown structure '\\033]52;c;ZXZpbA==\\007'; valid choices: " +
+           play::StructureNames() + "\n"},
   };
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "play/session.h"
 #include "testing/process.h"
 #include "testing/temporary_directory.h"
 
@@ -353,8 +354,7 @@ TEST(PlayScriptErrorTest, WrongArgumentsAreOneLineAndStatusTwo) {
     std::string Err;
   } cases[] = {
       {{"nothing"},
-       "dstour play: unknown structure 'nothing'; valid choices: cursor-list, queue, stack, "
-       "linked-list, sentinel-list, linked-queue, linked-stack, search-tree, graph, arrays\n"},
+       "dstour play: unknown structure 'nothing'; valid choices: " + play::StructureNames() + "\n"},
       {{"sentinel-list", "--form", "record"},
        "dstour play: sentinel-list comes only as a class; valid choices for --form: class\n"},
       {{"cursor-list", "--form", "class"},

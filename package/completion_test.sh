@@ -1,10 +1,34 @@
 #!/usr/bin/env bash
 # dstour's bash completion, sourced as bash-completion sources it, asked what
-# it offers after each partial command line, as the shell asks at <TAB>.
+# it offers after each partial command line, as the shell asks at <TAB>. The
+# demonstrations and the structures it must offer are those DSTOUR names.
 #
-#   completion_test.sh COMPLETION_FILE
+#   completion_test.sh COMPLETION_FILE DSTOUR
 set -euo pipefail
 source "$1"
+dstour=$2
+
+# The demonstrations as --list names them, and the structures as dstour play
+# names them to one who typed none of them.
+mapfile -t demonstrations < <("$dstour" --list | cut -d' ' -f1)
+structures=$("$dstour" play '' 2>&1 | sed -n 's/.*; valid choices: //p') || true
+IFS=', ' read -ra structures <<< "$structures"
+if ((${#demonstrations[@]} == 0 || ${#structures[@]} == 0)); then
+  echo "dstour named no demonstration or no structure" >&2
+  exit 1
+fi
+
+# The words of $2... that start with $1, in their order.
+starting() {
+  local prefix=$1 word found=()
+  shift
+  for word in "$@"; do
+    if [[ $word == "$prefix"* ]]; then
+      found+=("$word")
+    fi
+  done
+  echo "${found[*]}"
+}
 
 failures=0
 # offers EXPECTED WORDS...: the words typed so far, the last one being
@@ -22,15 +46,13 @@ offers() {
   fi
 }
 
-offers "graph arrays tables cursor-list queue stack linked-list sentinel-list linked-queue \
-linked-stack search-tree tree-iterator play quiz" dstour ""
-offers "linked-list linked-queue linked-stack" dstour l
+offers "${demonstrations[*]} play quiz" dstour ""
+offers "$(starting l "${demonstrations[@]}")" dstour l
 offers "play" dstour pl
 offers "--help --list --html --site --version" dstour -
 offers "--help --html" dstour linked-list --h
-offers "cursor-list queue stack linked-list sentinel-list linked-queue linked-stack search-tree \
-graph arrays" dstour play ""
-offers "stack sentinel-list search-tree" dstour play s
+offers "${structures[*]}" dstour play ""
+offers "$(starting s "${structures[@]}")" dstour play s
 offers "record class" dstour play linked-list --form ""
 offers "--form" dstour play linked-list --fo
 offers "--help --form --capacity --script --html --draw --ascii" dstour play queue -

@@ -320,11 +320,7 @@ Step ErrorStep(std::string message) {
 std::string CheckOptions(const Options& options) {
   const StructureInfo* info = FindStructure(options.Structure);
   if (info == nullptr) {
-    std::string choices;
-    for (const auto& known : Structures()) {
-      choices += (choices.empty() ? "" : ", ") + std::string(known.Name);
-    }
-    return "unknown structure '" + options.Structure + "'; valid choices: " + choices;
+    return "unknown structure '" + options.Structure + "'; valid choices: " + StructureNames();
   }
   const std::string name(info->Name);
   if (options.ChosenForm == Form::kRecord && !info->HasRecord) {

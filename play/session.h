@@ -45,6 +45,8 @@ namespace ds::play {
 // Every structure that can be played, in the order help lists them.
 std::span<const StructureInfo> Structures();
 const StructureInfo* FindStructure(std::string_view name);
+// Their names in that order, as an error lists them: "cursor-list, queue, ...".
+std::string StructureNames();
 
 // The tallest tree a session lets an insert make, and the stack that a
 // session with such a tree needs.

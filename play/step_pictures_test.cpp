@@ -21,7 +21,7 @@ Options OptionsOf(const std::string& structure, std::optional<Form> form) {
   Options options;
   options.Structure = structure;
   options.ChosenForm = form;
-  if (structure == "graph") {
+  if (FindStructure(structure)->TakesVertexCount) {
     options.VertexCount = 3;
   }
   return options;
@@ -138,54 +138,77 @@ TEST(StepPicturesTest, APictureIsTheSameHoweverOftenAndInWhateverOrderItIsAsked)
   EXPECT_EQ(session.StepCount(), 0U);
 }
 
-// What each structure holds before a call is stepped, and the argument its
-// commands take.
-struct Setting {
-  const char* Structure;
-  std::vector<std::string> Lines;
-  const char* Argument;  // of a command that takes a value, key or character
+// The arguments a command of each kind is given: those its structure is
+// filled with before a call is stepped, and the one the stepped call takes.
+struct KindArguments {
+  Takes Kind;
+  std::vector<std::string> Held;
+  std::string Stepped;
 };
 
-const Setting kSettings[] = {
-    {"cursor-list", {"insert 9", "insert 5", "insert 1", "reset"}, "5"},
-    {"queue", {"enqueue 1", "enqueue 2", "dequeue", "enqueue 3"}, "4"},
-    {"stack", {"push a", "push b"}, "c"},
-    {"linked-list", {"insert 9", "insert 5", "insert 1", "reset"}, "5"},
-    {"sentinel-list", {"insert 9", "insert 5", "insert 1", "reset"}, "5"},
-    {"linked-queue", {"enqueue 1", "enqueue 2"}, "3"},
-    {"linked-stack", {"push a", "push b"}, "c"},
-    {"search-tree", {"insert m", "insert c", "insert x", "insert a", "insert e"}, "c"},
-    {"graph", {"addedge 1 2", "addedge 2 3"}, "1"},
+const KindArguments kArgumentsOfKind[] = {
+    {Takes::kValue, {"9", "5", "1"}, "5"},
+    {Takes::kKey, {"m", "c", "x", "a", "e"}, "c"},
+    {Takes::kCharacter, {"a", "b"}, "c"},
+    {Takes::kTwoVertices, {"1 2", "2 3"}, "1 3"},
 };
 
-std::string StepLine(const Command& command, const char* argument) {
-  switch (command.Argument) {
-    case Takes::kNothing:
-    case Takes::kDepth:
-      return "step " + std::string(command.Name);
-    case Takes::kTwoVertices:
-      return "step " + std::string(command.Name) + " 1 3";
-    default:
-      return "step " + std::string(command.Name) + " " + argument;
+const KindArguments* ArgumentsOf(Takes kind) {
+  for (const KindArguments& arguments : kArgumentsOfKind) {
+    if (arguments.Kind == kind) {
+      return &arguments;
+    }
   }
+  return nullptr;
+}
+
+std::string StepLine(const Command& command) {
+  const KindArguments* arguments = ArgumentsOf(command.Argument);
+  return "step " + std::string(command.Name) + (arguments ? " " + arguments->Stepped : "");
+}
+
+// What a structure holds before a call is stepped: its first command that
+// takes an argument (insert, enqueue, push, addedge) run on each held one,
+// then its reset where it has one, so that a walk has nodes to pass and a
+// cursor stands on one. Where that would miss a case the lines are given.
+std::vector<std::string> LinesBefore(const std::string& structure,
+                                     const std::vector<Command>& commands) {
+  if (structure == "queue") {
+    return {"enqueue 1", "enqueue 2", "dequeue", "enqueue 3"};  // Head past slot 0
+  }
+  std::vector<std::string> lines;
+  for (const Command& command : commands) {
+    if (const KindArguments* arguments = ArgumentsOf(command.Argument)) {
+      for (const std::string& argument : arguments->Held) {
+        lines.push_back(std::string(command.Name) + " " + argument);
+      }
+      break;
+    }
+  }
+  for (const Command& command : commands) {
+    if (command.Name == "reset") {
+      lines.emplace_back("reset");
+    }
+  }
+  return lines;
 }
 
 // Every operation of every structure, in both forms, stepped with every
 // picture made: under the sanitizers, no picture reads a node the call freed.
 TEST(StepPicturesTest, EveryStepOfEveryOperationIsDrawnWithoutReadingFreedNodes) {
-  for (const Setting& setting : kSettings) {
-    const StructureInfo& info = *FindStructure(setting.Structure);
+  for (const StructureInfo& info : Structures()) {
+    const std::string structure(info.Name);
     for (const Form form : {Form::kRecord, Form::kClass}) {
       if ((form == Form::kRecord && !info.HasRecord) || (form == Form::kClass && !info.HasClass)) {
         continue;
       }
-      const std::vector<Command> commands =
-          Session(OptionsOf(setting.Structure, form)).Played().Commands();
+      const std::vector<Command> commands = Session(OptionsOf(structure, form)).Played().Commands();
+      const std::vector<std::string> before = LinesBefore(structure, commands);
       for (const Command& command : commands) {
-        const std::string line = StepLine(command, setting.Argument);
-        SCOPED_TRACE(std::string(setting.Structure) + " " + line);
-        Session session(OptionsOf(setting.Structure, form));
-        RunAll(session, setting.Lines);
+        const std::string line = StepLine(command);
+        SCOPED_TRACE(structure + " " + line);
+        Session session(OptionsOf(structure, form));
+        RunAll(session, before);
         const Step step = session.Run(line);
         ASSERT_EQ(step.Error, "");
         // Every operation steps into the structure's own code.

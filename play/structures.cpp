@@ -6,8 +6,11 @@
 
 namespace ds::play {
 
-// Adding a structure: its file in play/ defines its StructureInfo, and one
-// line here lists it, in the order help lists them.
+// Adding a structure: its file in play/ (listed in CMakeLists.txt) defines
+// its StructureInfo, and one line here lists it, in the order help lists
+// them. Every other list of the structures is made from this one: help, the
+// error that names them, the completion, the page's choices and the tests
+// that go over every structure.
 #define DS_PLAYABLE_STRUCTURES(Each)                                                              \
   Each(kCursorListPlay) Each(kQueuePlay) Each(kStackPlay) Each(kLinkedListPlay)                   \
       Each(kSentinelListPlay) Each(kLinkedQueuePlay) Each(kLinkedStackPlay) Each(kSearchTreePlay) \
@@ -23,6 +26,14 @@ std::span<const StructureInfo> Structures() {
   static const std::array kStructures{DS_PLAYABLE_STRUCTURES(DS_LIST)};
 #undef DS_LIST
   return kStructures;
+}
+
+std::string StructureNames() {
+  std::string names;
+  for (const auto& info : Structures()) {
+    names.append(names.empty() ? "" : ", ").append(info.Name);
+  }
+  return names;
 }
 
 const StructureInfo* FindStructure(std::string_view name) {

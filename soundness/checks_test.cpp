@@ -28,10 +28,11 @@ TEST(StepsTest, NamesEveryOperationAsTheCallItStandsFor) {
   EXPECT_EQ(Named(ListStep{ListOp::kReport, 0}), "Report()");
   EXPECT_EQ(Named(QueueStep{QueueOp::kEnqueue, -1}), "Enqueue(-1)");
   EXPECT_EQ(Named(QueueStep{QueueOp::kReport, 0}), "Report()");
-  EXPECT_EQ(Named(StackStep{StackOp::kPush, '\0'}), "Push('\\x00')");
+  EXPECT_EQ(Named(StackStep{StackOp::kPush, '\0'}), "Push('\\0')");
   EXPECT_EQ(Named(StackStep{StackOp::kPush, '\xff'}), "Push('\\xff')");
   EXPECT_EQ(Named(StackStep{StackOp::kClear, 'a'}), "Clear()");
   EXPECT_EQ(Named(TreeStep{TreeOp::kDelete, "a\"b", 0}), "Delete(\"a\\\"b\")");
+  EXPECT_EQ(Named(TreeStep{TreeOp::kInsert, "\033A\xc3\xa9", 0}), "Insert(\"\\033Aé\")");
   EXPECT_EQ(Named(TreeStep{TreeOp::kRestartWalk, "", 2}), "RestartWalk(2)");
 }
 
@@ -40,7 +41,7 @@ TEST(StepsTest, NamingAStepLeavesTheStreamsFillAndBase) {
   std::ostringstream text;
   text << std::hex << StackStep{StackOp::kPush, '\x0a'} << ' ' << std::setw(3) << 255;
   text << std::dec << ' ' << std::setw(3) << 7;
-  EXPECT_EQ(text.str(), "Push('\\x0a')  ff   7");
+  EXPECT_EQ(text.str(), "Push('\\n')  ff   7");
 }
 
 // A fault that breaks a link must show as a divergence at the step after

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <span>
 #include <string>
@@ -15,9 +16,12 @@
 // the structure's contract forbids at that moment (a Dequeue on an empty
 // queue, a Read at the end) is skipped, so every script is a valid one.
 //
-// steps.cpp names every operation, indexed by its value, and checks each list
-// of names against its enum's last enumerator: an operation added to an enum
-// needs its name there, and a new last enumerator needs the check updated.
+// Each enum of operations is followed by the names of the calls they stand
+// for, in the enum's order and indexed by an operation's value, and by the
+// check that it names the last one too: an operation is declared and named
+// here alone, and the fuzz targets draw from as many operations as there are
+// names. The checks (list_checks.cpp and the others) say what it does, the
+// properties how large a share of a script it takes.
 
 namespace ds {
 struct CursorList;
@@ -36,18 +40,27 @@ enum class ListOp {
   kClear,
   kReport
 };
+inline constexpr const char* kListOpNames[] = {
+    "Insert", "Delete", "Search", "Count", "IsEmpty", "Reset", "Read+Advance", "Clear", "Report"};
+static_assert(std::size(kListOpNames) == static_cast<std::size_t>(ListOp::kReport) + 1);
 struct ListStep {
   ListOp op;
   int value;
 };
 
 enum class QueueOp { kEnqueue, kDequeue, kFront, kIsEmpty, kIsFull, kClear, kReport };
+inline constexpr const char* kQueueOpNames[] = {"Enqueue", "Dequeue", "Front", "IsEmpty",
+                                                "IsFull",  "Clear",   "Report"};
+static_assert(std::size(kQueueOpNames) == static_cast<std::size_t>(QueueOp::kReport) + 1);
 struct QueueStep {
   QueueOp op;
   int value;
 };
 
 enum class StackOp { kPush, kPop, kPeek, kIsEmpty, kIsFull, kClear };
+inline constexpr const char* kStackOpNames[] = {"Push",    "Pop",    "Peek",
+                                                "IsEmpty", "IsFull", "Clear"};
+static_assert(std::size(kStackOpNames) == static_cast<std::size_t>(StackOp::kClear) + 1);
 struct StackStep {
   StackOp op;
   char value;
@@ -64,6 +77,9 @@ enum class TreeOp {
   kWalkReverse,
   kRestartWalk
 };
+inline constexpr const char* kTreeOpNames[] = {"Insert",  "Delete", "Search",      "Count",
+                                               "InOrder", "Walk",   "WalkReverse", "RestartWalk"};
+static_assert(std::size(kTreeOpNames) == static_cast<std::size_t>(TreeOp::kRestartWalk) + 1);
 struct TreeStep {
   TreeOp op;
   std::string key;

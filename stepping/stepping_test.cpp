@@ -210,17 +210,56 @@ TEST(RecorderTest, MemoryRunningOutWhileRecordingStopsItAndTheCallRunsToItsEnd) 
   Clear(&list);
 }
 
+// A value is written as the code lines and pictures write it, as C++ source
+// that reads back as the same bytes: a control byte's escape is one that no
+// following character can extend ("\x1bA" would be the one escape 0x1BA). A
+// long key is cut as the pictures cut it, never inside a UTF-8 character.
 TEST(RecorderTest, ValuesAreWrittenAsCppWritesThem) {
-  StaticStack stack{};
-  Init(&stack);
-  Recording recording;
-  stepped::Push(&stack, '\'');
-  const StepList steps = recording.Take();
-  const Variable* value = steps.Steps.front().Here().Find("value");
-  ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->Value, "'\\''");
-  EXPECT_FALSE(value->IsPointer);
-  EXPECT_EQ(steps.Steps.back().Here().Find("slot")->Value, "0");
+  struct KeyCase {
+    std::string key;
+    const char* written;
+  };
+  const KeyCase keys[] = {
+      {"\033A\xc3\xa9", R"("\033Aé")"},
+      {"\0017", R"("\0017")"},
+      {"say \"hi\"", R"("say \"hi\"")"},
+      {"a\\b", R"("a\\b")"},
+      {std::string("\0z", 2), R"("\000z")"},
+      {"tab\there\n", R"("tab\there\n")"},
+      {"\xff\xc3", R"("\377\303")"},
+      {"\xc2\x9b", R"("\302\233")"},
+      {std::string(23, 'a') + "\xc3\xa9", R"("aaaaaaaaaaaaaaaaaaaaaaa…" (25 bytes))"},
+  };
+  for (const KeyCase& c : keys) {
+    SearchTree tree;
+    Recording recording;
+    stepped::Insert(tree, tree.Root, c.key);
+    const StepList steps = recording.Take();
+    const Variable* key = steps.Steps.front().Here().Find("key");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->Value, c.written) << "key of " << c.key.size() << " bytes";
+  }
+
+  struct CharCase {
+    char value;
+    const char* written;
+  };
+  const CharCase chars[] = {
+      {'A', "'A'"},      {'\'', R"('\'')"},     {'\\', R"('\\')"},     {'\0', R"('\0')"},
+      {'\n', R"('\n')"}, {'\x1b', R"('\x1b')"}, {'\xe9', R"('\xe9')"},
+  };
+  for (const CharCase& c : chars) {
+    StaticStack stack{};
+    Init(&stack);
+    Recording recording;
+    stepped::Push(&stack, c.value);
+    const StepList steps = recording.Take();
+    const Variable* value = steps.Steps.front().Here().Find("value");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->Value, c.written) << "char " << static_cast<int>(c.value);
+    EXPECT_FALSE(value->IsPointer);
+    EXPECT_EQ(steps.Steps.back().Here().Find("slot")->Value, "0");
+  }
 }
 
 // --- The stepped copies do what the library does -------------------------

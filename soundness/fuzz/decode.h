@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
 namespace ds::soundness {
 
+// One of the `count` operations of the enum Op.
 template <typename Op>
-Op DecodeOp(FuzzedDataProvider& data, Op last) {
-  return static_cast<Op>(data.ConsumeIntegralInRange<int>(0, static_cast<int>(last)));
+Op DecodeOp(FuzzedDataProvider& data, std::size_t count) {
+  return static_cast<Op>(data.ConsumeIntegralInRange<int>(0, static_cast<int>(count) - 1));
 }
 
 inline std::vector<ListStep> DecodeListSteps(FuzzedDataProvider& data) {
   std::vector<ListStep> steps;
   while (data.remaining_bytes() > 0) {
-    const ListOp op = DecodeOp(data, ListOp::kReport);
+    const ListOp op = DecodeOp<ListOp>(data, std::size(kListOpNames));
     steps.push_back({op, data.ConsumeIntegralInRange<int>(0, 7)});
   }
   return steps;
@@ -41,7 +43,7 @@ inline std::vector<TreeStep> DecodeTreeSteps(FuzzedDataProvider& data) {
   static constexpr char kAlphabet[] = {'a', 'b', 'B', '\xff'};
   std::vector<TreeStep> steps;
   while (data.remaining_bytes() > 0) {
-    const TreeOp op = DecodeOp(data, TreeOp::kRestartWalk);
+    const TreeOp op = DecodeOp<TreeOp>(data, std::size(kTreeOpNames));
     std::string key;
     const int length = data.ConsumeIntegralInRange<int>(0, 3);
     for (int i = 0; i < length; ++i) {

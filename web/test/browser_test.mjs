@@ -120,12 +120,17 @@ async function type(page, line) {
 
 const hash = (page) => page.evaluate(() => decodeURIComponent(location.hash));
 
-// One command each structure takes, to play every structure in both forms.
-const firstCommand = {
-  "cursor-list": "insert 5", queue: "enqueue 5", stack: "push a", "linked-list": "insert 5",
-  "sentinel-list": "insert 5", "linked-queue": "enqueue 5", "linked-stack": "push a",
-  "search-tree": "insert m", graph: "addedge 1 2", arrays: "copywalk",
-};
+// The first command the structure's help lists, typed with an argument of
+// the kind the help names, as a learner trying a structure would.
+const argumentOfKind = { N: "5", KEY: "m", C: "a", "A B": "1 2" };
+async function firstCommand(page) {
+  await type(page, "help");
+  const help = (await steps(page)).at(-1).text.join("\n");
+  const [, name, kind] = help.match(/^ {2}([a-z]+)((?: [A-Z]+)*) {2,}/m);
+  if (!kind) return name;
+  assert.ok(kind.trim() in argumentOfKind, `help's ${name}${kind}: an argument of a new kind`);
+  return `${name} ${argumentOfKind[kind.trim()]}`;
+}
 
 test("a shared address replays its session, and typed commands extend it", async () => {
   const page = await open("#linked-list/class/insert 3;insert 5;delete 3");
@@ -214,7 +219,7 @@ test("a bad line gives its message and the session goes on", async () => {
 test("every structure plays in both forms with pictures", async () => {
   const page = await open();
   const structures = await page.$$eval("#structure option", (options) => options.map((o) => o.value));
-  assert.deepEqual([...structures].sort(), Object.keys(firstCommand).sort());
+  assert.ok(structures.includes("linked-list"), structures.join(" "));
   for (const name of structures) {
     const forms = await page.evaluate((n) => {
       const select = document.getElementById("structure");
@@ -227,9 +232,10 @@ test("every structure plays in both forms with pictures", async () => {
       await page.click("#choose button[type=submit]");
       await page.waitForFunction(() => document.getElementById("steps").dataset.total === "1");
       await settled(page);
-      await type(page, firstCommand[name]);
+      const command = await firstCommand(page);
+      await type(page, command);
       const last = (await steps(page)).at(-1);
-      assert.equal(last.error, null, `${name} ${form}: ${last.error}`);
+      assert.equal(last.error, null, `${name} ${form} ${command}: ${last.error}`);
       assert.ok(last.code.length > 0, `${name} ${form} shows its line of C++`);
       assert.ok(last.nodes > 0, `${name} ${form} has a picture`);
     }

@@ -19,9 +19,10 @@ std::string LinesJson(std::span<const play::Line> lines);
 
 // A step's transcript lines as LinesJson writes them, except that the lines
 // of a stepped call's steps (play::Step::Stepped), and the line saying that
-// the rest ran without stopping, are left out: the page's stepper shows
-// them, and one {"kind": "stepper"} line stands in their place.
-std::string LinesJson(const play::Step& step);
+// the rest ran without stopping when the call `ranOn`, are left out: the
+// page's stepper shows them, and one {"kind": "stepper"} line stands in
+// their place.
+std::string LinesJson(const play::Step& step, bool ranOn);
 
 // How many steps the stepped call of `step` recorded; 0 for a call not
 // stepped.
@@ -29,8 +30,8 @@ std::size_t StepCount(const play::Step& step);
 
 // Steps `first` to `first + count - 1` of the stepped call of `step`, the
 // last line `session` ran (as many of them as there are), for the page's
-// stepper, read from the lines the session gives each (Session::StepLinesOf,
-// play/step_text.h), made only for these steps:
+// stepper, as the session shows each (Session::StepOf, play/step_text.h),
+// made only for these steps:
 //
 //   {"count": 11, "ranOn": false,
 //    "functions": {"7": {"file", "function", "first", "lines": ["..."]}},

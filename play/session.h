@@ -25,7 +25,7 @@
 // any call outside the structure's contract (and, instead of a call that
 // would read freed memory, an explanation of the dangling pointer), a
 // drawing when asked for, and the heap the structure holds. Front ends only
-// read lines and show steps.
+// read lines, and a stepped call's steps as the session shows them (StepOf).
 //
 //   ds::play::Options options;
 //   options.Structure = "linked-list";

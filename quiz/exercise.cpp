@@ -583,6 +583,7 @@ Loaded Load(std::string_view name, std::string_view text, const play::Options& b
   // The run that finds the key, and any line the structure cannot take.
   play::Options options = exercise.Options;
   options.Heap = nullptr;
+  options.WriteSteps = false;  // a question reads a call's steps as data
   play::Session session(options);
   session.Start();
   for (Entry& entry : exercise.Entries) {

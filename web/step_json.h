@@ -51,8 +51,9 @@ std::size_t StepCount(const play::Step& step);
 // variable's "value" is what it holds as the transcript writes it, a
 // pointer's as its address (or nullptr); "points" says what a pointer
 // points to ("node 5", "dangling: its node was freed"), "refers" what a
-// reference is ("Root", "\"e\".Left"); each is empty when it does not
-// apply. A step's names say what each address its pointers hold is.
+// reference is ("Root", "\"e\".Left", "Data[2]"); each is empty when it
+// does not apply (a reference to an object holds no value of its own). A
+// step's names say what each address its pointers hold is.
 //
 // A call of 2,000 steps gives some 600 kB of JSON: the page asks for it a
 // part at a time, so that no part holds it up for long.

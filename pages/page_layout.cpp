@@ -158,25 +158,16 @@ std::string FirstPicturesNote(std::size_t drawn) {
   return "Pictures are drawn for the first " + std::to_string(drawn) + " lines only.";
 }
 
-InnerStep InnerStepOf(std::span<const play::Line> lines,
-                      const std::function<std::string(const std::string&)>& noted) {
-  // The source lines begin with the mark of the line about to run.
-  constexpr std::string_view kCurrentLine = "=>";
+InnerStep InnerStepOf(const play::ShownStep& step, const play::AddressWriter& address) {
   InnerStep inner;
-  for (const play::Line& line : lines) {
-    if (line.Kind == play::LineKind::kCode) {
-      if (line.Text.starts_with(kCurrentLine)) {
-        inner.Marked = inner.Source.size();
-      }
-      inner.Source.push_back(line.Text);
-    } else if (line.Kind != play::LineKind::kNote) {
-      continue;
-    } else if (inner.Where.empty()) {
-      inner.Where = line.Text.substr(play::kNoteMark.size());
-    } else {
-      inner.Notes.push_back(noted(line.Text.substr(play::kNoteMark.size())));
-    }
+  inner.Where = play::WhereText(step);
+  for (play::Line& line : play::SourceLines(step)) {
+    inner.Source.push_back(std::move(line.Text));
   }
+  if (step.Source != nullptr) {
+    inner.Marked = static_cast<std::size_t>(step.Here().Line - step.Source->First);
+  }
+  inner.Notes = play::VariableNotes(step, address);
   return inner;
 }
 

@@ -4,17 +4,15 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/live_heap.h"
 #include "draw/svg.h"
-#include "play/transcript.h"
+#include "play/step_text.h"
 #include "tour/recording.h"
 
 // The layout every page shares, the demonstrations' and the playground's:
@@ -52,12 +50,12 @@ struct InnerStep {
   std::vector<tour::Shot> Shots;
 };
 
-// An inner step read from the playground's lines for it: the note that says
-// where, the source with the line about to run marked, then the variables'
-// notes, each passed through `noted`. Drawings in the lines are left out:
-// the step's pictures show the same state.
-InnerStep InnerStepOf(std::span<const play::Line> lines,
-                      const std::function<std::string(const std::string&)>& noted);
+// An inner step as the playground shows it: where it is, the source with
+// the line about to run marked, then the variables, their addresses written
+// by `address`. The terminal's drawing is left out: the step's pictures show
+// the same state.
+InnerStep InnerStepOf(const play::ShownStep& step,
+                      const play::AddressWriter& address = play::HexAddress);
 
 // What an inner run says when only its first `drawn` lines have pictures.
 std::string FirstPicturesNote(std::size_t drawn);

@@ -1,9 +1,9 @@
 #include "pages/pages.h"
 
-#include <cctype>
+#include <cstdint>
 #include <fstream>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "pages/page_layout.h"
 #include "play/step_text.h"
@@ -16,29 +16,13 @@ namespace {
 // the allocator's addresses differ from run to run, the page must not.
 class AddressNumbers {
  public:
-  // `text` with every address ("0x" and hex digits) numbered.
-  std::string Numbered(const std::string& text) {
-    std::string numbered;
-    std::size_t at = 0;
-    while (at < text.size()) {
-      const std::size_t start = text.find("0x", at);
-      if (start == std::string::npos) {
-        break;
-      }
-      std::size_t end = start + 2;
-      while (end < text.size() && std::isxdigit(static_cast<unsigned char>(text[end])) != 0) {
-        ++end;
-      }
-      const auto [entry, added] =
-          numbers_.try_emplace(text.substr(start, end - start), numbers_.size() + 1);
-      numbered.append(text, at, start - at).append("@" + std::to_string(entry->second));
-      at = end;
-    }
-    return numbered.append(text, at);
+  std::string Numbered(std::uintptr_t address) {
+    const auto [entry, added] = numbers_.try_emplace(address, numbers_.size() + 1);
+    return "@" + std::to_string(entry->second);
   }
 
  private:
-  std::map<std::string, std::size_t> numbers_;
+  std::unordered_map<std::uintptr_t, std::size_t> numbers_;
 };
 
 // Every line the step's call ran, each with the pictures drawn at it.
@@ -49,8 +33,8 @@ InnerRun InnerRunOf(const std::string& code, const tour::InsideRun& inside) {
   const std::vector<stepping::Step>& steps = inside.Lines.Steps;
   for (std::size_t index = 0; index < steps.size(); ++index) {
     InnerStep& inner = run.Steps.emplace_back(
-        InnerStepOf(play::StepLines(steps[index], index + 1, steps.size()),
-                    [&](const std::string& note) { return addresses.Numbered(note); }));
+        InnerStepOf(play::ShowStep(steps[index], index + 1, steps.size()),
+                    [&](std::uintptr_t address) { return addresses.Numbered(address); }));
     if (index < inside.Shots.size()) {
       inner.Shots = inside.Shots[index];
     }

@@ -64,8 +64,7 @@ InnerRun InnerRunOf(const play::Step& step, const play::Session& session) {
   run.Call = CallOf(lines.first(step.Stepped.front()));
   const std::size_t count = step.Stepped.size() - 1;
   for (std::size_t index = 0; index < count; ++index) {
-    InnerStep& inner = run.Steps.emplace_back(
-        InnerStepOf(session.StepLinesOf(index), [](const std::string& note) { return note; }));
+    InnerStep& inner = run.Steps.emplace_back(InnerStepOf(session.StepOf(index)));
     if (index < tour::kInsidePictures) {
       inner.Shots.push_back({std::string(session.StructureName()), session.StepPicture(index)});
     }

@@ -587,32 +587,27 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   return step;
 }
 
-std::vector<Line> Session::StepLinesOf(std::size_t index, Calls calls) const {
-  std::vector<Line> lines =
-      StepLines(steps_.Steps.at(index), index + 1, steps_.Steps.size(), calls);
+ShownStep Session::StepOf(std::size_t index, Calls calls) const {
+  ShownStep step = ShowStep(steps_.Steps.at(index), index + 1, steps_.Steps.size(), calls);
   if (options_.Draw) {
-    auto drawing = StepDrawing(index);
-    lines.insert(lines.end(), std::make_move_iterator(drawing.begin()),
-                 std::make_move_iterator(drawing.end()));
+    AddStepDrawing(index, step);
   }
-  return lines;
+  return step;
+}
+
+std::vector<Line> Session::StepLinesOf(std::size_t index, Calls calls) const {
+  return StepLines(StepOf(index, calls));
 }
 
 // The terminal's drawing at a step of the stepped call, the words of its
 // variables under it, and what its line changed, as a plain command's.
-std::vector<Line> Session::StepDrawing(std::size_t index) const {
-  std::vector<Line> lines;
-  for (const std::string& line : stepDrawings_.at(index)) {
-    lines.push_back({LineKind::kDrawing, line});
-  }
+void Session::AddStepDrawing(std::size_t index, ShownStep& step) const {
+  step.Drawing = stepDrawings_.at(index);
   const draw::Picture picture = StepPicture(index);
   if (const std::string variables = stepPictures_.Variables(index, picture); !variables.empty()) {
-    lines.push_back({LineKind::kDrawing, "pointers: " + variables});
+    step.Drawing.push_back("pointers: " + variables);
   }
-  if (!picture.Changes.empty()) {
-    lines.push_back({LineKind::kChanges, std::string(kChangesMark) + picture.Changes});
-  }
-  return lines;
+  step.Changes = picture.Changes;
 }
 
 Step Session::Finish() {

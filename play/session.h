@@ -25,7 +25,7 @@
 // any call outside the structure's contract (and, instead of a call that
 // would read freed memory, an explanation of the dangling pointer), a
 // drawing when asked for, and the heap the structure holds. Front ends only
-// read lines and show steps.
+// read lines, and a stepped call's steps as the session shows them (StepOf).
 //
 //   ds::play::Options options;
 //   options.Structure = "linked-list";
@@ -68,7 +68,7 @@ struct Options {
   HeapSource Heap;  // the program's live heap; none: no heap lines
   // The lines of each step of a stepped call in the transcript. A front end
   // that shows the steps a few at a time leaves them out, and asks
-  // Session::StepLinesOf for those it shows.
+  // Session::StepOf for those it shows.
   bool WriteSteps = true;
 };
 
@@ -118,10 +118,13 @@ class Session {
   // whatever order it is asked.
   std::size_t StepCount() const { return stepPictures_.Count(); }
 
-  // The lines the transcript gives step `index` (< StepCount()) of the last
-  // stepped call, made when asked: the same whether Options::WriteSteps
-  // wrote them into the transcript or not; with Calls::kFolded, the calls
-  // of a deep recursion folded as the page shows them first.
+  // Step `index` (< StepCount()) of the last stepped call as every front
+  // end shows it, made when asked: the same whether Options::WriteSteps
+  // wrote its lines into the transcript or not; with Calls::kFolded, the
+  // calls of a deep recursion folded as the page shows them first. Its
+  // drawing only with Options::Draw.
+  ShownStep StepOf(std::size_t index, Calls calls = Calls::kEvery) const;
+  // The lines the transcript gives that step (StepLines).
   std::vector<Line> StepLinesOf(std::size_t index, Calls calls = Calls::kEvery) const;
   draw::Picture StepPicture(std::size_t index) const { return stepPictures_.At(index); }
 
@@ -147,7 +150,7 @@ class Session {
   Step RunLine(std::string_view line);
   void AddDrawing();
   Step RunStepped(const std::vector<Word>& words);
-  std::vector<Line> StepDrawing(std::size_t index) const;
+  void AddStepDrawing(std::size_t index, ShownStep& step) const;
 
   Options options_;
   TranscriptWriter transcript_;

@@ -1,58 +1,118 @@
 #include "play/step_text.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <sstream>
-
-#include "stepping/sources.h"
+#include <array>
+#include <charconv>
 
 namespace ds::play {
 namespace {
 
-std::string AddressText(std::uintptr_t address) {
-  std::ostringstream text;
-  text << "0x" << std::hex << address;
-  return text.str();
+ShownAddress AddressShown(const stepping::Step& step, std::uintptr_t address) {
+  ShownAddress shown;
+  shown.At = address;
+  if (address == 0) {
+    return shown;
+  }
+  shown.Freed = step.IsFreed(address);
+  if (const std::string* name = step.NameOf(address); name != nullptr && !shown.Freed) {
+    shown.Name = *name;
+  }
+  return shown;
 }
 
-// A pointer's value: null, or its address and what that is.
-std::string PointerText(const stepping::Step& step, std::uintptr_t pointer) {
-  if (pointer == 0) {
-    return "nullptr";
-  }
-  std::string text = AddressText(pointer);
-  if (step.IsFreed(pointer)) {
-    return text + ", dangling: its node was freed";
-  }
-  if (const std::string* name = step.NameOf(pointer)) {
-    return text + " -> " + *name;
-  }
-  return text;
-}
-
-std::string VariableText(const stepping::Step& step, const stepping::Variable& variable) {
-  std::string value;
+ShownVariable VariableShown(const stepping::Step& step, const stepping::Variable& variable) {
+  ShownVariable shown;
+  shown.Name = variable.Name;
+  shown.Type = variable.Type;
+  shown.IsPointer = variable.IsPointer;
+  shown.IsReference = variable.IsReference;
   if (variable.IsPointer) {
-    value = PointerText(step, variable.Pointer);
+    shown.Pointer = AddressShown(step, variable.Pointer);
   } else {
-    value = variable.Value;
+    shown.Value = variable.Value;
   }
-  if (!variable.IsReference) {
-    return std::string(variable.Name) + " = " + value;
+  if (variable.IsReference) {
+    shown.Refers.At = variable.Refers;
+    if (const std::string* name = step.NameOf(variable.Refers)) {
+      shown.Refers.Name = *name;
+    }
   }
-  // A reference is what it refers to: `link` = Root, or "e".Left.
-  const std::string* name = step.NameOf(variable.Refers);
-  const std::string referent = name != nullptr ? *name : AddressText(variable.Refers);
-  return std::string(variable.Name) + " = " + referent +
-         (value.empty() ? "" : ", which holds " + value);
+  return shown;
 }
 
-std::string VariablesText(const stepping::Step& step, const stepping::FrameState& frame) {
-  std::string text;
+ShownFrame FrameShown(const stepping::Step& step, std::size_t level) {
+  const stepping::FrameState& frame = step.Frames[level];
+  ShownFrame shown;
+  shown.Call = level + 1;
+  shown.File = frame.File;
+  shown.Function = frame.Function;
+  shown.Line = frame.Line;
+  shown.Variables.reserve(frame.Variables.size());
   for (const auto& variable : frame.Variables) {
-    text += (text.empty() ? "" : "; ") + VariableText(step, variable);
+    shown.Variables.push_back(VariableShown(step, variable));
   }
-  return text;
+  return shown;
+}
+
+std::string FoldedCallsText(std::size_t first, std::size_t last) {
+  return "  ... calls " + std::to_string(first) + " to " + std::to_string(last) + " folded (" +
+         std::to_string(last - first + 1) + " calls)";
+}
+
+void AddVariable(std::string& text, const ShownVariable& variable, const AddressWriter& address) {
+  text += variable.Name;
+  text += " = ";
+  // A reference is what it refers to: `link` = Root, or "e".Left. The
+  // addresses are written in the order they are read.
+  if (variable.IsReference) {
+    text += RefersText(variable, address);
+    if (variable.IsPointer || !variable.Value.empty()) {
+      text += ", which holds ";
+    }
+  }
+  text += HeldText(variable, address);
+  if (const std::string_view points = PointsText(variable); !points.empty()) {
+    text += variable.Pointer.Freed ? ", " : " -> ";
+    text += points;
+  }
+}
+
+void AddSourceLines(const ShownStep& step, std::vector<Line>& lines) {
+  if (const stepping::SourceFunction* function = step.Source) {
+    for (int line = function->First; line <= function->Last; ++line) {
+      lines.push_back(CodeLine(function->File, line, line == step.Here().Line));
+    }
+  }
+}
+
+// Each line that says the variables, begun with `mark`, handed to `add`.
+template <typename Add>
+void EachNote(const ShownStep& step, const AddressWriter& address, std::string_view mark, Add add) {
+  if (step.Frames.size() == 1 && step.Here().Call == 1) {
+    for (const auto& variable : step.Here().Variables) {
+      std::string note(mark);
+      note += "  ";
+      AddVariable(note, variable, address);
+      add(std::move(note));
+    }
+    return;
+  }
+  add(std::string(mark) + "calls under way, the first first:");
+  std::size_t next = 1;  // the call after the last frame written
+  for (const ShownFrame& frame : step.Frames) {
+    if (frame.Call > next) {
+      add(std::string(mark) + FoldedCallsText(next, frame.Call - 1));
+    }
+    std::string note(mark);
+    note += "  " + std::to_string(frame.Call) + ". ";
+    note += frame.Function;
+    note += ", line " + std::to_string(frame.Line) + ": ";
+    for (std::size_t at = 0; at < frame.Variables.size(); ++at) {
+      note += at == 0 ? "" : "; ";
+      AddVariable(note, frame.Variables[at], address);
+    }
+    add(std::move(note));
+    next = frame.Call + 1;
+  }
 }
 
 std::string Padded(int line) {
@@ -62,40 +122,96 @@ std::string Padded(int line) {
 
 }  // namespace
 
-std::vector<Line> StepLines(const stepping::Step& step, std::size_t number, std::size_t count,
-                            Calls calls) {
-  std::vector<Line> lines;
-  const stepping::FrameState& here = step.Here();
-  lines.push_back(
-      {LineKind::kNote, std::string(kNoteMark) + "step " + std::to_string(number) + " of " +
-                            std::to_string(count) + ": line " + std::to_string(here.Line) + " of " +
-                            std::string(here.Function) + ", " + std::string(here.File)});
-  if (const stepping::SourceFunction* function = stepping::FindFunction(here.File, here.Function)) {
-    for (int line = function->First; line <= function->Last; ++line) {
-      lines.push_back(CodeLine(here.File, line, line == here.Line));
+const ShownVariable* ShownFrame::Find(std::string_view name) const {
+  for (const ShownVariable& variable : Variables) {
+    if (variable.Name == name) {
+      return &variable;
     }
   }
-  if (step.Frames.size() > 1) {
-    lines.push_back(
-        {LineKind::kNote, std::string(kNoteMark) + "calls under way, the first first:"});
-    const std::size_t depth = step.Frames.size();
-    const bool folds = calls == Calls::kFolded && depth > kOuterCallsShown + kInnerCallsShown + 1;
-    for (std::size_t level = 0; level < depth; ++level) {
-      if (folds && level == kOuterCallsShown) {
-        level = depth - kInnerCallsShown;
-        lines.push_back(FoldedCallsLine(kOuterCallsShown + 1, level));
-      }
-      const auto& frame = step.Frames[level];
-      lines.push_back({LineKind::kNote, std::string(kNoteMark) + "  " + std::to_string(level + 1) +
-                                            ". " + std::string(frame.Function) + ", line " +
-                                            std::to_string(frame.Line) + ": " +
-                                            VariablesText(step, frame)});
+  return nullptr;
+}
+
+ShownStep ShowStep(const stepping::Step& step, std::size_t number, std::size_t count, Calls calls) {
+  ShownStep shown;
+  shown.Number = number;
+  shown.Count = count;
+  const std::size_t depth = step.Frames.size();
+  const bool folds = calls == Calls::kFolded && depth > kOuterCallsShown + kInnerCallsShown + 1;
+  shown.Frames.reserve(folds ? kOuterCallsShown + kInnerCallsShown : depth);
+  for (std::size_t level = 0; level < depth; ++level) {
+    if (folds && level == kOuterCallsShown) {
+      level = depth - kInnerCallsShown;
     }
-  } else if (!here.Variables.empty()) {
-    for (const auto& variable : here.Variables) {
-      lines.push_back(
-          {LineKind::kNote, std::string(kNoteMark) + "  " + VariableText(step, variable)});
-    }
+    shown.Frames.push_back(FrameShown(step, level));
+  }
+  shown.Source = stepping::FindFunction(shown.Here().File, shown.Here().Function);
+  return shown;
+}
+
+std::string HexAddress(std::uintptr_t address) {
+  std::array<char, 2 * sizeof address> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), address, 16);
+  return "0x" + std::string(digits.data(), written.ptr);
+}
+
+std::string WhereText(const ShownStep& step) {
+  const ShownFrame& here = step.Here();
+  return "step " + std::to_string(step.Number) + " of " + std::to_string(step.Count) + ": line " +
+         std::to_string(here.Line) + " of " + std::string(here.Function) + ", " +
+         std::string(here.File);
+}
+
+std::string HeldText(const ShownVariable& variable, const AddressWriter& address) {
+  if (!variable.IsPointer) {
+    return variable.Value;
+  }
+  return variable.Pointer.At == 0 ? "nullptr" : address(variable.Pointer.At);
+}
+
+std::string_view PointsText(const ShownVariable& variable) {
+  if (!variable.IsPointer) {
+    return "";
+  }
+  if (variable.Pointer.Freed) {
+    return "dangling: its node was freed";
+  }
+  return variable.Pointer.Name;
+}
+
+std::string RefersText(const ShownVariable& variable, const AddressWriter& address) {
+  return variable.Refers.Name.empty() ? address(variable.Refers.At) : variable.Refers.Name;
+}
+
+std::vector<Line> SourceLines(const ShownStep& step) {
+  std::vector<Line> lines;
+  AddSourceLines(step, lines);
+  return lines;
+}
+
+std::vector<std::string> VariableNotes(const ShownStep& step, const AddressWriter& address) {
+  std::vector<std::string> notes;
+  EachNote(step, address, "", [&](std::string note) { notes.push_back(std::move(note)); });
+  return notes;
+}
+
+std::vector<Line> StepLines(const ShownStep& step) {
+  std::vector<Line> lines;
+  const std::size_t source =
+      step.Source == nullptr ? 0 : static_cast<std::size_t>(step.Source->Last - step.Source->First);
+  // The where line, the source, a line for each frame or variable and one
+  // for folded calls, the drawing and the changes.
+  lines.reserve(1 + source + 1 + step.Frames.size() + step.Here().Variables.size() + 1 +
+                step.Drawing.size() + 1);
+  lines.push_back({LineKind::kNote, std::string(kNoteMark) + WhereText(step)});
+  AddSourceLines(step, lines);
+  EachNote(step, HexAddress, kNoteMark, [&](std::string note) {
+    lines.push_back({LineKind::kNote, std::move(note)});
+  });
+  for (const std::string& line : step.Drawing) {
+    lines.push_back({LineKind::kDrawing, line});
+  }
+  if (!step.Changes.empty()) {
+    lines.push_back({LineKind::kChanges, std::string(kChangesMark) + step.Changes});
   }
   return lines;
 }
@@ -106,9 +222,7 @@ Line CodeLine(std::string_view file, int line, bool current) {
 }
 
 Line FoldedCallsLine(std::size_t first, std::size_t last) {
-  return {LineKind::kNote, std::string(kNoteMark) + "  ... calls " + std::to_string(first) +
-                               " to " + std::to_string(last) + " folded (" +
-                               std::to_string(last - first + 1) + " calls)"};
+  return {LineKind::kNote, std::string(kNoteMark) + FoldedCallsText(first, last)};
 }
 
 Line RanOnLine(std::size_t count) {

@@ -308,23 +308,23 @@ std::string AnswerForName(std::string_view name) {
   return std::string(held);
 }
 
-// What `variable` holds at `step`, as a learner answers it, or why it
-// cannot be said.
-Truth LocalValue(const stepping::Step& step, const stepping::Variable& variable) {
+// What `variable` holds, as the stepper shows it and a learner answers it,
+// or why it cannot be said.
+Truth LocalValue(const play::ShownVariable& variable) {
   if (!variable.IsPointer) {
     if (variable.Value.empty()) {
       return {"", std::string(variable.Name) + " is a whole object, not a value or a pointer"};
     }
     return {variable.Value, "", Asks::kLocal};
   }
-  if (variable.Pointer == 0) {
+  if (variable.Pointer.At == 0) {
     return {"null", "", Asks::kLocal};
   }
-  if (step.IsFreed(variable.Pointer)) {
+  if (variable.Pointer.Freed) {
     return {"dangling", "", Asks::kLocal};
   }
-  if (const std::string* name = step.NameOf(variable.Pointer)) {
-    return {AnswerForName(*name), "", Asks::kLocal};
+  if (!variable.Pointer.Name.empty()) {
+    return {AnswerForName(variable.Pointer.Name), "", Asks::kLocal};
   }
   return {"", std::string(variable.Name) +
                   " points to a node the structure does not reach at that moment, and no "
@@ -357,7 +357,7 @@ bool ForIncrementChanges(std::string_view file, int line, const std::string& var
   return false;
 }
 
-std::string VariableNames(const stepping::FrameState& frame) {
+std::string VariableNames(const play::ShownFrame& frame) {
   std::vector<std::string> names;
   for (const auto& variable : frame.Variables) {
     names.emplace_back(variable.Name);
@@ -420,12 +420,17 @@ LocalReading ReadLocal(const Question& question, const stepping::StepList& steps
                       question.Pointer + " before the next step: what line " + line +
                       " left in it is never seen; ask after another line");
   }
-  const stepping::Variable* variable = after->Here().Find(question.Pointer);
+  // The step as the stepper shows it; only the call about to run is read,
+  // so those under it may fold.
+  const play::ShownStep shown =
+      play::ShowStep(*after, static_cast<std::size_t>(after - recorded.begin()) + 1,
+                     recorded.size(), play::Calls::kFolded);
+  const play::ShownVariable* variable = shown.Here().Find(question.Pointer);
   if (variable == nullptr) {
     return unreadable(function + " has no variable '" + question.Pointer +
-                      "' in scope after line " + line + "; there: " + VariableNames(after->Here()));
+                      "' in scope after line " + line + "; there: " + VariableNames(shown.Here()));
   }
-  const Truth truth = LocalValue(*after, *variable);
+  const Truth truth = LocalValue(*variable);
   LocalReading reading{truth.Answer, truth.Problem, {}};
   reading.Lines.push_back({play::LineKind::kNote, std::string(play::kNoteMark) + "the lines " +
                                                       function + " ran, up to line " + line +
@@ -578,6 +583,7 @@ Loaded Load(std::string_view name, std::string_view text, const play::Options& b
   // The run that finds the key, and any line the structure cannot take.
   play::Options options = exercise.Options;
   options.Heap = nullptr;
+  options.WriteSteps = false;  // a question reads a call's steps as data
   play::Session session(options);
   session.Start();
   for (Entry& entry : exercise.Entries) {

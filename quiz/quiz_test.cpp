@@ -298,6 +298,9 @@ TEST(QuizTest, StopsABrokenExerciseAtItsLineBeforeAnythingIsAsked) {
       {"play linked-queue\nenqueue 1\ndequeue\n? Tail->Next\n", 4,
        "Tail dangles: Tail->Next would read freed memory"},
       {"play queue\n? clear\n", 2, "'clear' gives back nothing and prints nothing here"},
+      // A stepped call's steps are no note on what it gave.
+      {"play linked-list\ninsert 5\n? step clear\n", 3,
+       "'step clear' gives back nothing and prints nothing here; ask where a pointer stands"},
       {"play queue\n? isempty after clear\n", 2, "only a pointer, a chain or the contents"},
       {"play queue\n? Head after\n", 2, "'after' needs the call"},
       {"play queue\n?\n", 2, "a question needs what it asks"},

@@ -7,7 +7,8 @@ namespace {
 
 // Whether line `at` of a stepped call's lines belongs to its steps (and the
 // note of any it ran on without recording), which a question on a local
-// leaves out: its verdict explains the one line that matters.
+// leaves out: its verdict explains the one line that matters, read from the
+// steps as data. (The walk's session writes no lines for the steps.)
 bool InSteps(const play::Step& step, std::size_t at, bool ranOn) {
   return !step.Stepped.empty() && at >= step.Stepped.front() &&
          at < step.Stepped.back() + (ranOn ? 1 : 0);
@@ -25,6 +26,7 @@ play::Options ExerciseOptions(const Exercise& exercise, const play::Options& fro
   options.Charset = front.Charset;
   options.Heap = front.Heap;
   options.TreeHeight = front.TreeHeight;
+  options.WriteSteps = false;  // never shown
   return options;
 }
 

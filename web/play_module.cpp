@@ -60,7 +60,7 @@ const char* Answer(std::string text) {
 std::string StepJson(const ds::play::Step& step, bool withPicture = true) {
   ds::web::JsonObject json;
   json.Field("error", step.Error);
-  json.Raw("lines", ds::web::LinesJson(step));
+  json.Raw("lines", ds::web::LinesJson(step, session && session->Steps().RanOn));
   json.Field("ended", step.Ended);
   if (withPicture && session && !step.Ended && step.Error.empty()) {
     const ds::draw::Picture picture = session->Picture();

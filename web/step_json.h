@@ -19,9 +19,10 @@ std::string LinesJson(std::span<const play::Line> lines);
 
 // A step's transcript lines as LinesJson writes them, except that the lines
 // of a stepped call's steps (play::Step::Stepped), and the line saying that
-// the rest ran without stopping, are left out: the page's stepper shows
-// them, and one {"kind": "stepper"} line stands in their place.
-std::string LinesJson(const play::Step& step);
+// the rest ran without stopping when the call `ranOn`, are left out: the
+// page's stepper shows them, and one {"kind": "stepper"} line stands in
+// their place.
+std::string LinesJson(const play::Step& step, bool ranOn);
 
 // How many steps the stepped call of `step` recorded; 0 for a call not
 // stepped.
@@ -29,8 +30,8 @@ std::size_t StepCount(const play::Step& step);
 
 // Steps `first` to `first + count - 1` of the stepped call of `step`, the
 // last line `session` ran (as many of them as there are), for the page's
-// stepper, read from the lines the session gives each (Session::StepLinesOf,
-// play/step_text.h), made only for these steps:
+// stepper, as the session shows each (Session::StepOf, play/step_text.h),
+// made only for these steps:
 //
 //   {"count": 11, "ranOn": false,
 //    "functions": {"7": {"file", "function", "first", "lines": ["..."]}},
@@ -50,8 +51,9 @@ std::size_t StepCount(const play::Step& step);
 // variable's "value" is what it holds as the transcript writes it, a
 // pointer's as its address (or nullptr); "points" says what a pointer
 // points to ("node 5", "dangling: its node was freed"), "refers" what a
-// reference is ("Root", "\"e\".Left"); each is empty when it does not
-// apply. A step's names say what each address its pointers hold is.
+// reference is ("Root", "\"e\".Left", "Data[2]"); each is empty when it
+// does not apply (a reference to an object holds no value of its own). A
+// step's names say what each address its pointers hold is.
 //
 // A call of 2,000 steps gives some 600 kB of JSON: the page asks for it a
 // part at a time, so that no part holds it up for long.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <string_view>
@@ -21,10 +22,24 @@ constexpr const char* kChangedInk = "#d9480f";
 constexpr double kBelow = 1.0;
 constexpr double kLeft = 0.3;
 constexpr double kStacked = 0.3;
-constexpr double kLoose = 1.2;  // left of the leftmost node, for a word on no node
-constexpr double kBeside = 0.9;
-constexpr double kAside =
-    1.1;  // a word left of a node not in a row  // a null or ghost right of its word
+constexpr double kLoose = 1.2;   // left of the leftmost node, for a word on no node
+constexpr double kBeside = 0.9;  // a null or ghost right of its word
+constexpr double kAside = 1.1;   // a word left of a node not in a row
+// In a row, a word on no node stands below the row from its left edge on,
+// and its null or ghost a gap right of it: the picture grows to the right
+// and downwards only, so that the row's nodes hold still whatever the
+// variables hold. A character is taken a little wider than Graphviz's own
+// measure of one.
+constexpr double kCharacter = 0.105;
+constexpr double kGap = 0.35;
+// Nothing else may stand this near a word's place, across and up or down.
+constexpr double kClearAcross = 0.6;
+constexpr double kClearDown = 0.25;
+
+// Half the width a word takes, in inches, at most.
+double HalfWidth(std::string_view text) {
+  return kCharacter * static_cast<double>(text.size()) / 2;
+}
 
 // Whether two types are the same as compared, "Node*" as "const Node *",
 // "Node*&" as "Node *&": made into no string, since it is asked of every
@@ -142,17 +157,38 @@ const DotStatement* FindNode(const DotModel& model, const std::string& name) {
   return nullptr;
 }
 
+// An element of the structure's array ("Data[2]") is drawn as its slot,
+// captioned "slot 2"; null when `element` names none.
+const DotStatement* SlotOf(const DotModel& model, const std::string& element) {
+  const std::size_t open = element.rfind('[');
+  if (open == std::string::npos || !element.ends_with(']')) {
+    return nullptr;
+  }
+  const std::string caption = "slot " + element.substr(open + 1, element.size() - open - 2);
+  for (const DotStatement& statement : model.Statements) {
+    if (statement.Type == DotStatement::Kind::kNode && statement.Facts.Caption == caption) {
+      return &statement;
+    }
+  }
+  return nullptr;
+}
+
 // The node that owns the field a reference refers to ("\"e\".Left" is a
 // field of the node captioned "e"; of several alike, the nearest below the
-// field's address), and the field's name; or no owner, for a link of the
-// structure itself ("Root"), whose word the picture may draw ("pRoot").
+// field's address), and the field's name; a slot, for an element of the
+// structure's array ("Data[2]", "Data[2].Next"); or no owner, for a link of
+// the structure itself ("Root"), whose word the picture may draw ("pRoot").
 std::pair<const DotStatement*, std::string> OwnerOf(const DotModel& model,
                                                     const Overlay::Reference& reference) {
   const std::size_t dot = reference.Referent.rfind('.');
+  const std::string caption = reference.Referent.substr(0, dot);
+  const std::string field = dot == std::string::npos ? "" : reference.Referent.substr(dot + 1);
+  if (const DotStatement* slot = SlotOf(model, caption)) {
+    return {slot, field};
+  }
   if (dot == std::string::npos) {
     return {FindNode(model, "p" + reference.Referent), ""};
   }
-  const std::string caption = reference.Referent.substr(0, dot);
   const DotStatement* owner = nullptr;
   std::uintptr_t ownerAddress = 0;
   for (const DotStatement& statement : model.Statements) {
@@ -164,7 +200,7 @@ std::pair<const DotStatement*, std::string> OwnerOf(const DotModel& model,
       ownerAddress = address;
     }
   }
-  return {owner, reference.Referent.substr(dot + 1)};
+  return {owner, field};
 }
 
 // The ghost a run of pictures left of the node at `address`, or null.
@@ -198,7 +234,7 @@ class Painter {
       const std::string name = Word(pointer.Name, nullptr);
       const std::string null = name + "Null";
       AddNode(null, "shape=plaintext label=\"null\" fontcolor=\"#777777\" fontsize=10");
-      PlaceBeside(name);
+      PlaceBeside(name, "null");
       AddEdge(name, null, Ink(pointer));
       words_.push_back(pointer.Name + " null");
     } else if (const auto target = nodes_.find(pointer.Address); target != nodes_.end()) {
@@ -246,6 +282,7 @@ class Painter {
   // The variable's word, a fresh node "v1", "v2", ..., placed by `target`.
   std::string Word(const std::string& text, const DotStatement* target) {
     std::string name = "v" + std::to_string(++words_made_);
+    texts_.emplace(name, text);
     AddNode(name,
             "shape=plaintext label=<" + LabelMarkup(text) + "> fontcolor=\"" + kVariableInk + "\"");
     Place(target);
@@ -274,7 +311,7 @@ class Painter {
     std::string name = "freed" + std::to_string(ghosts_.size() + 1);
     AddNode(name, std::string("shape=box style=\"dashed,rounded\" color=\"") + kFreedInk +
                       "\" fontcolor=\"" + kFreedInk + "\" label=\"freed\"");
-    PlaceBeside(beside);
+    PlaceBeside(beside, "freed");
     ghosts_.emplace(address, name);
     return name;
   }
@@ -296,30 +333,61 @@ class Painter {
     added_.push_back(std::move(edge));
   }
 
-  // Places the word added last: in a placed picture, under its node (stacked when several
-  // share it), or under and left of everything when it has none.
+  // Places the word added last, in a placed picture: in a row as RowPlace
+  // says; in a tree left of its node (stacked when several share it), or
+  // under and left of everything when it has none.
   void Place(const DotStatement* target) {
     if (!model_.Placed()) {
+      return;
+    }
+    if (Row()) {
+      added_.back().Position = RowPlace(target);
       return;
     }
     Point at{left_ - kLoose, bottom_ - kBelow - kStacked * static_cast<double>(loose_++)};
     if (target != nullptr && target->Position.has_value()) {
       const double stacked = kStacked * static_cast<double>(on_[target->Name]++);
-      // Under a row's box; left of a tree's node, the row below being its
-      // children's.
-      at = Row() ? Point{target->Position->X - kLeft, target->Position->Y - kBelow - stacked}
-                 : Point{target->Position->X - kAside, target->Position->Y + kStacked - stacked};
+      // Left of a tree's node, the row below being its children's.
+      at = Point{target->Position->X - kAside, target->Position->Y + kStacked - stacked};
     }
     added_.back().Position = at;
   }
 
-  // Places the node added last right of the word `beside`.
+  // In a row: under the word's node, below whatever stands there already;
+  // a word on no node below the row, from its left edge on.
+  Point RowPlace(const DotStatement* target) {
+    if (target == nullptr || !target->Position.has_value()) {
+      return {left_ + HalfWidth(texts_.at(added_.back().Name)),
+              bottom_ - kBelow - kStacked * static_cast<double>(loose_++)};
+    }
+    Point at{target->Position->X - kLeft, target->Position->Y - kBelow};
+    while (Crowded(at)) {
+      at.Y -= kStacked;
+    }
+    return at;
+  }
+
+  // Whether a statement of the picture or a word added stands too near `at`
+  // for a word there to be read.
+  bool Crowded(Point at) const {
+    const auto near = [&](const DotStatement& statement) {
+      return statement.Position.has_value() &&
+             std::abs(statement.Position->X - at.X) < kClearAcross &&
+             std::abs(statement.Position->Y - at.Y) < kClearDown;
+    };
+    return std::any_of(model_.Statements.begin(), model_.Statements.end(), near) ||
+           std::any_of(added_.begin(), added_.end() - 1, near);
+  }
+
   bool Row() const { return model_.GraphAttributes.find("rankdir=LR") != std::string::npos; }
 
-  void PlaceBeside(const std::string& beside) {
+  // Places the node added last, which reads `text`, right of the word `beside`.
+  void PlaceBeside(const std::string& beside, std::string_view text) {
     for (const DotStatement& word : added_) {
       if (word.Name == beside && word.Position.has_value()) {
-        added_.back().Position = Point{word.Position->X + kBeside, word.Position->Y};
+        const double across =
+            Row() ? HalfWidth(texts_.at(beside)) + kGap + HalfWidth(text) : kBeside;
+        added_.back().Position = Point{word.Position->X + across, word.Position->Y};
         return;
       }
     }
@@ -331,7 +399,8 @@ class Painter {
   std::map<std::uintptr_t, const DotStatement*> nodes_;
   std::vector<DotStatement> added_;
   std::map<std::uintptr_t, std::string> ghosts_;
-  std::map<std::string, int> on_;  // words stacked under each node
+  std::map<std::string, int> on_;             // words stacked under each node
+  std::map<std::string, std::string> texts_;  // each word's text, by its name
   std::vector<std::string> words_;
   double left_ = 0;
   double bottom_ = 0;

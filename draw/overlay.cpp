@@ -28,18 +28,13 @@ constexpr double kAside = 1.1;   // a word left of a node not in a row
 // In a row, a word on no node stands below the row from its left edge on,
 // and its null or ghost a gap right of it: the picture grows to the right
 // and downwards only, so that the row's nodes hold still whatever the
-// variables hold. A character is taken a little wider than Graphviz's own
-// measure of one.
-constexpr double kCharacter = 0.105;
+// variables hold.
 constexpr double kGap = 0.35;
 // Nothing else may stand this near a word's place, across and up or down.
 constexpr double kClearAcross = 0.6;
 constexpr double kClearDown = 0.25;
 
-// Half the width a word takes, in inches, at most.
-double HalfWidth(std::string_view text) {
-  return kCharacter * static_cast<double>(text.size()) / 2;
-}
+double HalfWidth(std::string_view text) { return WordWidth(text) / 2; }
 
 // Whether two types are the same as compared, "Node*" as "const Node *",
 // "Node*&" as "Node *&": made into no string, since it is asked of every

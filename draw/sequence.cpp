@@ -126,7 +126,8 @@ bool Taken(const DotModel& model, Point at, double near) {
 }
 
 // The ghost of a node gone since the last picture: its old caption only,
-// where it stood, or a little below when another node stands there now.
+// where it stood, or a little below when another node stands there now
+// (in a row, below whatever stands there).
 DotStatement Ghost(const DotStatement& gone, const DotModel& now) {
   DotStatement ghost;
   ghost.Type = DotStatement::Kind::kNode;
@@ -137,6 +138,12 @@ DotStatement Ghost(const DotStatement& gone, const DotModel& now) {
   if (gone.Position.has_value()) {
     ghost.Position = *gone.Position;
     if (Taken(now, *gone.Position, kGhostDrop)) {
+      ghost.Position->Y -= kGhostDrop;
+    }
+    // Below a row, the pointers' words stand under the nodes: the ghost
+    // goes on down past them.
+    const bool row = now.GraphAttributes.find("rankdir=LR") != std::string::npos;
+    while (row && Taken(now, *ghost.Position, kGhostDrop)) {
       ghost.Position->Y -= kGhostDrop;
     }
   }

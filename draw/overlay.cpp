@@ -33,6 +33,11 @@ constexpr double kGap = 0.35;
 // Nothing else may stand this near a word's place, across and up or down.
 constexpr double kClearAcross = 0.6;
 constexpr double kClearDown = 0.25;
+constexpr double kApart = 0.1;       // between two words side by side
+constexpr double kLineClear = 0.15;  // between a word's middle and a line
+
+// "n3" of "n3:next:c".
+std::string_view NodeOf(std::string_view end) { return end.substr(0, end.find(':')); }
 
 double HalfWidth(std::string_view text) { return WordWidth(text) / 2; }
 
@@ -220,6 +225,7 @@ class Painter {
       if (statement.Position.has_value()) {
         left_ = std::min(left_, statement.Position->X);
         bottom_ = std::min(bottom_, statement.Position->Y);
+        places_.emplace(statement.Name, *statement.Position);
       }
     }
   }
@@ -351,27 +357,68 @@ class Painter {
   // In a row: under the word's node, below whatever stands there already;
   // a word on no node below the row, from its left edge on.
   Point RowPlace(const DotStatement* target) {
+    const std::string& name = added_.back().Name;
+    const double half = HalfWidth(texts_.at(name));
     if (target == nullptr || !target->Position.has_value()) {
-      return {left_ + HalfWidth(texts_.at(added_.back().Name)),
-              bottom_ - kBelow - kStacked * static_cast<double>(loose_++)};
+      return {left_ + half, bottom_ - kBelow - kStacked * static_cast<double>(loose_++)};
     }
+    // A second word on the same node stands right of the first, at its
+    // depth, so that neither lies on the other's arrow.
     Point at{target->Position->X - kLeft, target->Position->Y - kBelow};
-    while (Crowded(at)) {
+    if (const auto last = lastOn_.find(target->Name); last != lastOn_.end()) {
+      const Point beside = *Added(last->second).Position;
+      at = {beside.X + HalfWidth(texts_.at(last->second)) + kGap + half, beside.Y};
+    }
+    lastOn_[target->Name] = name;
+    while (Crowded(at, half)) {
       at.Y -= kStacked;
     }
     return at;
   }
 
-  // Whether a statement of the picture or a word added stands too near `at`
-  // for a word there to be read.
-  bool Crowded(Point at) const {
-    const auto near = [&](const DotStatement& statement) {
+  const DotStatement& Added(const std::string& name) const {
+    return *std::find_if(added_.begin(), added_.end(),
+                         [&](const DotStatement& statement) { return statement.Name == name; });
+  }
+
+  // Whether a word `half` inches either side of `at` would touch a node of
+  // the picture, one of the picture's arrows between two placed nodes (such
+  // as the line that closes a ring), or a word or mark added before it.
+  bool Crowded(Point at, double half) const {
+    const auto nearNode = [&](const DotStatement& statement) {
       return statement.Position.has_value() &&
              std::abs(statement.Position->X - at.X) < kClearAcross &&
              std::abs(statement.Position->Y - at.Y) < kClearDown;
     };
-    return std::any_of(model_.Statements.begin(), model_.Statements.end(), near) ||
-           std::any_of(added_.begin(), added_.end() - 1, near);
+    const auto nearWord = [&](const DotStatement& statement) {
+      return statement.Position.has_value() &&
+             std::abs(statement.Position->X - at.X) <
+                 half + HalfWidth(texts_.at(statement.Name)) + kApart &&
+             std::abs(statement.Position->Y - at.Y) < kClearDown;
+    };
+    return std::any_of(model_.Statements.begin(), model_.Statements.end(), nearNode) ||
+           std::any_of(added_.begin(), added_.end() - 1, nearWord) || OnALine(at, half);
+  }
+
+  bool OnALine(Point at, double half) const {
+    constexpr int kSamples = 32;
+    for (const DotStatement& edge : model_.Statements) {
+      const auto tail = places_.find(NodeOf(edge.Name));
+      const auto head = places_.find(NodeOf(edge.Head));
+      if (edge.Type != DotStatement::Kind::kEdge || tail == places_.end() ||
+          head == places_.end()) {
+        continue;
+      }
+      for (int i = 0; i <= kSamples; ++i) {
+        const double along = static_cast<double>(i) / kSamples;
+        const double x = tail->second.X + (head->second.X - tail->second.X) * along;
+        const double y = tail->second.Y + (head->second.Y - tail->second.Y) * along;
+        if (std::abs(x - at.X) < half && std::abs(y - at.Y) < kLineClear) {
+          return true;
+        }
+      }
+    }
+    return false;
   }
 
   bool Row() const { return model_.GraphAttributes.find("rankdir=LR") != std::string::npos; }
@@ -383,6 +430,7 @@ class Painter {
         const double across =
             Row() ? HalfWidth(texts_.at(beside)) + kGap + HalfWidth(text) : kBeside;
         added_.back().Position = Point{word.Position->X + across, word.Position->Y};
+        texts_.emplace(added_.back().Name, text);
         return;
       }
     }
@@ -394,8 +442,10 @@ class Painter {
   std::map<std::uintptr_t, const DotStatement*> nodes_;
   std::vector<DotStatement> added_;
   std::map<std::uintptr_t, std::string> ghosts_;
-  std::map<std::string, int> on_;             // words stacked under each node
-  std::map<std::string, std::string> texts_;  // each word's text, by its name
+  std::map<std::string, int> on_;                     // words stacked under each node
+  std::map<std::string, std::string> texts_;          // each word's and mark's text, by its name
+  std::map<std::string, std::string> lastOn_;         // the word added last on each node
+  std::map<std::string, Point, std::less<>> places_;  // the picture's placed nodes
   std::vector<std::string> words_;
   double left_ = 0;
   double bottom_ = 0;

@@ -32,7 +32,8 @@ const kSpace = 3;
 // and for a call's variable ("v1", "v2"): each has an arrow from it. Their
 // marks ("pTailDangling", "v1Null") and the unseen room kept for them are
 // other nodes.
-const isPointerWord = (title) => /^p[A-Za-z]+$/.test(title) && !title.endsWith("Dangling") || /^v\d+$/.test(title);
+const isPointerWord = (title) => (/^p[A-Za-z]+$/.test(title) && !title.endsWith("Dangling"))
+  || /^v\d+$/.test(title);
 // A pointer's or variable's word, or a mark that stands for its value: it
 // moves with the pointer, and is no node of the structure.
 const isPointerMark = (title) => /^(p[A-Za-z]+|v\d+[A-Za-z]*)$/.test(title);
@@ -57,7 +58,7 @@ function measurePictures() {
     return painted(style.stroke) || painted(style.fill);
   };
   const shapes = (group) => [...group.querySelectorAll("polygon, ellipse, path, polyline")].filter(seen);
-  // Points along a path every 2 px, as the screen draws them.
+  // Points along a path, a point and a half apart, where the screen draws them.
   const along = (path) => {
     const matrix = path.getScreenCTM();
     const length = path.getTotalLength();
@@ -77,7 +78,9 @@ function measurePictures() {
     const title = (group) => group.querySelector(":scope > title")?.textContent ?? "";
     return {
       step: steps.indexOf(figure.closest("li.step")) + 1,
-      inner: inner ? [...inner.parentElement.children].indexOf(inner) + 1 : 0,
+      // An inner step by the number the page gives it: "step 3 of 11: line 51 of Delete".
+      inner: inner ? Number(inner.querySelector(":scope > p.where")?.textContent.match(/^step (\d+)/)?.[1]
+        ?? [...inner.parentElement.children].indexOf(inner) + 1) : 0,
       // Inside details nested for outer calls, the innermost list counts.
       list: inner ? [...document.querySelectorAll("ol.inside")].indexOf(inner.parentElement) : -1,
       slot: [...figure.parentElement.children].indexOf(figure) + 1,
@@ -147,8 +150,7 @@ function faultsOf(picture) {
     }
     for (const edge of edges) {
       if (text.edge ? edge.title === text.owner : endsOf(edge.title).includes(text.owner)) continue;
-      const crossing = edge.points.filter((point) => inside(point, text.box));
-      if (crossing.length > 0) faults.push(`${said(text)} lies on the arrow ${edge.title}`);
+      if (edge.points.some((point) => inside(point, text.box))) faults.push(`${said(text)} lies on the arrow ${edge.title}`);
     }
   }
   return faults.map((fault) => `${where(picture)}: ${fault}`);
@@ -251,27 +253,75 @@ after(async () => {
   if (folder) rmSync(folder, { recursive: true, force: true });
 });
 
-async function picturesOf(file) {
+// The pictures of a page, from its file or from its text.
+async function picturesOf({ file, html }) {
   const page = await chromium.browser.newPage();
   await page.setViewport({ width: 1600, height: 900 });
-  await page.goto(pathToFileURL(file).href, { waitUntil: "load" });
+  if (file) await page.goto(pathToFileURL(file).href, { waitUntil: "load" });
+  else await page.setContent(html, { waitUntil: "load" });
   const pictures = await page.evaluate(measurePictures);
   await page.close();
   return pictures;
 }
 
+// A page of steps, one picture each, drawn as Graphviz writes them: each
+// node and arrow a group with its title.
+const word = (title, x, y, text) => `<g class="node"><title>${title}</title>`
+  + `<text x="${x}" y="${y}" font-family="Helvetica" font-size="12">${text}</text></g>`;
+const box = (title, x, y, text) => `<g class="node"><title>${title}</title>`
+  + `<polygon fill="none" stroke="black" points="${x},${y} ${x + 40},${y} ${x + 40},${y + 24} ${x},${y + 24}"/>`
+  + `<text x="${x + 8}" y="${y + 16}" font-family="Helvetica" font-size="12">${text}</text></g>`;
+const arrow = (title, d) => `<g class="edge"><title>${title}</title><path fill="none" stroke="black" d="${d}"/></g>`;
+const pageOf = (...pictures) => `<ol>${pictures.map((picture) => `<li class="step"><div class="pictures">`
+  + `<figure class="picture"><svg width="400" height="200">${picture}</svg></figure></div></li>`).join("")}</ol>`;
+
+// A list's node with Head on it, as the pictures draw one.
+const steady = box("n1", 100, 100, "5") + word("pHead", 105, 60, "Head") + arrow("pHead->n1", "M120,65 L120,100");
+const faultsIn = [
+  { page: pageOf(steady), faults: [] },
+  // The fields of one record overlap each other and no other word.
+  { page: pageOf(steady + box("n2", 200, 100, "Prev") + word("n2", 204, 116, "Next")), faults: [] },
+  { page: pageOf(steady + word("pCurrent", 110, 60, "Current") + arrow("pCurrent->n1", "M140,65 L130,100")),
+    faults: [/^step 1: "Head" \(pHead\) and "Current" \(pCurrent\) overlap by \d+\.\d x \d+\.\d px$/] },
+  { page: pageOf(steady + word("pCurrent", 138, 60, "Current") + arrow("pCurrent->n1", "M150,65 L130,100")),
+    faults: [/^step 1: "Head" \(pHead\) and "Current" \(pCurrent\) run together, \d\.\d px apart$/] },
+  { page: pageOf(steady + word("v1", 200, 60, "found")), faults: [/^step 1: "found" \(v1\) has no arrow$/] },
+  { page: pageOf(steady + word("null1", 110, 120, "null")),
+    faults: [/^step 1: "5" \(n1\) and "null" \(null1\) overlap/, /^step 1: "null" \(null1\) lies on node n1 by/] },
+  { page: pageOf(steady + word("pTail", 180, 60, "Tail") + arrow("pTail->n1", "M185,65 L140,110")
+    + arrow("n1->null1", "M140,112 L190,56 L256,56") + word("null1", 260, 60, "null")),
+    faults: [/^step 1: "Tail" \(pTail\) lies on the arrow n1->null1$/] },
+  // Head moves alone: n1 must stay; a new link may move it.
+  { page: pageOf(steady, steady.replace("pHead->n1", "pHead->n2")), faults: [] },
+  { page: pageOf(steady + word("pCurrent", 0, 160, "Current") + arrow("pCurrent->null1", "M20,160 L20,150"),
+    box("n1", 110, 100, "5") + word("pHead", 115, 60, "Head") + arrow("pHead->n1", "M130,65 L130,100")
+    + word("pCurrent", 105, 160, "Current") + arrow("pCurrent->n1", "M130,150 L130,124")),
+    faults: [/^step 2: node n1 moved 10\.0 px \(10\.0 across, 0\.0 down\) from step 1, though no link changed$/] },
+  { page: pageOf(steady, box("n1", 110, 100, "5") + arrow("n1->null1", "M150,112 L170,112")), faults: [] },
+];
+
+test("the looking finds each fault of a picture, named, and no other", async () => {
+  for (const { page, faults } of faultsIn) {
+    const found = pageFaults(await picturesOf({ html: page })).faults;
+    assert.equal(found.length, faults.length, `${page}\n${found.join("\n")}`);
+    faults.forEach((fault, i) => assert.match(found[i], fault, page));
+  }
+});
+
 test("every picture of every page reads clearly and holds still", async () => {
   const faults = [];
   for (const { name, file } of pages) {
-    const pictures = await picturesOf(file);
-    assert.ok(pictures.length > 0, `${name} has pictures`);
+    const pictures = await picturesOf({ file });
+    // Every picture the page holds is looked at, folded ones included.
+    const held = readFileSync(file, "utf8").split("<svg ").length - 1;
+    assert.ok(held > 0 && pictures.length === held, `${name}: ${pictures.length} of ${held} pictures looked at`);
     faults.push(...pageFaults(pictures).faults.map((fault) => `${name} ${fault}`));
   }
   assert.deepEqual(faults, [], `\n${faults.join("\n")}`);
 });
 
 test("a pointer moved alone moves no node: insert 1, 5, 9, then reset", async () => {
-  const { faults, steady } = pageFaults(await picturesOf(join(folder, "still.html")));
+  const { faults, steady } = pageFaults(await picturesOf({ file: join(folder, "still.html") }));
   assert.deepEqual(faults, []);
   const reset = steady.find((pair) => pair.after.step === 5);
   assert.ok(reset, "the pictures before and after reset are compared");

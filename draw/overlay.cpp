@@ -33,7 +33,11 @@ constexpr double kGap = 0.35;
 // Nothing else may stand this near a word's place, across and up or down.
 constexpr double kClearAcross = 0.6;
 constexpr double kClearDown = 0.25;
-constexpr double kApart = 0.1;       // between two words side by side
+constexpr double kApart = 0.1;  // between two words side by side
+// A row's pointers stand under its nodes less deep than this; a word stands
+// this much deeper than they do.
+constexpr double kApartDepth = 1.5;
+constexpr double kPointerClear = 0.35;
 constexpr double kLineClear = 0.15;  // between a word's middle and a line
 
 // "n3" of "n3:next:c".
@@ -364,7 +368,7 @@ class Painter {
     }
     // A second word on the same node stands right of the first, at its
     // depth, so that neither lies on the other's arrow.
-    Point at{target->Position->X - kLeft, target->Position->Y - kBelow};
+    Point at{target->Position->X - kLeft, target->Position->Y - Below(*target->Position)};
     if (const auto last = lastOn_.find(target->Name); last != lastOn_.end()) {
       const Point beside = *Added(last->second).Position;
       at = {beside.X + HalfWidth(texts_.at(last->second)) + kGap + half, beside.Y};
@@ -374,6 +378,20 @@ class Painter {
       at.Y -= kStacked;
     }
     return at;
+  }
+
+  // How far below a node of the row its words stand: kBelow, or further
+  // when the structure's own pointers stand lower than kBelow allows for (the
+  // cursor list's Free, under its tall slots), so that a word's arrow shows.
+  double Below(Point node) const {
+    double below = kBelow;
+    for (const auto& [name, place] : places_) {
+      const double depth = node.Y - place.Y;
+      if (name.starts_with('p') && depth > 0 && depth < kApartDepth) {
+        below = std::max(below, depth + kPointerClear);
+      }
+    }
+    return below;
   }
 
   const DotStatement& Added(const std::string& name) const {

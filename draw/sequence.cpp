@@ -240,8 +240,10 @@ std::vector<std::string> MarkChanges(DotModel& model, const DotModel& previous) 
   const Facts now(model);
   std::vector<std::string> changes;
   std::vector<DotStatement> ghosts;
+  // Only a node of the heap is freed: a slot that leaves the picture (the
+  // stack's slots past Top, shown only near it) is simply no longer drawn.
   for (const DotStatement& gone : previous.Statements) {
-    if (gone.Type == DotStatement::Kind::kNode && !gone.Facts.Identity.empty() &&
+    if (gone.Type == DotStatement::Kind::kNode && IsAddress(gone.Facts.Identity) &&
         !now.Identities.contains(gone.Facts.Identity)) {
       changes.push_back(NodeWord(gone.Facts) + " freed");
       ghosts.push_back(Ghost(gone, model));

@@ -17,8 +17,9 @@ namespace {
 constexpr const char* kVariableInk = "#6a1b9a";
 constexpr const char* kFreedInk = "#b00020";
 constexpr const char* kChangedInk = "#d9480f";
-// A variable's word stands below and left of the node it points at, the
-// next variable on the same node a little lower.
+// A variable's word stands below and left of the node it points at; the
+// next variable on the same node a little lower in a tree, beside the first
+// in a row.
 constexpr double kBelow = 1.0;
 constexpr double kLeft = 0.3;
 constexpr double kStacked = 0.3;
@@ -36,7 +37,7 @@ constexpr double kClearDown = 0.25;
 constexpr double kApart = 0.1;  // between two words side by side
 // A row's pointers stand under its nodes less deep than this; a word stands
 // this much deeper than they do.
-constexpr double kApartDepth = 1.5;
+constexpr double kPointerDepth = 1.5;
 constexpr double kPointerClear = 0.35;
 constexpr double kLineClear = 0.15;  // between a word's middle and a line
 
@@ -387,7 +388,7 @@ class Painter {
     double below = kBelow;
     for (const auto& [name, place] : places_) {
       const double depth = node.Y - place.Y;
-      if (name.starts_with('p') && depth > 0 && depth < kApartDepth) {
+      if (name.starts_with('p') && depth > 0 && depth < kPointerDepth) {
         below = std::max(below, depth + kPointerClear);
       }
     }
@@ -418,6 +419,8 @@ class Painter {
            std::any_of(added_.begin(), added_.end() - 1, nearWord) || OnALine(at, half);
   }
 
+  // Whether a straight arrow between two placed nodes of the picture runs
+  // through a word `half` inches either side of `at`.
   bool OnALine(Point at, double half) const {
     constexpr int kSamples = 32;
     for (const DotStatement& edge : model_.Statements) {

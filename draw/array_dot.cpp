@@ -32,6 +32,11 @@ std::string CellLabel(const std::string& value, int index) {
          "</font></td></tr></table>>";
 }
 
+// An array drawn whole: each cell at least this many points wide, room
+// for a value of three digits, so that a write of a longer value than the
+// cell held moves none of the cells after it.
+constexpr const char* kValueWidth = "28";
+
 }  // namespace
 
 Picture Draw(std::span<const NamedArray> arrays) {
@@ -68,7 +73,8 @@ Picture Draw(const IntArray& array) {
   std::string alt = std::to_string(array.Count) + (array.Count == 1 ? " cell" : " cells");
   for (int i = 0; i < array.Count; ++i) {
     indexes += "<td border=\"0\"><font color=\"#777777\">" + std::to_string(i) + "</font></td>";
-    values += "<td>" + std::to_string(array.Cells[i]) + "</td>";
+    values += "<td width=\"" + std::string(kValueWidth) + "\">" + std::to_string(array.Cells[i]) +
+              "</td>";
     alt += (i == 0 ? ": " : ", ") + std::to_string(array.Cells[i]);
   }
   dot.Node("cells", std::string("shape=plaintext label=") + kTable + "<tr>" + indexes +

@@ -53,6 +53,8 @@ std::string Slots(const std::vector<int>& slots) {
 // below it; Head and Current stand above their slots, Free below.
 constexpr double kSlotStep = 1.35;  // inches between neighbouring slots
 constexpr double kPointerRise = 1.05;
+// Head and Current on one slot stand this far either side of it.
+constexpr double kPointerAside = kSlotStep / 4;
 
 Point SlotPlace(int index) { return {kSlotStep * index, 0}; }
 
@@ -110,7 +112,9 @@ Picture Draw(const CursorList& list) {
   chainArrows(freeChain, kFreeColour, ":s");
 
   // A pointer above (`rise` > 0) or below its slot; one that holds no slot
-  // ends on null left of the row.
+  // ends on null left of the row. That place is kept for it, unseen,
+  // wherever it stands: the picture's frame, and every slot in it, stays
+  // put when a pointer alone moves.
   const auto pointer = [&](const char* label, int index, double rise, double aside) {
     const std::string name = std::string("p") + label;
     if (IsSlot(index)) {
@@ -122,19 +126,21 @@ Picture Draw(const CursorList& list) {
       dot.Place(name, -kSlotStep + aside, rise);
       dot.Place(null, -kSlotStep + aside, rise / 3);
     }
+    dot.Node(name + "Room", "shape=plaintext style=invis label=<" + LabelMarkup(label) + ">");
+    dot.Place(name + "Room", -kSlotStep + aside, rise);
   };
-  pointer("Head", list.Head, kPointerRise, -kSlotStep / 5);
+  pointer("Head", list.Head, kPointerRise, -kPointerAside);
   pointer("Free", list.Free, -kPointerRise, 0);
   std::string current = "Current " + IndexText(list.Current);
   if (IsSlot(list.Current) && !Contains(listChain, list.Current)) {
     dot.Node("pCurrent", "shape=plaintext label=\"Current\" fontcolor=\"#b00020\"",
              {"", "Current", ""});
-    dot.Place("pCurrent", SlotPlace(list.Current).X + kSlotStep / 5, kPointerRise);
+    dot.Place("pCurrent", SlotPlace(list.Current).X + kPointerAside, kPointerRise);
     dot.Edge("pCurrent", Slot(list.Current) + ":n",
              "color=\"#b00020\" style=dashed label=\"not listed\"");
     current = "Current dangling on free slot " + std::to_string(list.Current);
   } else {
-    pointer("Current", list.Current, kPointerRise, kSlotStep / 5);
+    pointer("Current", list.Current, kPointerRise, kPointerAside);
     if (IsSlot(list.Current)) {
       current = "Current on slot " + std::to_string(list.Current);
     }

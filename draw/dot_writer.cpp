@@ -185,6 +185,11 @@ std::string DotWriter::UnknownMark() {
 
 Picture DotWriter::Finish(std::string alt) const { return {Text(), std::move(alt), model_, {}}; }
 
+double WordWidth(std::string_view text) {
+  constexpr double kCharacter = 0.105;
+  return kCharacter * static_cast<double>(text.size());
+}
+
 std::string IdentityOf(const void* address) {
   return IdentityOfAddress(stepping::AddressOf(address));
 }

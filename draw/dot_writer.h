@@ -77,6 +77,11 @@ class DotWriter {
 std::string LabelMarkup(std::string_view text);
 std::string QuotedLabel(std::string_view text);
 
+// The width a word takes in a picture, in inches, at most: a character at
+// the pictures' 12 points taken a little wider than Graphviz measures one,
+// for a drawing to keep a word clear of what stands beside it.
+double WordWidth(std::string_view text);
+
 // A node's identity across pictures from its address: the same node is the
 // same text while it lives.
 std::string IdentityOf(const void* address);

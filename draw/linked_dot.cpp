@@ -69,6 +69,7 @@ constexpr double kLinkCell = 0.45;    // a Prev or Next cell
 constexpr double kCharacter = 0.095;  // one character of a value
 constexpr double kPointerRise = 0.65;
 constexpr double kNullAside = 0.62;  // of a step, from the node to its null
+constexpr double kMarkRise = 0.3;    // a mark between two nodes, off their arrows' line
 constexpr double kRingRise = 1.05;   // the links that close the ring, above and below
 constexpr double kApartDrop = 2.0;   // the row of nodes a call holds apart, below the list
 
@@ -92,18 +93,32 @@ std::string LinkCell(const char* port, const char* field) {
   return std::string("<td port=\"") + port + "\">" + field + "</td>";
 }
 
+// Where the mark of a link that leaves the node at `places[index]` stands,
+// to its right (`side` 1) or left (-1): a little over half a step aside; or,
+// when the row has a node there (a link in the middle of a call, not set
+// yet), in the gap between the two, a Next's above and a Prev's below the
+// line the arrows between them take.
+Point MarkPlace(const std::vector<Point>& places, std::size_t index, double side, double step) {
+  const Point at = places[index];
+  for (const Point& place : places) {
+    if (place.Y == at.Y && std::abs(place.X - (at.X + side * step)) < 1e-6) {
+      return {at.X + side * step / 2, at.Y + side * kMarkRise};
+    }
+  }
+  return {at.X + side * kNullAside * step, at.Y};
+}
+
 // An arrow from a link field to the node it designates, or to null, a freed
-// node's mark or the mark of a link not followed, which stands `nullShift`
-// inches from the node the link leaves.
+// node's mark or the mark of a link not followed, which stands at `mark`.
 template <typename NodeType>
 void Link(DotWriter& dot, const Drawn<NodeType>& nodes, const NodeType* node, const char* field,
           const std::string& from, const NodeType* to, const std::string& toPort,
-          const char* attributes, Point at, double nullShift) {
+          const char* attributes, Point mark) {
   if (to == nullptr || nodes.IsFreed(to) || !nodes.Reaches(to)) {
     const std::string end = to == nullptr       ? dot.Null()
                             : nodes.IsFreed(to) ? dot.FreedMark()
                                                 : dot.UnknownMark();
-    dot.Place(end, at.X + nullShift, at.Y);
+    dot.Place(end, mark.X, mark.Y);
     dot.Edge(nodes.Name(node) + from, end, attributes, field);
   } else {
     dot.Edge(nodes.Name(node) + from, nodes.Name(to) + (nodes.Holds(to) ? toPort : ""), attributes,
@@ -273,11 +288,12 @@ void DoublyLinkedNode(DotWriter& dot, const Drawn<Node>& nodes, const Node* node
 // Next goes from its cell to the next node's Prev cell, Prev back from its
 // cell to the node before's Next cell; the arrows bow (splines=curved), so
 // each pair is two arrows apart.
-void DoublyLinkedArrows(DotWriter& dot, const Drawn<Node>& nodes, const Node* node, Point at,
-                        double step) {
-  Link(dot, nodes, node, "Next", ":next:c", node->Next, ":prev:c", "", at, kNullAside * step);
-  Link(dot, nodes, node, "Prev", ":prev:c", node->Prev, ":next:c", "color=\"#888888\"", at,
-       -kNullAside * step);
+void DoublyLinkedArrows(DotWriter& dot, const Drawn<Node>& nodes, const Node* node,
+                        const std::vector<Point>& places, std::size_t index, double step) {
+  Link(dot, nodes, node, "Next", ":next:c", node->Next, ":prev:c", "",
+       MarkPlace(places, index, 1, step));
+  Link(dot, nodes, node, "Prev", ":prev:c", node->Prev, ":next:c", "color=\"#888888\"",
+       MarkPlace(places, index, -1, step));
 }
 
 // The link that closes the ring, from the last node to Nil or back: an
@@ -310,7 +326,7 @@ Picture DrawList(const Node* head, const Node* current, bool currentFreed, const
   const double step = Step(drawn.Nodes(), 2, IntText);
   const std::vector<Point> places = RowPlaces(dot, drawn, step, own.Nodes().size());
   for (std::size_t i = 0; i < places.size(); ++i) {
-    DoublyLinkedArrows(dot, drawn, drawn.Nodes()[i], places[i], step);
+    DoublyLinkedArrows(dot, drawn, drawn.Nodes()[i], places, i, step);
   }
   Pointer(dot, nodes, drawn, places, "Head", head, kPointerRise);
   Pointer(dot, nodes, drawn, places, "Current", current, -kPointerRise, currentFreed);
@@ -335,7 +351,7 @@ std::vector<Point> DrawSinglyLinked(DotWriter& dot, const Drawn<NodeType>& drawn
   std::vector<Point> places = RowPlaces(dot, drawn, step, inRow);
   for (std::size_t i = 0; i < places.size(); ++i) {
     const NodeType* node = drawn.Nodes()[i];
-    Link(dot, drawn, node, "Next", ":next:c", node->Next, "", "", places[i], kNullAside * step);
+    Link(dot, drawn, node, "Next", ":next:c", node->Next, "", "", MarkPlace(places, i, 1, step));
   }
   return places;
 }
@@ -412,8 +428,8 @@ Picture DrawSentinel(const SentinelList& list, bool currentFreed, const Overlay*
       RoundTheRing(dot, drawn.Name(node) + ":next:e", drawn.Name(list.Nil) + ":prev:w", "Next",
                    "Nil", std::array{Point{right, kRingRise}, Point{left, kRingRise}}, "");
     } else {
-      Link(dot, drawn, node, "Next", ":next:c", node->Next, ":prev:c", "", places[i],
-           kNullAside * step);
+      Link(dot, drawn, node, "Next", ":next:c", node->Next, ":prev:c", "",
+           MarkPlace(places, i, 1, step));
     }
     if (node == list.Nil && node->Prev == last) {
       RoundTheRing(dot, drawn.Name(node) + ":prev:w", drawn.Name(last) + ":next:e", "Prev",
@@ -422,7 +438,7 @@ Picture DrawSentinel(const SentinelList& list, bool currentFreed, const Overlay*
                    "color=\"#888888\"");
     } else {
       Link(dot, drawn, node, "Prev", ":prev:c", node->Prev, ":next:c", "color=\"#888888\"",
-           places[i], -kNullAside * step);
+           MarkPlace(places, i, -1, step));
     }
   }
   Pointer(dot, nodes, drawn, places, "Nil", list.Nil, kPointerRise);

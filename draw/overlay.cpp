@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <string_view>
@@ -16,15 +17,34 @@ namespace {
 constexpr const char* kVariableInk = "#6a1b9a";
 constexpr const char* kFreedInk = "#b00020";
 constexpr const char* kChangedInk = "#d9480f";
-// A variable's word stands below and left of the node it points at, the
-// next variable on the same node a little lower.
+// A variable's word stands below and left of the node it points at; the
+// next variable on the same node a little lower in a tree, beside the first
+// in a row.
 constexpr double kBelow = 1.0;
 constexpr double kLeft = 0.3;
 constexpr double kStacked = 0.3;
-constexpr double kLoose = 1.2;  // left of the leftmost node, for a word on no node
-constexpr double kBeside = 0.9;
-constexpr double kAside =
-    1.1;  // a word left of a node not in a row  // a null or ghost right of its word
+constexpr double kLoose = 1.2;   // left of the leftmost node, for a word on no node
+constexpr double kBeside = 0.9;  // a null or ghost right of its word
+constexpr double kAside = 1.1;   // a word left of a node not in a row
+// In a row, a word on no node stands below the row from its left edge on,
+// and its null or ghost a gap right of it: the picture grows to the right
+// and downwards only, so that the row's nodes hold still whatever the
+// variables hold.
+constexpr double kGap = 0.35;
+// Nothing else may stand this near a word's place, across and up or down.
+constexpr double kClearAcross = 0.6;
+constexpr double kClearDown = 0.25;
+constexpr double kApart = 0.1;  // between two words side by side
+// A row's pointers stand under its nodes less deep than this; a word stands
+// this much deeper than they do.
+constexpr double kPointerDepth = 1.5;
+constexpr double kPointerClear = 0.35;
+constexpr double kLineClear = 0.15;  // between a word's middle and a line
+
+// "n3" of "n3:next:c".
+std::string_view NodeOf(std::string_view end) { return end.substr(0, end.find(':')); }
+
+double HalfWidth(std::string_view text) { return WordWidth(text) / 2; }
 
 // Whether two types are the same as compared, "Node*" as "const Node *",
 // "Node*&" as "Node *&": made into no string, since it is asked of every
@@ -142,17 +162,38 @@ const DotStatement* FindNode(const DotModel& model, const std::string& name) {
   return nullptr;
 }
 
+// An element of the structure's array ("Data[2]") is drawn as its slot,
+// captioned "slot 2"; null when `element` names none.
+const DotStatement* SlotOf(const DotModel& model, const std::string& element) {
+  const std::size_t open = element.rfind('[');
+  if (open == std::string::npos || !element.ends_with(']')) {
+    return nullptr;
+  }
+  const std::string caption = "slot " + element.substr(open + 1, element.size() - open - 2);
+  for (const DotStatement& statement : model.Statements) {
+    if (statement.Type == DotStatement::Kind::kNode && statement.Facts.Caption == caption) {
+      return &statement;
+    }
+  }
+  return nullptr;
+}
+
 // The node that owns the field a reference refers to ("\"e\".Left" is a
 // field of the node captioned "e"; of several alike, the nearest below the
-// field's address), and the field's name; or no owner, for a link of the
-// structure itself ("Root"), whose word the picture may draw ("pRoot").
+// field's address), and the field's name; a slot, for an element of the
+// structure's array ("Data[2]", "Data[2].Next"); or no owner, for a link of
+// the structure itself ("Root"), whose word the picture may draw ("pRoot").
 std::pair<const DotStatement*, std::string> OwnerOf(const DotModel& model,
                                                     const Overlay::Reference& reference) {
   const std::size_t dot = reference.Referent.rfind('.');
+  const std::string caption = reference.Referent.substr(0, dot);
+  const std::string field = dot == std::string::npos ? "" : reference.Referent.substr(dot + 1);
+  if (const DotStatement* slot = SlotOf(model, caption)) {
+    return {slot, field};
+  }
   if (dot == std::string::npos) {
     return {FindNode(model, "p" + reference.Referent), ""};
   }
-  const std::string caption = reference.Referent.substr(0, dot);
   const DotStatement* owner = nullptr;
   std::uintptr_t ownerAddress = 0;
   for (const DotStatement& statement : model.Statements) {
@@ -164,7 +205,7 @@ std::pair<const DotStatement*, std::string> OwnerOf(const DotModel& model,
       ownerAddress = address;
     }
   }
-  return {owner, reference.Referent.substr(dot + 1)};
+  return {owner, field};
 }
 
 // The ghost a run of pictures left of the node at `address`, or null.
@@ -189,6 +230,7 @@ class Painter {
       if (statement.Position.has_value()) {
         left_ = std::min(left_, statement.Position->X);
         bottom_ = std::min(bottom_, statement.Position->Y);
+        places_.emplace(statement.Name, *statement.Position);
       }
     }
   }
@@ -198,7 +240,7 @@ class Painter {
       const std::string name = Word(pointer.Name, nullptr);
       const std::string null = name + "Null";
       AddNode(null, "shape=plaintext label=\"null\" fontcolor=\"#777777\" fontsize=10");
-      PlaceBeside(name);
+      PlaceBeside(name, "null");
       AddEdge(name, null, Ink(pointer));
       words_.push_back(pointer.Name + " null");
     } else if (const auto target = nodes_.find(pointer.Address); target != nodes_.end()) {
@@ -246,6 +288,7 @@ class Painter {
   // The variable's word, a fresh node "v1", "v2", ..., placed by `target`.
   std::string Word(const std::string& text, const DotStatement* target) {
     std::string name = "v" + std::to_string(++words_made_);
+    texts_.emplace(name, text);
     AddNode(name,
             "shape=plaintext label=<" + LabelMarkup(text) + "> fontcolor=\"" + kVariableInk + "\"");
     Place(target);
@@ -274,7 +317,7 @@ class Painter {
     std::string name = "freed" + std::to_string(ghosts_.size() + 1);
     AddNode(name, std::string("shape=box style=\"dashed,rounded\" color=\"") + kFreedInk +
                       "\" fontcolor=\"" + kFreedInk + "\" label=\"freed\"");
-    PlaceBeside(beside);
+    PlaceBeside(beside, "freed");
     ghosts_.emplace(address, name);
     return name;
   }
@@ -296,30 +339,119 @@ class Painter {
     added_.push_back(std::move(edge));
   }
 
-  // Places the word added last: in a placed picture, under its node (stacked when several
-  // share it), or under and left of everything when it has none.
+  // Places the word added last, in a placed picture: in a row as RowPlace
+  // says; in a tree left of its node (stacked when several share it), or
+  // under and left of everything when it has none.
   void Place(const DotStatement* target) {
     if (!model_.Placed()) {
+      return;
+    }
+    if (Row()) {
+      added_.back().Position = RowPlace(target);
       return;
     }
     Point at{left_ - kLoose, bottom_ - kBelow - kStacked * static_cast<double>(loose_++)};
     if (target != nullptr && target->Position.has_value()) {
       const double stacked = kStacked * static_cast<double>(on_[target->Name]++);
-      // Under a row's box; left of a tree's node, the row below being its
-      // children's.
-      at = Row() ? Point{target->Position->X - kLeft, target->Position->Y - kBelow - stacked}
-                 : Point{target->Position->X - kAside, target->Position->Y + kStacked - stacked};
+      // Left of a tree's node, the row below being its children's.
+      at = Point{target->Position->X - kAside, target->Position->Y + kStacked - stacked};
     }
     added_.back().Position = at;
   }
 
-  // Places the node added last right of the word `beside`.
+  // In a row: under the word's node, below whatever stands there already;
+  // a word on no node below the row, from its left edge on.
+  Point RowPlace(const DotStatement* target) {
+    const std::string& name = added_.back().Name;
+    const double half = HalfWidth(texts_.at(name));
+    if (target == nullptr || !target->Position.has_value()) {
+      return {left_ + half, bottom_ - kBelow - kStacked * static_cast<double>(loose_++)};
+    }
+    // A second word on the same node stands right of the first, at its
+    // depth, so that neither lies on the other's arrow.
+    Point at{target->Position->X - kLeft, target->Position->Y - Below(*target->Position)};
+    if (const auto last = lastOn_.find(target->Name); last != lastOn_.end()) {
+      const Point beside = *Added(last->second).Position;
+      at = {beside.X + HalfWidth(texts_.at(last->second)) + kGap + half, beside.Y};
+    }
+    lastOn_[target->Name] = name;
+    while (Crowded(at, half)) {
+      at.Y -= kStacked;
+    }
+    return at;
+  }
+
+  // How far below a node of the row its words stand: kBelow, or further
+  // when the structure's own pointers stand lower than kBelow allows for (the
+  // cursor list's Free, under its tall slots), so that a word's arrow shows.
+  double Below(Point node) const {
+    double below = kBelow;
+    for (const auto& [name, place] : places_) {
+      const double depth = node.Y - place.Y;
+      if (name.starts_with('p') && depth > 0 && depth < kPointerDepth) {
+        below = std::max(below, depth + kPointerClear);
+      }
+    }
+    return below;
+  }
+
+  const DotStatement& Added(const std::string& name) const {
+    return *std::find_if(added_.begin(), added_.end(),
+                         [&](const DotStatement& statement) { return statement.Name == name; });
+  }
+
+  // Whether a word `half` inches either side of `at` would touch a node of
+  // the picture, one of the picture's arrows between two placed nodes (such
+  // as the line that closes a ring), or a word or mark added before it.
+  bool Crowded(Point at, double half) const {
+    const auto nearNode = [&](const DotStatement& statement) {
+      return statement.Position.has_value() &&
+             std::abs(statement.Position->X - at.X) < kClearAcross &&
+             std::abs(statement.Position->Y - at.Y) < kClearDown;
+    };
+    const auto nearWord = [&](const DotStatement& statement) {
+      return statement.Position.has_value() &&
+             std::abs(statement.Position->X - at.X) <
+                 half + HalfWidth(texts_.at(statement.Name)) + kApart &&
+             std::abs(statement.Position->Y - at.Y) < kClearDown;
+    };
+    return std::any_of(model_.Statements.begin(), model_.Statements.end(), nearNode) ||
+           std::any_of(added_.begin(), added_.end() - 1, nearWord) || OnALine(at, half);
+  }
+
+  // Whether a straight arrow between two placed nodes of the picture runs
+  // through a word `half` inches either side of `at`.
+  bool OnALine(Point at, double half) const {
+    constexpr int kSamples = 32;
+    for (const DotStatement& edge : model_.Statements) {
+      const auto tail = places_.find(NodeOf(edge.Name));
+      const auto head = places_.find(NodeOf(edge.Head));
+      if (edge.Type != DotStatement::Kind::kEdge || tail == places_.end() ||
+          head == places_.end()) {
+        continue;
+      }
+      for (int i = 0; i <= kSamples; ++i) {
+        const double along = static_cast<double>(i) / kSamples;
+        const double x = tail->second.X + (head->second.X - tail->second.X) * along;
+        const double y = tail->second.Y + (head->second.Y - tail->second.Y) * along;
+        if (std::abs(x - at.X) < half && std::abs(y - at.Y) < kLineClear) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
   bool Row() const { return model_.GraphAttributes.find("rankdir=LR") != std::string::npos; }
 
-  void PlaceBeside(const std::string& beside) {
+  // Places the node added last, which reads `text`, right of the word `beside`.
+  void PlaceBeside(const std::string& beside, std::string_view text) {
     for (const DotStatement& word : added_) {
       if (word.Name == beside && word.Position.has_value()) {
-        added_.back().Position = Point{word.Position->X + kBeside, word.Position->Y};
+        const double across =
+            Row() ? HalfWidth(texts_.at(beside)) + kGap + HalfWidth(text) : kBeside;
+        added_.back().Position = Point{word.Position->X + across, word.Position->Y};
+        texts_.emplace(added_.back().Name, text);
         return;
       }
     }
@@ -331,7 +463,10 @@ class Painter {
   std::map<std::uintptr_t, const DotStatement*> nodes_;
   std::vector<DotStatement> added_;
   std::map<std::uintptr_t, std::string> ghosts_;
-  std::map<std::string, int> on_;  // words stacked under each node
+  std::map<std::string, int> on_;                     // words stacked under each node
+  std::map<std::string, std::string> texts_;          // each word's and mark's text, by its name
+  std::map<std::string, std::string> lastOn_;         // the word added last on each node
+  std::map<std::string, Point, std::less<>> places_;  // the picture's placed nodes
   std::vector<std::string> words_;
   double left_ = 0;
   double bottom_ = 0;

@@ -126,7 +126,8 @@ bool Taken(const DotModel& model, Point at, double near) {
 }
 
 // The ghost of a node gone since the last picture: its old caption only,
-// where it stood, or a little below when another node stands there now.
+// where it stood, or a little below when another node stands there now
+// (in a row, below whatever stands there).
 DotStatement Ghost(const DotStatement& gone, const DotModel& now) {
   DotStatement ghost;
   ghost.Type = DotStatement::Kind::kNode;
@@ -137,6 +138,12 @@ DotStatement Ghost(const DotStatement& gone, const DotModel& now) {
   if (gone.Position.has_value()) {
     ghost.Position = *gone.Position;
     if (Taken(now, *gone.Position, kGhostDrop)) {
+      ghost.Position->Y -= kGhostDrop;
+    }
+    // Below a row, the pointers' words stand under the nodes: the ghost
+    // goes on down past them.
+    const bool row = now.GraphAttributes.find("rankdir=LR") != std::string::npos;
+    while (row && Taken(now, *ghost.Position, kGhostDrop)) {
       ghost.Position->Y -= kGhostDrop;
     }
   }
@@ -233,8 +240,10 @@ std::vector<std::string> MarkChanges(DotModel& model, const DotModel& previous) 
   const Facts now(model);
   std::vector<std::string> changes;
   std::vector<DotStatement> ghosts;
+  // Only a node of the heap is freed: a slot that leaves the picture (the
+  // stack's slots past Top, shown only near it) is simply no longer drawn.
   for (const DotStatement& gone : previous.Statements) {
-    if (gone.Type == DotStatement::Kind::kNode && !gone.Facts.Identity.empty() &&
+    if (gone.Type == DotStatement::Kind::kNode && IsAddress(gone.Facts.Identity) &&
         !now.Identities.contains(gone.Facts.Identity)) {
       changes.push_back(NodeWord(gone.Facts) + " freed");
       ghosts.push_back(Ghost(gone, model));

@@ -22,6 +22,7 @@ constexpr int kBottomSlotsDrawn = 20;
 // designates (the first free one).
 constexpr double kSlotStep = 0.62;
 constexpr double kPointerRise = 0.7;
+constexpr double kSlotHalf = 0.3;  // half a slot's width, and a little room
 
 std::string SlotLabel(const std::string& cell, const std::string& index) {
   return "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>" + cell +
@@ -68,17 +69,18 @@ Picture DrawStack(const char* data, int size, int top) {
     place(name);
   }
   const std::string restName = shown < size ? "rest" : "end";
-  dot.Node(
-      restName,
-      "shape=plaintext label=<<font color=\"#777777\">" +
-          (shown < size ? "... " + std::to_string(size - shown) + " more" : std::string("end")) +
-          "</font>>",
-      {"", restName, ""});
+  const std::string rest =
+      shown < size ? "... " + std::to_string(size - shown) + " more" : std::string("end");
+  dot.Node(restName, "shape=plaintext label=<<font color=\"#777777\">" + rest + "</font>>",
+           {"", restName, ""});
+  // The words after the last slot begin clear of it, however long.
+  const double restX =
+      kSlotStep * (column - 1) + std::max(kSlotStep, kSlotHalf + WordWidth(rest) / 2);
   if (top == size) {
     topEnd = restName + ":n";
-    topX = kSlotStep * column;
+    topX = restX;
   }
-  place(restName);
+  dot.Place(restName, restX, 0);
   if (!topEnd.empty()) {
     dot.Pointer("Top", topEnd);
   } else {

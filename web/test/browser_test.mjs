@@ -6,37 +6,26 @@
 //   node --test web/test/browser_test.mjs      (after script/web)
 //   DS_WEB_SITE=DIR selects another built site.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { after, before, test } from "node:test";
-import puppeteer from "puppeteer-core";
 import { connect } from "node:net";
 import { serve } from "../serve.mjs";
+import { launchChromium } from "./chromium.mjs";
 
 const site = resolve(process.env.DS_WEB_SITE ?? "build/web/site");
-const chromium = process.env.DS_CHROMIUM ?? "/usr/bin/chromium";
 
-let server, browser, profile, origin;
+let server, chromium, browser, origin;
 
 before(async () => {
   server = await serve(site);
   origin = `http://127.0.0.1:${server.address().port}`;
-  profile = mkdtempSync(join(tmpdir(), "dsdemo-chromium-"));
-  browser = await puppeteer.launch({
-    executablePath: chromium,
-    userDataDir: profile,
-    // Nothing but the local server is reached: the browser's own background
-    // traffic is turned off.
-    args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-  });
+  chromium = await launchChromium();
+  browser = chromium.browser;
 });
 
 after(async () => {
-  await browser?.close();
+  await chromium?.close();
   server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
 // The status line the server answers a raw request for `path` with.

@@ -12,32 +12,25 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "n
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
-import puppeteer from "puppeteer-core";
 import { serve } from "../serve.mjs";
+import { launchChromium } from "./chromium.mjs";
 
 const site = resolve(process.env.DS_WEB_SITE ?? "build/web/site");
-const chromium = process.env.DS_CHROMIUM ?? "/usr/bin/chromium";
 const dstour = resolve(process.env.DS_DSTOUR ?? "build/pages/dstour/dstour");
 const exercises = resolve("exercises");
 
-let server, browser, profile, origin;
+let server, chromium, browser, origin;
 
 before(async () => {
   server = await serve(site);
   origin = `http://127.0.0.1:${server.address().port}`;
-  profile = mkdtempSync(join(tmpdir(), "dsdemo-chromium-"));
-  browser = await puppeteer.launch({
-    executablePath: chromium,
-    userDataDir: profile,
-    args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-  });
+  chromium = await launchChromium();
+  browser = chromium.browser;
 });
 
 after(async () => {
-  await browser?.close();
+  await chromium?.close();
   server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
 const keyOf = (name) => readFileSync(join(exercises, "keys", `${name}.key`), "utf8").split("\n").slice(0, -1);

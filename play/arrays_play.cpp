@@ -12,6 +12,7 @@
 #include "play/operation.h"
 #include "play/pointers.h"
 #include "play/step_text.h"
+#include "view/names.h"
 
 namespace ds::play {
 namespace {
@@ -95,11 +96,11 @@ class ArraysPlay : public TablePlayground<ArraysPlay> {
 
   // Each element of both arrays, and the address one past each one's end,
   // which a pointer walk reaches last.
-  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
+  void Name(stepping::Step& step, const view::Shown& shown) const override {
     for (const draw::NamedArray& array : Named()) {
       for (int i = 0; i <= array.Count; ++i) {
-        NameIfShown(step, shown, array.Cells + i,
-                    [&] { return array.Name + "[" + std::to_string(i) + "]"; });
+        view::NameIfShown(step, shown, array.Cells + i,
+                          [&] { return array.Name + "[" + std::to_string(i) + "]"; });
       }
     }
   }

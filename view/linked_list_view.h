@@ -43,7 +43,7 @@ class ListNames {
   }
 
  private:
-  NodeNames<Node, 2> nodes_{{{{&Node::Next, "Next", true}, {&Node::Prev, "Prev", false}}}};
+  NodeNames<Node, 2, 1> nodes_{{{{&Node::Next, "Next"}, {&Node::Prev, "Prev"}}}};
 };
 
 template <>

@@ -27,7 +27,7 @@ class LinkedQueueNames {
   }
 
  private:
-  NodeNames<QueueNode, 1> nodes_{{{{&QueueNode::Next, "Next", true}}}};
+  NodeNames<QueueNode, 1> nodes_{{{{&QueueNode::Next, "Next"}}}};
 };
 
 template <>

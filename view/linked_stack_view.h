@@ -25,7 +25,7 @@ class LinkedStackNames {
   }
 
  private:
-  NodeNames<StackNode, 1> nodes_{{{{&StackNode::Next, "Next", true}}}};
+  NodeNames<StackNode, 1> nodes_{{{{&StackNode::Next, "Next"}}}};
 };
 
 template <>

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,35 +72,41 @@ class Names {
 };
 
 // The nodes of a linked structure and their link fields: each node reached
-// from the structure's own pointers along the links it walks, as far as a
+// from the structure's own pointers along the first kWalked of its links (a
+// list's Prev only mirrors its Next, and is not walked), as far as a
 // node the call has freed, is named "node " + label(node) (a sentinel by
 // its label alone), and each of its link fields label(node) + "." + the
 // link's name. The walk visits each node once, so a structure caught half
 // way through a change, a cycle in it included, is walked no further than
 // it holds. It is kept from step to step while the call writes nothing, so
 // that a step reads no node but those it shows.
-template <typename Node, std::size_t kLinks>
+template <typename Node, std::size_t kLinks, std::size_t kWalked = kLinks>
 class NodeNames {
+  static_assert(kWalked <= kLinks);
+
  public:
   struct Link {
     Node* Node::*Field;
     const char* Name;  // "Next"
-    bool Walked;       // whether the walk goes along it: a list's Prev only mirrors its Next
   };
 
   explicit constexpr NodeNames(std::array<Link, kLinks> links) : links_(links) {}
 
   template <typename Label>
-  void operator()(stepping::Step& step, const Shown& shown, std::vector<const Node*> starts,
-                  Label label, const Node* sentinel = nullptr) const {
+  void operator()(stepping::Step& step, const Shown& shown,
+                  std::initializer_list<const Node*> starts, Label label,
+                  const Node* sentinel = nullptr) const {
     if (step.Changed || !walk_) {
-      const std::array<Link, kLinks> links = links_;
+      std::array<Node * Node::*, kWalked> walked{};
+      for (std::size_t i = 0; i < kWalked; ++i) {
+        walked[i] = links_[i].Field;
+      }
       walk_.emplace(
-          starts,
-          [links](const Node& node) {
-            std::array<const Node*, kLinks> linked{};
-            for (std::size_t i = 0; i < kLinks; ++i) {
-              linked[i] = links[i].Walked ? node.*(links[i].Field) : nullptr;
+          std::vector<const Node*>(starts),
+          [walked](const Node& node) {
+            std::array<const Node*, kWalked> linked{};
+            for (std::size_t i = 0; i < kWalked; ++i) {
+              linked[i] = node.*walked[i];
             }
             return linked;
           },

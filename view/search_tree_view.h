@@ -26,8 +26,7 @@ class Names<SearchTree> {
   }
 
  private:
-  NodeNames<TreeNode, 2> nodes_{
-      {{{&TreeNode::Left, "Left", true}, {&TreeNode::Right, "Right", true}}}};
+  NodeNames<TreeNode, 2> nodes_{{{{&TreeNode::Left, "Left"}, {&TreeNode::Right, "Right"}}}};
 };
 
 template <>

@@ -5,6 +5,7 @@
 // structure it is given (view::Names<Structure>): each view specializes
 // Names for its structures, and that must be seen wherever Names is.
 
+#include "view/arrays_view.h"        // IWYU pragma: export
 #include "view/cursor_list_view.h"   // IWYU pragma: export
 #include "view/linked_list_view.h"   // IWYU pragma: export
 #include "view/linked_queue_view.h"  // IWYU pragma: export

@@ -58,6 +58,7 @@ class Inside {
   // Each structure's names in turn: the first given to an address stays.
   static view::StepNamer::LookUp NamesOf(const std::vector<const Watched*>& watched) {
     std::vector<view::StepNamer::LookUp> names;
+    names.reserve(watched.size());
     for (const Watched* structure : watched) {
       names.push_back(structure->Names());
     }

@@ -12,6 +12,7 @@
 #include "play/operation.h"
 #include "play/pointers.h"
 #include "play/step_text.h"
+#include "view/arrays_view.h"
 
 namespace ds::play {
 namespace {
@@ -93,14 +94,9 @@ class ArraysPlay : public TablePlayground<ArraysPlay> {
     return values;
   }
 
-  // Each element of both arrays, and the address one past each one's end,
-  // which a pointer walk reaches last.
-  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
+  void Name(stepping::Step& step, const view::Shown& shown) const override {
     for (const draw::NamedArray& array : Named()) {
-      for (int i = 0; i <= array.Count; ++i) {
-        NameIfShown(step, shown, array.Cells + i,
-                    [&] { return array.Name + "[" + std::to_string(i) + "]"; });
-      }
+      view::Names<draw::IntArray>()(step, shown, {array.Cells, array.Count}, array.Name);
     }
   }
 

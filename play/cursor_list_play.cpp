@@ -10,6 +10,7 @@
 #include "play/operation.h"
 #include "play/pointers.h"
 #include "play/step_text.h"
+#include "view/cursor_list_view.h"
 
 namespace ds::play {
 namespace {
@@ -51,14 +52,8 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
 
   CursorList& Structure() { return *list_; }
 
-  // The record, and each slot, which a reference such as Delete's `removed`
-  // refers to.
-  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
-    NameIfShown(step, shown, list_.get(), [] { return std::string("list"); });
-    for (int slot = 0; slot < kCursorListCapacity; ++slot) {
-      NameIfShown(step, shown, &list_->Data[slot],
-                  [&] { return "Data[" + std::to_string(slot) + "]"; });
-    }
+  void Name(stepping::Step& step, const view::Shown& shown) const override {
+    names_(step, shown, *list_, "list");
   }
 
   void Start(TranscriptWriter& transcript) override {
@@ -180,6 +175,7 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
   }
 
   Held<CursorList> list_;
+  view::Names<CursorList> names_;
 };
 
 }  // namespace

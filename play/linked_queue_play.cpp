@@ -10,8 +10,9 @@
 #include "draw/walks.h"
 #include "play/operation.h"
 #include "play/pointers.h"
-#include "play/step_pictures.h"
 #include "play/step_text.h"
+#include "view/linked_queue_view.h"
+#include "view/step_pictures.h"
 
 namespace ds::play {
 namespace {
@@ -35,16 +36,8 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
 
   Queue& Structure() { return *queue_; }
 
-  // The record, its own links, and each node with its Next, as far as the
-  // nodes reached from Head without passing a freed one.
-  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
-    if constexpr (Record<Queue>) {
-      NameIfShown(step, shown, queue_.get(), [] { return std::string("queue"); });
-    }
-    NameIfShown(step, shown, &queue_->Head, [] { return std::string("Head"); });
-    NameIfShown(step, shown, &queue_->Tail, [] { return std::string("Tail"); });
-    NameAlongNext(step, shown, queue_->Head,
-                  [](const QueueNode& node) { return AnswerWord(node.Value); });
+  void Name(stepping::Step& step, const view::Shown& shown) const override {
+    names_(step, shown, *queue_, "queue");
   }
 
   void Start(TranscriptWriter& transcript) override {
@@ -63,7 +56,7 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
   }
   bool SameStepState(const draw::Overlay& overlay, PictureState& state,
                      bool unchanged) const override {
-    return StateOf<QueueNode>(
+    return view::StateOf<QueueNode>(
         {queue_->Head}, "QueueNode*",
         [](const QueueNode& node) { return std::array<const QueueNode*, 1>{node.Next}; },
         [](const QueueNode& node) {
@@ -135,6 +128,7 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
   }
 
   Held<Queue> queue_;
+  view::Names<Queue> names_;
 };
 
 }  // namespace

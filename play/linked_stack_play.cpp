@@ -10,8 +10,9 @@
 #include "draw/walks.h"
 #include "play/operation.h"
 #include "play/pointers.h"
-#include "play/step_pictures.h"
 #include "play/step_text.h"
+#include "view/linked_stack_view.h"
+#include "view/step_pictures.h"
 
 namespace ds::play {
 namespace {
@@ -34,15 +35,8 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
 
   Stack& Structure() { return *stack_; }
 
-  // The record, its own links, and each node with its Next, as far as the
-  // nodes reached from Top without passing a freed one.
-  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
-    if constexpr (Record<Stack>) {
-      NameIfShown(step, shown, stack_.get(), [] { return std::string("stack"); });
-    }
-    NameIfShown(step, shown, &stack_->Top, [] { return std::string("Top"); });
-    NameAlongNext(step, shown, stack_->Top,
-                  [](const StackNode& node) { return AnswerWord(node.Value); });
+  void Name(stepping::Step& step, const view::Shown& shown) const override {
+    names_(step, shown, *stack_, "stack");
   }
 
   void Start(TranscriptWriter& transcript) override {
@@ -61,7 +55,7 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   }
   bool SameStepState(const draw::Overlay& overlay, PictureState& state,
                      bool unchanged) const override {
-    return StateOf<StackNode>(
+    return view::StateOf<StackNode>(
         {stack_->Top}, "StackNode*",
         [](const StackNode& node) { return std::array<const StackNode*, 1>{node.Next}; },
         [](const StackNode& node) {
@@ -123,6 +117,7 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   }
 
   Held<Stack> stack_;
+  view::Names<Stack> names_;
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 #define DS_PLAY_LIST_PLAY_H_
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -16,8 +15,9 @@
 #include "draw/walks.h"
 #include "play/operation.h"
 #include "play/pointers.h"
-#include "play/step_pictures.h"
 #include "play/step_text.h"
+#include "view/linked_list_view.h"
+#include "view/step_pictures.h"
 
 // The playground of a list with a cursor, one table for the three lists that
 // share it: LinkedListRec and LinkedList (linked_list_play.cpp), and
@@ -97,7 +97,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
     } else {
       first = list_->Head;
     }
-    return StateOf<Node>(
+    return view::StateOf<Node>(
         {first}, "Node*", [](const Node& node) { return std::array<const Node*, 1>{node.Next}; },
         [first](const Node& node) {
           // The sentinel's Value is never set: the list never reads it, nor
@@ -157,51 +157,8 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
         [&](const Node& node) { return &node == Nil() ? "Nil" : AnswerWord(node.Value); }, Nil());
   }
 
-  // The record, the list's own links, and each node with its two links, as
-  // far as the nodes reached along Next without passing a freed one. Only
-  // the addresses shown are looked up: the walk is kept from step to step
-  // while the call writes nothing, so a step reads no node but those shown.
-  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
-    if constexpr (Record<List>) {
-      NameIfShown(step, shown, list_.get(), [] { return std::string("list"); });
-    }
-    NameIfShown(step, shown, &list_->Current, [] { return std::string("Current"); });
-    const Node* first = nullptr;
-    if constexpr (kIsSentinelList) {
-      NameIfShown(step, shown, &list_->Nil, [] { return std::string("Nil"); });
-      first = list_->Nil;
-    } else {
-      NameIfShown(step, shown, &list_->Head, [] { return std::string("Head"); });
-      first = list_->Head;
-    }
-    if (step.Changed || !named_) {
-      named_.emplace(draw::ReachedAlongNext<Node>(first, step.Freed));
-    }
-    if (!named_->Holds(first)) {
-      return;
-    }
-    // Where a node's links lie in it, from a node of the list.
-    const std::uintptr_t next = stepping::AddressOf(&first->Next) - stepping::AddressOf(first);
-    const std::uintptr_t prev = stepping::AddressOf(&first->Prev) - stepping::AddressOf(first);
-    const auto nodeAt = [](std::uintptr_t address) {
-      // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
-      return reinterpret_cast<const Node*>(address);
-    };
-    const auto name = [&](const Node* node) {
-      return node == Nil() ? std::string("Nil") : std::to_string(node->Value);
-    };
-    for (const std::uintptr_t address : shown) {
-      if (step.NameOf(address) != nullptr) {
-        continue;
-      }
-      if (const Node* node = nodeAt(address); named_->Holds(node)) {
-        step.Names.push_back({address, node == Nil() ? name(node) : "node " + name(node)});
-      } else if (const Node* holder = nodeAt(address - next); named_->Holds(holder)) {
-        step.Names.push_back({address, name(holder) + ".Next"});
-      } else if (const Node* owner = nodeAt(address - prev); named_->Holds(owner)) {
-        step.Names.push_back({address, name(owner) + ".Prev"});
-      }
-    }
+  void Name(stepping::Step& step, const view::Shown& shown) const override {
+    names_(step, shown, *list_, "list");
   }
 
   std::vector<std::string> Contents() const override {
@@ -303,8 +260,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
 
   bool currentFreed_ = false;  // the node under the cursor was freed
   Held<List> list_;
-  // The nodes Name walked at a step, while the call has written nothing since.
-  mutable std::optional<draw::Reached<Node>> named_;
+  view::Names<List> names_;
 };
 
 }  // namespace ds::play

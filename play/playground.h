@@ -16,6 +16,8 @@
 #include "draw/text_structures.h"
 #include "play/transcript_writer.h"
 #include "stepping/recorder.h"
+#include "view/names.h"
+#include "view/step_pictures.h"
 
 // What the session needs of each structure it plays: its commands, and how
 // to start it, run a command on it, draw it and tear it down. Each
@@ -71,18 +73,7 @@ struct Where {
   Stands On = Stands::kOnValue;
 };
 
-// What a linked structure's step picture is drawn from, as numbers, kept
-// from one step of a stepped call to the next (play/step_pictures.h
-// StateOf).
-struct PictureState {
-  // The structure's own pointers, what else the drawing shows, and the
-  // walk of its own nodes with their fields.
-  std::vector<std::uintptr_t> Own;
-  draw::AddressIndex OwnNodes;  // the nodes of that walk
-  // The nodes the call's pointers hold apart from them, and the walk from
-  // there.
-  std::vector<std::uintptr_t> Apart;
-};
+using view::PictureState;
 
 class Playground {
  public:
@@ -106,7 +97,7 @@ class Playground {
   // drawn too, no node the call freed read (the drawings' DrawUnder).
   virtual draw::Picture PictureUnder(const draw::Overlay& overlay) const = 0;
   // Whether PictureUnder would draw what it drew at the step before: `state`
-  // holds what it drew from then (play/step_pictures.h StateOf) and becomes
+  // holds what it drew from then (view/step_pictures.h StateOf) and becomes
   // this step's; `unchanged`, the call has written nothing beyond its locals
   // since. A step the same as the step before is not drawn again. False for
   // a structure drawn at every step.
@@ -139,11 +130,11 @@ class Playground {
   virtual std::vector<std::string> Contents() const = 0;
 
   // Names, in a step of a stepped call, the addresses in `shown`, which its
-  // variables show (play/step_text.h): the structure's nodes and its link
-  // fields. Called while the call is under way, so it reads no node the call
-  // has freed. Adds to step.Names; `shown` may be only the addresses that
-  // no step before has looked up since the structure last changed.
-  virtual void Name(stepping::Step& /*step*/, const std::vector<std::uintptr_t>& /*shown*/) const {}
+  // variables show, through the structure's view (view/names.h): the
+  // record, the structure's nodes and its link fields. Adds to step.Names;
+  // `shown` may be only the addresses that no step before has looked up
+  // since the structure last changed (view/step_namer.h).
+  virtual void Name(stepping::Step& /*step*/, const view::Shown& /*shown*/) const {}
 };
 
 // What a session needs to know of a structure before playing it.

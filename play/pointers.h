@@ -9,6 +9,7 @@
 #include "draw/reach.h"
 #include "play/playground.h"
 #include "text/literal.h"
+#include "view/words.h"
 
 // Reading a structure's pointers as an exercise asks about them: a pointer
 // followed along its nodes' links ("Head->Next->Prev") ends at a node,
@@ -18,37 +19,8 @@
 
 namespace ds::play {
 
-// The word an answer uses for a pointer that stands on no value, if `word`
-// typed bare is one: null (as NULL or nullptr too, in any case), Nil or
-// dangling; empty otherwise.
-inline std::string_view MarkWord(std::string_view word) {
-  std::string lower(word);
-  for (char& c : lower) {
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  if (lower == "null" || lower == "nullptr") {
-    return "null";
-  }
-  if (word == "Nil" || word == "dangling") {
-    return word;
-  }
-  return {};
-}
-
-// A value or key as a learner types it: bare when it is one plain word, in
-// double quotes otherwise ("two words"), and when bare it would read as a
-// pointer standing on no value ("null").
-inline std::string AnswerWord(std::string_view key) {
-  bool plain = !key.empty() && MarkWord(key).empty();
-  for (const char c : key) {
-    const auto byte = static_cast<unsigned char>(c);
-    plain = plain && byte > ' ' && byte < 127 && c != ',' && c != '"' && c != '\'' && c != '\\';
-  }
-  return plain ? std::string(key) : text::StringLiteral(key);
-}
-
-inline std::string AnswerWord(int value) { return std::to_string(value); }
-inline std::string AnswerWord(char value) { return AnswerWord(std::string_view(&value, 1)); }
+using view::AnswerWord;
+using view::MarkWord;
 
 // Follows `links` from `start`, named `pointer`, through the nodes `reached`
 // holds: `linkOf(node, name)` gives a node's link of that name, `name(node)`

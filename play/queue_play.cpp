@@ -9,6 +9,7 @@
 #include "draw/text_structures.h"
 #include "play/operation.h"
 #include "play/pointers.h"
+#include "view/names.h"
 
 namespace ds::play {
 namespace {
@@ -35,6 +36,10 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
   explicit QueuePlay(std::optional<int> capacity) : capacity_(capacity) {}
 
   Queue& Structure() { return *queue_; }
+
+  void Name(stepping::Step& step, const view::Shown& shown) const override {
+    view::Names<Queue>()(step, shown, *queue_, "queue");
+  }
 
   void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Queue>) {

@@ -13,11 +13,12 @@
 #include "draw/tree_dot.h"
 #include "play/operation.h"
 #include "play/pointers.h"
-#include "play/step_pictures.h"
 #include "play/step_text.h"
 #include "text/literal.h"
 #include "tree/search_tree.h"
 #include "tree/tree_iterator.h"
+#include "view/search_tree_view.h"
+#include "view/step_pictures.h"
 
 namespace ds::play {
 namespace {
@@ -132,7 +133,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   }
   bool SameStepState(const draw::Overlay& overlay, PictureState& state,
                      bool unchanged) const override {
-    return StateOf<TreeNode>(
+    return view::StateOf<TreeNode>(
         {tree_->Root}, "TreeNode*",
         [](const TreeNode& node) {
           return std::array<const TreeNode*, 2>{node.Left, node.Right};
@@ -166,28 +167,8 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
     tree_.Unmake(transcript);
   }
 
-  // Root, and each node with its two links, as far as the nodes reached
-  // from Root without passing a freed one.
-  void Name(stepping::Step& step, const std::vector<std::uintptr_t>& shown) const override {
-    NameIfShown(step, shown, &tree_->Root, [] { return std::string("Root"); });
-    std::vector<const TreeNode*> pending{tree_->Root};
-    while (!pending.empty()) {
-      const TreeNode* node = pending.back();
-      pending.pop_back();
-      if (node == nullptr || step.IsFreed(stepping::AddressOf(node))) {
-        continue;
-      }
-      // Written only for an address shown: most nodes of a large tree are not.
-      const auto key = [&] { return text::StringLiteral(node->Key); };
-      NameIfShown(step, shown, node, [&] { return "node " + key(); });
-      NameIfShown(step, shown, &node->Left, [&] { return key() + ".Left"; });
-      NameIfShown(step, shown, &node->Right, [&] { return key() + ".Right"; });
-      if (AllNamed(step, shown)) {
-        return;
-      }
-      pending.push_back(node->Right);
-      pending.push_back(node->Left);
-    }
+  void Name(stepping::Step& step, const view::Shown& shown) const override {
+    names_(step, shown, *tree_, "tree");
   }
 
   std::vector<std::string_view> PointerNames() const override { return {"Root"}; }
@@ -382,6 +363,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   bool reverse_ = false;    // the walk was started with ResetReverse
   Held<SearchTree> tree_;
   Held<TreeIterator> iterator_;
+  view::Names<SearchTree> names_;
 };
 
 }  // namespace

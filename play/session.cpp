@@ -7,9 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <new>
-#include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "play/playground.h"
 #include "play/step_text.h"
 #include "text/literal.h"
+#include "view/step_namer.h"
 
 namespace ds::play {
 namespace {
@@ -44,101 +43,6 @@ Sizes SizesOf(const Options& options) {
   sizes.TreeHeight = options.TreeHeight;
   return sizes;
 }
-
-// Names what each step of a stepped call shows. While the call writes
-// nothing beyond its locals the structure stays as it was, and so does what
-// its walk gives an address: an address looked up since the last change
-// keeps that, and only those new to the call's variables are looked up, so
-// that a step costs what it shows anew, not the structure walked again (a
-// recursion 999 calls deep shows 999 pointers at every step). A step after
-// a change is named whole. What the walk does not reach keeps the name the
-// step before gave it, unless the call freed it (stepping::NameAsBefore,
-// asked only when the walk left some address unnamed).
-class StepNamer {
- public:
-  explicit StepNamer(const Playground& playground) : playground_(playground) {}
-
-  void Name(stepping::Step& step) {
-    std::vector<std::uintptr_t> shown = step.AddressesShown();
-    if (!step.Changed && shown == shownBefore_) {
-      step.Names = before_;  // a walk stays a step on each node
-      return;
-    }
-    if (step.Changed) {
-      walked_.clear();
-    }
-    ++steps_;
-    fresh_.clear();
-    unreached_.clear();
-    step.Names.reserve(shown.size());
-    for (const std::uintptr_t address : shown) {
-      const auto [walked, isNew] = walked_.try_emplace(address);
-      if (walked->second.Seen == steps_) {
-        continue;  // shown twice
-      }
-      walked->second.Seen = steps_;
-      if (isNew) {
-        fresh_.push_back(address);
-      } else if (walked->second.Name) {
-        step.Names.push_back({address, *walked->second.Name});
-      } else {
-        unreached_.push_back(address);
-      }
-    }
-    NameFresh(step);
-    if (!unreached_.empty()) {
-      stepping::NameAsBefore(step, before_);
-    }
-    before_ = step.Names;
-    shownBefore_ = std::move(shown);
-  }
-
- private:
-  // Looks up `fresh` by the structure's walk, on a step of its own so that
-  // the walk's own checks see only what it is asked for.
-  void NameFresh(stepping::Step& step) {
-    if (fresh_.empty()) {
-      return;
-    }
-    looked_.Changed = step.Changed;
-    looked_.Freed = step.Freed;
-    looked_.Made = step.Made;
-    looked_.Names.clear();
-    playground_.Name(looked_, fresh_);
-    for (stepping::Name& name : looked_.Names) {
-      std::optional<std::string>& given = walked_[name.Address].Name;
-      if (!given) {  // the walk's first name for an address is the one it has
-        given = name.Text;
-        step.Names.push_back(std::move(name));
-      }
-    }
-    for (const std::uintptr_t address : fresh_) {
-      if (!walked_[address].Name) {
-        unreached_.push_back(address);
-      }
-    }
-  }
-
-  // What the walk gave an address, or nothing where it did not reach it;
-  // and the last step that showed it.
-  struct Walked {
-    std::optional<std::string> Name;
-    std::size_t Seen = 0;
-  };
-
-  const Playground& playground_;
-  std::vector<stepping::Name> before_;  // the step before's names
-  std::vector<std::uintptr_t> shownBefore_;
-  std::size_t steps_ = 0;  // the steps named so far
-  // Of the step being named: the addresses no step has looked up since the
-  // last change, those the walk does not reach, and the step the walk is
-  // asked on (kept from step to step for their room).
-  std::vector<std::uintptr_t> fresh_;
-  std::vector<std::uintptr_t> unreached_;
-  stepping::Step looked_;
-  // Every address the walk was asked for since the structure last changed.
-  std::unordered_map<std::uintptr_t, Walked> walked_;
-};
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -505,7 +409,8 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   if (std::string problem = ParseArguments(*typed, command, arguments); !problem.empty()) {
     return ErrorStep(problem);
   }
-  StepNamer namer(*playground_);
+  view::StepNamer namer(
+      [this](stepping::Step& step, const view::Shown& shown) { playground_->Name(step, shown); });
   // The terminal's drawing is made where the picture is, with the overlay
   // that knows which held nodes live; a step that shares the picture before
   // shares its drawing too.

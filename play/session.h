@@ -12,11 +12,11 @@
 #include "draw/text_canvas.h"
 #include "play/lexer.h"
 #include "play/playground.h"
-#include "play/step_pictures.h"
 #include "play/step_text.h"
 #include "play/transcript.h"
 #include "play/transcript_writer.h"
 #include "stepping/recorder.h"
+#include "view/step_pictures.h"
 
 // The playground's command layer: a session plays one structure in one form.
 // It takes one typed line at a time, parses it, runs it on the structure and
@@ -158,7 +158,7 @@ class Session {
   bool ended_ = false;
   int lines_ = 0;             // lines run, so that a picture is drawn once a line
   stepping::StepList steps_;  // of the last stepped call, until the next line runs
-  StepPictures stepPictures_;
+  view::StepPictures stepPictures_;
   std::vector<draw::Drawing> stepDrawings_;  // with Options::Draw, the terminal's at each step
   mutable draw::Sequence pictures_;
   mutable std::optional<draw::Picture> shown_;

@@ -10,6 +10,7 @@
 #include "draw/text_structures.h"
 #include "play/operation.h"
 #include "play/pointers.h"
+#include "view/names.h"
 
 namespace ds::play {
 namespace {
@@ -34,6 +35,10 @@ class StackPlay : public TablePlayground<StackPlay<Stack>> {
   explicit StackPlay(std::optional<int> capacity) : capacity_(capacity) {}
 
   Stack& Structure() { return *stack_; }
+
+  void Name(stepping::Step& step, const view::Shown& shown) const override {
+    view::Names<Stack>()(step, shown, *stack_, "stack");
+  }
 
   void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Stack>) {

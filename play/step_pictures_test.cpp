@@ -1,7 +1,7 @@
 // The pictures of a stepped call: the call's pointers drawn over the
 // structure as each step found it, a freed node never read.
 
-#include "play/step_pictures.h"
+#include "view/step_pictures.h"
 
 #include <gtest/gtest.h>
 

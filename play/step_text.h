@@ -149,48 +149,6 @@ Line RanOnLine(std::size_t count);
 // memory; `ranToEnd`, the call itself finished.
 Line MemoryRanOutLine(std::size_t kept, bool ranToEnd);
 
-// Names `address` with `text()` when the step shows it.
-template <typename Text>
-void NameIfShown(stepping::Step& step, const std::vector<std::uintptr_t>& shown,
-                 const void* address, Text text) {
-  const auto at = stepping::AddressOf(address);
-  for (const std::uintptr_t wanted : shown) {
-    if (wanted == at) {
-      step.Names.push_back({at, text()});
-      return;
-    }
-  }
-}
-
-// Whether every address in `shown` has a name: a walk naming them can stop,
-// since a name given later would never be read (Step::NameOf gives the first).
-inline bool AllNamed(const stepping::Step& step, const std::vector<std::uintptr_t>& shown) {
-  for (const std::uintptr_t address : shown) {
-    if (step.NameOf(address) == nullptr) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Names the nodes of a chain from `first` along Next, each "node " +
-// label(node), and each node's Next field, label(node) + ".Next"; as far as
-// the end, a node the call has freed, or every shown address named. A chain
-// caught half way through a change is walked no further than it could hold.
-template <typename NodeType, typename Label>
-void NameAlongNext(stepping::Step& step, const std::vector<std::uintptr_t>& shown,
-                   const NodeType* first, Label label) {
-  constexpr std::size_t kMostNamed = 1000000;
-  std::size_t seen = 0;
-  for (const NodeType* node = first;
-       node != nullptr && seen < kMostNamed && !step.IsFreed(stepping::AddressOf(node)) &&
-       !AllNamed(step, shown);
-       node = node->Next, ++seen) {
-    NameIfShown(step, shown, node, [&] { return "node " + label(*node); });
-    NameIfShown(step, shown, &node->Next, [&] { return label(*node) + ".Next"; });
-  }
-}
-
 }  // namespace ds::play
 
 #endif  // DS_PLAY_STEP_TEXT_H_

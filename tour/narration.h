@@ -12,7 +12,8 @@
 #include "draw/picture.h"
 #include "stepping/recorder.h"
 #include "stepping/stepped.h"
-#include "tour/inside_names.h"
+#include "view/step_namer.h"
+#include "view/views.h"
 
 // How a scenario tells what it does. Each step is written once, as the code it
 // runs, and the narration shows that same code:
@@ -147,9 +148,10 @@ class Watched {
  public:
   std::string_view Name() const { return name_; }
   virtual draw::Picture Draw() const = 0;
-  // Names what the step's variables point at in the structure, while a
-  // stepped call is under way.
-  virtual void NameInside(stepping::Step& step) const = 0;
+  // What names, in a step of a stepped call, the addresses shown that the
+  // structure holds, through its view (view/names.h); it keeps what it walks
+  // for as long as it lives, the call's recording.
+  virtual view::StepNamer::LookUp Names() const = 0;
   // The structure as a stepped call finds it, before the overlay's words
   // and arrows are added (draw/overlay.h); a structure whose drawing takes
   // no overlay is drawn as between steps.
@@ -188,12 +190,11 @@ class Watch final : public Watched {
   ~Watch() { CurrentTourWriter().Stop(*this); }
 
   draw::Picture Draw() const override { return draw_(structure_); }
-  void NameInside(stepping::Step& step) const override {
-    if constexpr (requires { NameAddresses(step, structure_, Name()); }) {
-      NameAddresses(step, structure_, Name());
-    } else {
-      Namer(step).Name(&structure_, [&] { return std::string(Name()); });
-    }
+  view::StepNamer::LookUp Names() const override {
+    return
+        [this, names = view::Names<Structure>()](stepping::Step& step, const view::Shown& shown) {
+          names(step, shown, structure_, Name());
+        };
   }
   draw::Picture DrawUnder(const draw::Overlay& overlay) const override {
     return DrawnUnder(structure_, overlay, draw_);

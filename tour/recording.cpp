@@ -12,9 +12,67 @@
 #include "common/output_capture.h"
 #include "draw/sequence.h"
 #include "tour/narration.h"
+#include "view/step_namer.h"
+#include "view/step_pictures.h"
 
 namespace ds::tour {
 namespace {
+
+// A stepped call of a step, as the structures watched see it: each line's
+// variables named through the structures' views, and each structure drawn
+// at the first kInsidePictures lines with the variables' pointers over it.
+class Inside {
+ public:
+  explicit Inside(const std::vector<const Watched*>& watched)
+      : watched_(watched), namer_(NamesOf(watched)), pictures_(watched.size()) {}
+
+  // A line of the call is about to run.
+  void Observe(stepping::Step& step) {
+    namer_.Name(step);
+    if (!pictures_.empty() && pictures_.front().Count() == kInsidePictures) {
+      return;  // the lines after are shown in words only
+    }
+    for (std::size_t index = 0; index < watched_.size(); ++index) {
+      const Watched& structure = *watched_[index];
+      // A demonstration's structures are small: each is drawn at every
+      // line, and a line that changed nothing in it shares the picture before.
+      pictures_[index].Add(
+          draw::OverlayOf(step), step.Changed,
+          [](const draw::Overlay&, view::PictureState&, bool) { return false; },
+          [&structure](const draw::Overlay& overlay) { return structure.DrawUnder(overlay); });
+    }
+  }
+
+  // Shots()[i]: the structures at the call's line i.
+  std::vector<std::vector<Shot>> Shots() const {
+    std::vector<std::vector<Shot>> shots(pictures_.empty() ? 0 : pictures_.front().Count());
+    for (std::size_t line = 0; line < shots.size(); ++line) {
+      for (std::size_t index = 0; index < watched_.size(); ++index) {
+        shots[line].push_back({std::string(watched_[index]->Name()), pictures_[index].At(line)});
+      }
+    }
+    return shots;
+  }
+
+ private:
+  // Each structure's names in turn: the first given to an address stays.
+  static view::StepNamer::LookUp NamesOf(const std::vector<const Watched*>& watched) {
+    std::vector<view::StepNamer::LookUp> names;
+    names.reserve(watched.size());
+    for (const Watched* structure : watched) {
+      names.push_back(structure->Names());
+    }
+    return [names = std::move(names)](stepping::Step& step, const view::Shown& shown) {
+      for (const view::StepNamer::LookUp& name : names) {
+        name(step, shown);
+      }
+    };
+  }
+
+  std::vector<const Watched*> watched_;
+  view::StepNamer namer_;
+  std::vector<view::StepPictures> pictures_;  // one for each structure watched
+};
 
 // The tour writer that keeps a run. A step is complete when the next narration
 // event comes (or a watch ends, or the run ends): only then is everything it
@@ -65,15 +123,19 @@ class Recorder : public TourWriter {
   }
 
   void Start(const Watched& watched) override {
-    Keep([&] { watched_.push_back({&watched, draw::Sequence()}); });
+    Keep([&] {
+      watched_.push_back(&watched);
+      runs_.emplace_back();
+    });
   }
 
   void Stop(const Watched& watched) override {
     const HeapFigure now = Heap();
     Keep([&] {
       Complete(now);
-      watched_.erase(std::find_if(watched_.begin(), watched_.end(),
-                                  [&](const WatchedRun& run) { return run.Watched == &watched; }));
+      const auto at = std::find(watched_.begin(), watched_.end(), &watched) - watched_.begin();
+      watched_.erase(watched_.begin() + at);
+      runs_.erase(runs_.begin() + at);
     });
   }
 
@@ -81,62 +143,23 @@ class Recorder : public TourWriter {
   // variables' addresses named by the structures watched. What the
   // recording takes for itself is left out of the heap figures.
   bool StepInside(const std::function<void()>& stepped) override {
-    std::optional<InsidePictures> pictures;
+    std::optional<Inside> inside;
     std::optional<stepping::Recording> lines;
     Keep([&] {
-      pictures.emplace(watched_.size());
+      inside.emplace(watched_);
       lines.emplace(stepping::kStepLimit, gauge_,
-                    [this, &pictures](stepping::Step& step) { Observe(step, *pictures); });
+                    [&inside](stepping::Step& step) { inside->Observe(step); });
     });
     stepped();
     stepping::StepList taken = lines->Take();
     overhead_ = overhead_ + lines->Taken();
     Keep([&] {
-      recording_.Steps.back().Inside = InsideRun{std::move(taken), std::move(pictures->Shots)};
+      std::vector<std::vector<Shot>> shots = inside->Shots();
+      recording_.Steps.back().Inside = InsideRun{std::move(taken), std::move(shots)};
       lines.reset();
-      pictures.reset();
+      inside.reset();
     });
     return true;
-  }
-
-  // The pictures of a stepped call: each watched structure's run of its
-  // own, which marks what each line changed, and the overlay of the line
-  // before, against which a pointer that moved is marked.
-  struct InsidePictures {
-    explicit InsidePictures(std::size_t watched) : Runs(watched) {}
-    std::vector<draw::Sequence> Runs;
-    std::optional<draw::Overlay> Before;
-    std::vector<std::uintptr_t> Drawn;  // the nodes drawn at the call's steps so far
-    std::vector<stepping::Name> Names;  // what the step before named
-    std::vector<std::vector<Shot>> Shots;
-  };
-
-  // A line of a stepped call is about to run: the watched structures name
-  // what its variables point at, and are drawn with them.
-  void Observe(stepping::Step& step, InsidePictures& pictures) const {
-    for (const WatchedRun& run : watched_) {
-      run.Watched->NameInside(step);
-    }
-    stepping::NameAsBefore(step, pictures.Names);
-    pictures.Names = step.Names;
-    if (watched_.empty() || pictures.Shots.size() == kInsidePictures) {
-      return;
-    }
-    // A node drawn at an earlier line and not freed since is still there,
-    // though the call may have unlinked it.
-    draw::Overlay overlay = draw::OverlayOf(step);
-    overlay.Alive.insert(overlay.Alive.end(), pictures.Drawn.begin(), pictures.Drawn.end());
-    std::vector<Shot>& shots = pictures.Shots.emplace_back();
-    for (std::size_t index = 0; index < watched_.size(); ++index) {
-      const tour::Watched& watched = *watched_[index].Watched;
-      draw::Picture under = watched.DrawUnder(overlay);
-      const std::vector<std::uintptr_t> drawn = draw::AddressesDrawn(under);
-      pictures.Drawn.insert(pictures.Drawn.end(), drawn.begin(), drawn.end());
-      shots.push_back({std::string(watched.Name()),
-                       draw::WithOverlay(pictures.Runs[index].Next(std::move(under)), overlay,
-                                         pictures.Before ? &*pictures.Before : nullptr)});
-    }
-    pictures.Before = std::move(overlay);
   }
 
   // The run is over: every structure it made has gone.
@@ -170,9 +193,9 @@ class Recorder : public TourWriter {
     step.Output = capture_.Out.Take();
     step.Errors = capture_.Err.Take();
     step.Heap = heap;
-    for (WatchedRun& run : watched_) {
+    for (std::size_t index = 0; index < watched_.size(); ++index) {
       step.Shots.push_back(
-          {std::string(run.Watched->Name()), run.Pictures.Next(run.Watched->Draw())});
+          {std::string(watched_[index]->Name()), runs_[index].Next(watched_[index]->Draw())});
     }
     pending_ = false;
   }
@@ -184,13 +207,10 @@ class Recorder : public TourWriter {
   OutputCapture capture_;
   Recording recording_;
   std::string comment_;
-  // Each watched structure with its run of pictures, which names its nodes
-  // and marks what each step changed.
-  struct WatchedRun {
-    const tour::Watched* Watched;
-    draw::Sequence Pictures;
-  };
-  std::vector<WatchedRun> watched_;
+  // The structures watched, and for each its run of pictures, which names
+  // its nodes and marks what each step changed.
+  std::vector<const Watched*> watched_;
+  std::vector<draw::Sequence> runs_;
   bool pending_ = false;
 };
 

@@ -1,5 +1,5 @@
-#ifndef DS_PLAY_STEP_PICTURES_H_
-#define DS_PLAY_STEP_PICTURES_H_
+#ifndef DS_VIEW_STEP_PICTURES_H_
+#define DS_VIEW_STEP_PICTURES_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -15,7 +15,7 @@
 #include "draw/picture.h"
 #include "draw/reach.h"
 #include "draw/sequence.h"
-#include "play/playground.h"
+#include "stepping/recorder.h"
 
 // The pictures of one stepped call, kept small: a call that walks a long
 // list records up to stepping::kStepLimit steps, most of which leave the
@@ -24,9 +24,22 @@
 // does not change; the DOT of a step is made only when asked for.
 //
 // The structure's pictures are a run of their own (draw/sequence.h): a step
-// marks what the line before it changed, the first step nothing.
+// marks what the line before it changed, the first step nothing. The
+// playground and the pages' recordings draw a stepped call through it.
 
-namespace ds::play {
+namespace ds::view {
+
+// What a linked structure's step picture is drawn from, as numbers, kept
+// from one step of a stepped call to the next (StateOf below).
+struct PictureState {
+  // The structure's own pointers, what else the drawing shows, and the
+  // walk of its own nodes with their fields.
+  std::vector<std::uintptr_t> Own;
+  draw::AddressIndex OwnNodes;  // the nodes of that walk
+  // The nodes the call's pointers hold apart from them, and the walk from
+  // there.
+  std::vector<std::uintptr_t> Apart;
+};
 
 class StepPictures {
  public:
@@ -184,6 +197,6 @@ bool StateOf(const std::vector<const Node*>& starts, const char* type, Links lin
   return same;
 }
 
-}  // namespace ds::play
+}  // namespace ds::view
 
-#endif  // DS_PLAY_STEP_PICTURES_H_
+#endif  // DS_VIEW_STEP_PICTURES_H_

@@ -1,11 +1,11 @@
-#include "play/step_pictures.h"
+#include "view/step_pictures.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "draw/dot_writer.h"
 
-namespace ds::play {
+namespace ds::view {
 
 void StepPictures::Clear() {
   run_ = draw::Sequence();
@@ -104,4 +104,4 @@ void StepPictures::AddGhost(draw::DotModel& model, std::size_t index,
   }
 }
 
-}  // namespace ds::play
+}  // namespace ds::view

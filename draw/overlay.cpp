@@ -4,11 +4,13 @@
 #include <charconv>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "draw/dot_writer.h"
 #include "draw/sequence.h"
+#include "draw/word_room.h"
 
 namespace ds::draw {
 namespace {
@@ -23,6 +25,11 @@ constexpr double kLeft = 0.3;
 constexpr double kStacked = 0.3;
 constexpr double kLoose = 1.2;  // left of the leftmost node, for a word on no node
 constexpr double kBeside = 0.9;
+// A fitted picture's words: as small a box as their text, and the marks
+// beside a loose word as wide as Graphviz draws them.
+constexpr const char* kTight = " margin=\"0.06,0.02\" width=0 height=0";
+constexpr double kNullWidth = 0.75;
+constexpr double kGhostWidth = 0.75;
 constexpr double kAside =
     1.1;  // a word left of a node not in a row  // a null or ghost right of its word
 
@@ -185,6 +192,9 @@ class Painter {
  public:
   Painter(const DotModel& model, const Overlay& overlay, const Overlay* before)
       : model_(model), overlay_(overlay), before_(before), nodes_(NodesByAddress(model)) {
+    if (model.Words.has_value()) {
+      fitter_.emplace(model);
+    }
     for (const DotStatement& statement : model.Statements) {
       if (statement.Position.has_value()) {
         left_ = std::min(left_, statement.Position->X);
@@ -195,7 +205,7 @@ class Painter {
 
   void Paint(const Overlay::Pointer& pointer) {
     if (pointer.Null) {
-      const std::string name = Word(pointer.Name, nullptr);
+      const std::string name = Word(pointer.Name, nullptr, "", kNullWidth);
       const std::string null = name + "Null";
       AddNode(null, "shape=plaintext label=\"null\" fontcolor=\"#777777\" fontsize=10");
       PlaceBeside(name);
@@ -207,7 +217,7 @@ class Painter {
     } else if (overlay_.IsFreed(pointer.Address)) {
       // The ghost the run left where the node stood, or one of its own.
       const DotStatement* ghost = GhostIn(model_, pointer.Address);
-      const std::string name = Word(pointer.Name, ghost);
+      const std::string name = Word(pointer.Name, ghost, "", ghost == nullptr ? kGhostWidth : 0);
       AddEdge(name, ghost != nullptr ? ghost->Name : Ghost(pointer.Address, name),
               std::string("style=dashed color=\"") + kFreedInk + "\"");
       words_.push_back(pointer.Name + " dangling");
@@ -219,15 +229,18 @@ class Painter {
   void Paint(const Overlay::Reference& reference) {
     const auto [owner, field] = OwnerOf(model_, reference);
     const std::string said = reference.Name + " = " + reference.Referent;
-    const std::string name = Word(said, owner);
+    // Where a fitted picture's field leaves its node, the arrow ends: the
+    // word names the field, the arrow needs no label.
+    const std::string port = fitter_.has_value() ? PortOf(field) : "";
+    const std::string name = Word(said, owner, port);
     words_.push_back(said);
     if (owner != nullptr) {
       std::string attributes = std::string("style=dashed color=\"") + kVariableInk + "\"";
-      if (!field.empty()) {
+      if (!field.empty() && !fitter_.has_value()) {
         attributes +=
             std::string(" label=<") + LabelMarkup(field) + "> fontcolor=\"" + kVariableInk + "\"";
       }
-      AddEdge(name, owner->Name, attributes);
+      AddEdge(name, port.empty() ? owner->Name : owner->Name + ":" + port, attributes);
     }
   }
 
@@ -243,13 +256,37 @@ class Painter {
   }
 
  private:
-  // The variable's word, a fresh node "v1", "v2", ..., placed by `target`.
-  std::string Word(const std::string& text, const DotStatement* target) {
+  // The variable's word, a fresh node "v1", "v2", ..., placed by `target`
+  // (at its port `port`), or with a mark `markWidth` wide beside it.
+  std::string Word(const std::string& text, const DotStatement* target,
+                   const std::string& port = "", double markWidth = 0) {
     std::string name = "v" + std::to_string(++words_made_);
-    AddNode(name,
-            "shape=plaintext label=<" + LabelMarkup(text) + "> fontcolor=\"" + kVariableInk + "\"");
-    Place(target);
+    // A fitted word's box is its text's, which its arrow leaves.
+    AddNode(name, "shape=plaintext label=<" + LabelMarkup(text) + "> fontcolor=\"" + kVariableInk +
+                      "\"" + (fitter_.has_value() ? kTight : ""));
+    if (fitter_.has_value()) {
+      Fit(text, target, port, markWidth);
+    } else {
+      Place(target);
+    }
     return name;
+  }
+
+  // Places the word added last where it fits (draw/word_room.h).
+  void Fit(const std::string& text, const DotStatement* target, const std::string& port,
+           double markWidth) {
+    const bool placed = target != nullptr && target->Position.has_value();
+    added_.back().Position =
+        placed ? fitter_->Fit(text, *target, port) : fitter_->Loose(text, markWidth);
+    if (!placed) {
+      beside_[added_.back().Name] = fitter_->MarkBeside();
+    }
+  }
+
+  // The port a field's arrow leaves its node by, in a fitted picture.
+  std::string PortOf(const std::string& field) const {
+    const auto port = model_.Words->FieldPorts.find(field);
+    return port == model_.Words->FieldPorts.end() ? "" : port->second;
   }
 
   // A pointer that holds another address than at the step before is marked
@@ -317,6 +354,10 @@ class Painter {
   bool Row() const { return model_.GraphAttributes.find("rankdir=LR") != std::string::npos; }
 
   void PlaceBeside(const std::string& beside) {
+    if (const auto fitted = beside_.find(beside); fitted != beside_.end()) {
+      added_.back().Position = fitted->second;
+      return;
+    }
     for (const DotStatement& word : added_) {
       if (word.Name == beside && word.Position.has_value()) {
         added_.back().Position = Point{word.Position->X + kBeside, word.Position->Y};
@@ -331,7 +372,9 @@ class Painter {
   std::map<std::uintptr_t, const DotStatement*> nodes_;
   std::vector<DotStatement> added_;
   std::map<std::uintptr_t, std::string> ghosts_;
-  std::map<std::string, int> on_;  // words stacked under each node
+  std::map<std::string, int> on_;        // words stacked under each node
+  std::optional<WordFitter> fitter_;     // for a picture whose words are fitted
+  std::map<std::string, Point> beside_;  // where the mark of each fitted loose word stands
   std::vector<std::string> words_;
   double left_ = 0;
   double bottom_ = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "draw/sequence.h"
 #include "pages/page_layout.h"
 #include "play/step_text.h"
 #include "text/markup.h"
@@ -37,6 +38,12 @@ class AddressNumbers {
     return numbered.append(text, at);
   }
 
+  // The number of the address a node's identity (draw::IdentityOf) names,
+  // as the words number it: "@4".
+  std::string NumberOfIdentity(const std::string& identity) {
+    return Numbered("0x" + identity.substr(1));
+  }
+
  private:
   std::map<std::string, std::size_t> numbers_;
 };
@@ -53,6 +60,12 @@ InnerRun InnerRunOf(const std::string& code, const tour::InsideRun& inside) {
                     [&](const std::string& note) { return addresses.Numbered(note); }));
     if (index < inside.Shots.size()) {
       inner.Shots = inside.Shots[index];
+      // Nodes of one key carry the numbers the words give their addresses.
+      for (tour::Shot& shot : inner.Shots) {
+        draw::RenameAlike(shot.Picture, [&](const std::string& identity) {
+          return addresses.NumberOfIdentity(identity);
+        });
+      }
     }
   }
   if (inside.Lines.RanOn) {

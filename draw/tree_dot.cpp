@@ -149,6 +149,7 @@ class Places {
 constexpr double kRootAbove = 0.8;    // inches from Root's word down to the root
 constexpr double kStackAside = 1.4;   // inches from the tree to the stack, and on
 constexpr double kEntryHeight = 0.3;  // one entry of the stack
+constexpr double kStackTop = 0.25;    // the stack's top: the root's, half a node above its centre
 
 // Where a child's edge ends: its node, a null mark, a freed node's mark, or
 // a "…" for a subtree left out, the last three below the parent on the
@@ -233,19 +234,33 @@ std::string Levels(const TreeNode* root, const Drawn& drawn) {
   return words;
 }
 
-// The keys level by level, and on which side each lone child hangs.
+// The nodes drawn that `nodes` (those reached from Root) do not hold: held
+// apart by a call, "; \"e\" held apart".
+std::string HeldApartInWords(const Reached<TreeNode>& nodes, const Drawn& drawn) {
+  std::string words;
+  for (const TreeNode* node : drawn.Nodes()) {
+    if (!nodes.Holds(node)) {
+      words += "; " + text::ShortLiteral(node->Key) + " held apart";
+    }
+  }
+  return words;
+}
+
+// The keys level by level, and on which side each lone child of the tree
+// hangs; then the nodes held apart from it.
 // `nodes`: those reached from Root, which the words count.
 std::string TreeInWords(const SearchTree& tree, const Reached<TreeNode>& nodes,
                         const Drawn& drawn) {
   if (nodes.Nodes().empty()) {
-    return nodes.IsFreed(tree.Root) ? "Root on a freed node" : "empty tree";
+    return (nodes.IsFreed(tree.Root) ? "Root on a freed node" : "empty tree") +
+           HeldApartInWords(nodes, drawn);
   }
   std::string words =
       std::to_string(nodes.Nodes().size()) + (nodes.Nodes().size() == 1 ? " node" : " nodes") +
       (drawn.All() ? "" : "; the " + std::to_string(drawn.Count()) + " nearest the root drawn") +
       ", level by level:" + Levels(tree.Root, drawn);
   for (const TreeNode* node : drawn.Nodes()) {
-    if ((node->Left == nullptr) != (node->Right == nullptr)) {
+    if (nodes.Holds(node) && (node->Left == nullptr) != (node->Right == nullptr)) {
       const TreeNode* child = node->Left != nullptr ? node->Left : node->Right;
       words +=
           "; " +
@@ -254,7 +269,7 @@ std::string TreeInWords(const SearchTree& tree, const Reached<TreeNode>& nodes,
       words += text::ShortLiteral(node->Key) + " alone";
     }
   }
-  return words;
+  return words + HeldApartInWords(nodes, drawn);
 }
 
 // The tree; at a step of a call (`overlay` not null), with the nodes the
@@ -323,9 +338,11 @@ Picture Draw(const TreeIterator& iterator) {
   // The stack stands right of the tree, its arrows leaving its left side for
   // their nodes' right sides, off the tree's edges; its marks right of it.
   const double stackX = places.Beyond() + kStackAside;
-  dot.Place("stack", stackX, 0);
+  // Its top level with the root's, however many entries it holds, so that a
+  // push or a pop moves no node on the page.
+  dot.Place("stack", stackX, kStackTop - kEntryHeight * (top + 1) / 2);
   const auto placeMark = [&](const std::string& mark, int i) {
-    dot.Place(mark, stackX + kStackAside, -kEntryHeight * (top - i));
+    dot.Place(mark, stackX + kStackAside, kStackTop - kEntryHeight * (top - i + 0.5));
   };
   std::string stackWords;
   bool dangling = false;

@@ -21,6 +21,7 @@ constexpr double kShaft = 0.25;      // the least length of an arrow: its head a
 // tenth wider): every width is taken that much wider.
 constexpr double kWider = 1.12;
 constexpr double kMargin = 0.06;  // a word's box beyond its text at each side (overlay.cpp kTight)
+constexpr double kInside = 0.03;  // a word within the left and top of the nodes
 constexpr double kStep = 0.1;     // between the places tried
 constexpr double kLooseGap = 0.12;  // between words in the column under everything
 constexpr double kMarkGap = 0.35;   // between a loose word and its mark
@@ -273,7 +274,8 @@ WordFitter::WordFitter(const DotModel& model) {
 }
 
 bool WordFitter::Fits(const Box& word, Point end, const Box& target, bool toPort) const {
-  if (word.Left < left_ || word.Top > top_) {
+  // Graphviz sizes text a little otherwise: kept a hair inside.
+  if (word.Left < left_ + kInside || word.Top > top_ - kInside) {
     return false;
   }
   const Box kept = Grown(word, kClear);

@@ -151,8 +151,15 @@ std::string Shown(const std::string& label) {
     if (label[i] == '<' || label[i] == '>') {
       depth += label[i] == '<' ? 1 : -1;
     } else if (depth == 0 && label[i] == '&') {
+      // An escape (text/markup.h) stands for one character.
+      static constexpr std::pair<std::string_view, char> kEscapes[] = {
+          {"&quot;", '"'}, {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}};
+      char character = '?';
+      for (const auto& [escape, stands] : kEscapes) {
+        character = label.compare(i, escape.size(), escape) == 0 ? stands : character;
+      }
+      shown += character;
       const std::size_t end = label.find(';', i);
-      shown += label.compare(i, 6, "&quot;") == 0 ? '"' : 'x';
       i = end == std::string::npos ? i : end;
     } else if (depth == 0) {
       shown += label[i];
@@ -282,12 +289,14 @@ bool WordFitter::Fits(const Box& word, Point end, const Box& target, bool toPort
   const Point from = Centre(word);
   // Grazing a node's box at its corner crosses no ink.
   const auto inner = [](const Box& box) { return Grown(box, -0.03); };
+  const auto isTarget = [&](const Box& box) {
+    return box.Left == target.Left && box.Bottom == target.Bottom && box.Right == target.Right &&
+           box.Top == target.Top;
+  };
   for (const Box& box : drawn_) {
-    if (Overlap(kept, box) || Crosses(from, end, inner(box))) {
-      const bool ownEnd = Centre(box).X == Centre(target).X && Centre(box).Y == Centre(target).Y;
-      if (!ownEnd || Overlap(kept, box)) {
-        return false;
-      }
+    // The arrow ends in its own node's box, and crosses no other.
+    if (Overlap(kept, box) || (!isTarget(box) && Crosses(from, end, inner(box)))) {
+      return false;
     }
   }
   for (const Segment& line : lines_) {

@@ -25,9 +25,11 @@ constexpr double kLeft = 0.3;
 constexpr double kStacked = 0.3;
 constexpr double kLoose = 1.2;  // left of the leftmost node, for a word on no node
 constexpr double kBeside = 0.9;
-// A fitted picture's words: as small a box as their text, and the marks
-// beside a loose word as wide as Graphviz draws them.
-constexpr const char* kTight = " margin=\"0.06,0.02\" width=0 height=0";
+// A fitted picture's words: a box about their text, wide enough that a
+// browser's face, wider than the Helvetica Graphviz measures, stays inside
+// the picture; and the marks beside a loose word as wide as Graphviz draws
+// them.
+constexpr const char* kTight = " margin=\"0.12,0.02\" width=0 height=0";
 constexpr double kNullWidth = 0.75;
 constexpr double kGhostWidth = 0.75;
 constexpr double kAside =
@@ -261,9 +263,13 @@ class Painter {
   std::string Word(const std::string& text, const DotStatement* target,
                    const std::string& port = "", double markWidth = 0) {
     std::string name = "v" + std::to_string(++words_made_);
-    // A fitted word's box is its text's, which its arrow leaves.
-    AddNode(name, "shape=plaintext label=<" + LabelMarkup(text) + "> fontcolor=\"" + kVariableInk +
-                      "\"" + (fitter_.has_value() ? kTight : ""));
+    // A fitted word's box is about its text, which its arrow leaves; its
+    // label is quoted, which Graphviz centres, where it starts an HTML-like
+    // label at its left and a wider face runs out to the right.
+    const std::string label =
+        fitter_.has_value() ? "label=" + QuotedLabel(text) : "label=<" + LabelMarkup(text) + ">";
+    AddNode(name, "shape=plaintext " + label + " fontcolor=\"" + kVariableInk + "\"" +
+                      (fitter_.has_value() ? kTight : ""));
     if (fitter_.has_value()) {
       Fit(text, target, port, markWidth);
     } else {

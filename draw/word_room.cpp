@@ -20,7 +20,7 @@ constexpr double kShaft = 0.25;      // the least length of an arrow: its head a
 // A browser may draw Helvetica's text in a wider face (DejaVu Sans, a
 // tenth wider): every width is taken that much wider.
 constexpr double kWider = 1.12;
-constexpr double kMargin = 0.06;  // a word's box beyond its text at each side (overlay.cpp kTight)
+constexpr double kMargin = 0.12;  // a word's box beyond its text at each side, as overlay.cpp asks
 constexpr double kInside = 0.03;  // a word within the left and top of the nodes
 constexpr double kStep = 0.1;     // between the places tried
 constexpr double kLooseGap = 0.12;  // between words in the column under everything
@@ -211,6 +211,19 @@ std::optional<Box> Extent(const DotStatement& node) {
                 std::max(0.5, (high + 0.11) * std::sqrt(2.0)));
 }
 
+// Where Graphviz ends an arrow at a statement: its ink, but for words
+// (plaintext) Graphviz gives a node's least size, 0.75 by 0.5, unless the
+// drawing has made their box their text's (width=0, as a fitted word's).
+Box ClipOf(const DotStatement& node, const Box& ink) {
+  const std::string shape = Attribute(node.Attributes, "shape");
+  const bool word = shape == "plaintext" || shape == "plain" || shape == "none";
+  if (!word || !Attribute(node.Attributes, "width").empty()) {
+    return ink;
+  }
+  const Point centre = Centre(ink);
+  return Around(centre, std::max(0.75, ink.Right - ink.Left), std::max(0.5, ink.Top - ink.Bottom));
+}
+
 // The places tried for a word, about where its arrow ends, nearest first:
 // beside it before above or below it.
 const std::vector<Point>& Tried() {
@@ -280,7 +293,8 @@ WordFitter::WordFitter(const DotModel& model) {
   }
 }
 
-bool WordFitter::Fits(const Box& word, Point end, const Box& target, bool toPort) const {
+bool WordFitter::Fits(const Box& word, Point end, const Box& target, const Box& clip,
+                      bool toPort) const {
   // Graphviz sizes text a little otherwise: kept a hair inside.
   if (word.Left < left_ + kInside || word.Top > top_ - kInside) {
     return false;
@@ -314,7 +328,7 @@ bool WordFitter::Fits(const Box& word, Point end, const Box& target, bool toPort
     const Box tip{end.X, end.Y, end.X, end.Y};
     return Apart(word, tip) >= kShaft;
   }
-  return Apart(word, target) >= kShaft;
+  return Apart(word, clip) >= kShaft;
 }
 
 void WordFitter::Take(const Box& word, Point from, Point to) {
@@ -333,7 +347,7 @@ Point WordFitter::Fit(std::string_view text, const DotStatement& target, std::st
   const Point end = toPort ? PortOf(*node, port) : Centre(*node);
   for (const Point& offset : Tried()) {
     const Box word = Around({end.X + offset.X, end.Y + offset.Y}, wide, high);
-    if (Fits(word, end, *node, toPort)) {
+    if (Fits(word, end, *node, ClipOf(target, *node), toPort)) {
       Take(word, Centre(word), end);
       return Centre(word);
     }
@@ -348,7 +362,8 @@ Point WordFitter::Loose(std::string_view text, double markWidth) {
   for (const Box& box : drawn_) {
     lowest = std::min(lowest, box.Bottom);
   }
-  const Box word{left_, lowest - kLooseGap - high, left_ + wide, lowest - kLooseGap};
+  const Box word{left_ + kInside, lowest - kLooseGap - high, left_ + kInside + wide,
+                 lowest - kLooseGap};
   mark_ = {word.Right + kMarkGap + markWidth / 2, Centre(word).Y};
   drawn_.push_back(markWidth > 0 ? Box{word.Left, word.Bottom, mark_.X + markWidth / 2, word.Top}
                                  : word);

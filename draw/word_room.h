@@ -45,7 +45,9 @@ class WordFitter {
   static double TextWidth(std::string_view text, double points);
 
  private:
-  bool Fits(const Box& word, Point end, const Box& target, bool toPort) const;
+  // `target`: the ink of what the arrow ends on; `clip`: where Graphviz
+  // ends the arrow on it.
+  bool Fits(const Box& word, Point end, const Box& target, const Box& clip, bool toPort) const;
   void Take(const Box& word, Point from, Point to);
 
   std::vector<Box> drawn_;  // the picture's nodes and the words taken

@@ -23,8 +23,9 @@ constexpr const char* kChangedInk = "#d9480f";
 constexpr double kBelow = 1.0;
 constexpr double kLeft = 0.3;
 constexpr double kStacked = 0.3;
-constexpr double kLoose = 1.2;  // left of the leftmost node, for a word on no node
-constexpr double kBeside = 0.9;
+constexpr double kLoose = 1.2;   // left of the leftmost node, for a word on no node
+constexpr double kBeside = 0.9;  // a null or ghost right of its word
+constexpr double kAside = 1.1;   // a word left of a node not in a row
 // A fitted picture's words: a box about their text, wide enough that a
 // browser's face, wider than the Helvetica Graphviz measures, stays inside
 // the picture; and the marks beside a loose word as wide as Graphviz draws
@@ -32,8 +33,6 @@ constexpr double kBeside = 0.9;
 constexpr const char* kTight = " margin=\"0.12,0.02\" width=0 height=0";
 constexpr double kNullWidth = 0.75;
 constexpr double kGhostWidth = 0.75;
-constexpr double kAside =
-    1.1;  // a word left of a node not in a row  // a null or ghost right of its word
 
 // Whether two types are the same as compared, "Node*" as "const Node *",
 // "Node*&" as "Node *&": made into no string, since it is asked of every
@@ -348,8 +347,8 @@ class Painter {
     Point at{left_ - kLoose, bottom_ - kBelow - kStacked * static_cast<double>(loose_++)};
     if (target != nullptr && target->Position.has_value()) {
       const double stacked = kStacked * static_cast<double>(on_[target->Name]++);
-      // Under a row's box; left of a tree's node, the row below being its
-      // children's.
+      // Under a row's box; left of a node not in a row. (A tree's words
+      // are fitted instead: Fit.)
       at = Row() ? Point{target->Position->X - kLeft, target->Position->Y - kBelow - stacked}
                  : Point{target->Position->X - kAside, target->Position->Y + kStacked - stacked};
     }

@@ -214,7 +214,8 @@ class Painter {
       words_.push_back(pointer.Name + " null");
     } else if (const auto target = nodes_.find(pointer.Address); target != nodes_.end()) {
       AddEdge(Word(pointer.Name, target->second), target->second->Name, Ink(pointer));
-      words_.push_back(pointer.Name + " on " + target->second->Facts.Caption);
+      words_.push_back(pointer.Name + " on " + target->second->Facts.Caption +
+                       (IsHeldApart(*target->second) ? " (held apart)" : ""));
     } else if (overlay_.IsFreed(pointer.Address)) {
       // The ghost the run left where the node stood, or one of its own.
       const DotStatement* ghost = GhostIn(model_, pointer.Address);
@@ -286,6 +287,15 @@ class Painter {
     if (!placed) {
       beside_[added_.back().Name] = fitter_->MarkBeside();
     }
+  }
+
+  // Whether a fitted picture draws `node` held apart from its structure.
+  bool IsHeldApart(const DotStatement& node) const {
+    if (!model_.Words.has_value()) {
+      return false;
+    }
+    const std::vector<std::string>& apart = model_.Words->HeldApart;
+    return std::find(apart.begin(), apart.end(), node.Facts.Identity) != apart.end();
   }
 
   // The port a field's arrow leaves its node by, in a fitted picture.

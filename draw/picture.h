@@ -48,6 +48,9 @@ inline constexpr const char* kContinued = "+";
 // arrow ends on the node, or on the port the referred field leaves by.
 struct WordRoom {
   std::map<std::string, std::string> FieldPorts;  // field -> port: "Left" -> "sw"
+  // The identities of the nodes drawn held apart from the structure, which
+  // the words of a pointer on one say: "nodeToFree on \"e\" (held apart)".
+  std::vector<std::string> HeldApart;
 };
 
 // A graph as statements, written out by Text().

@@ -208,8 +208,15 @@ void DrawNodes(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn& draw
 // A tree's picture asks that a step's words fit in its room, a reference
 // to a child link ending where the link leaves, and that nodes of one key
 // be told apart.
-Picture Roomy(Picture picture) {
-  picture.Model.Words = WordRoom{{{"Left", kLeftPort}, {"Right", kRightPort}}};
+// `own`: the nodes reached from Root; the others drawn are held apart.
+Picture Roomy(Picture picture, const Reached<TreeNode>& own, const Drawn& drawn) {
+  WordRoom room{{{"Left", kLeftPort}, {"Right", kRightPort}}, {}};
+  for (const TreeNode* node : drawn.Nodes()) {
+    if (!own.Holds(node)) {
+      room.HeldApart.push_back(IdentityOf(node));
+    }
+  }
+  picture.Model.Words = std::move(room);
   picture.Model.NamesAlike = true;
   return picture;
 }
@@ -302,7 +309,7 @@ Picture DrawTree(const SearchTree& tree, const Overlay* overlay) {
     const Point root = places.Of(tree.Root);
     dot.Place("pRoot", root.X, root.Y + kRootAbove);
   }
-  return Roomy(dot.Finish(TreeInWords(tree, own, drawn)));
+  return Roomy(dot.Finish(TreeInWords(tree, own, drawn)), own, drawn);
 }
 
 }  // namespace
@@ -384,7 +391,7 @@ Picture Draw(const TreeIterator& iterator) {
   if (dangling) {
     alt += "; some stack entries dangle";
   }
-  return Roomy(dot.Finish(alt));
+  return Roomy(dot.Finish(alt), nodes, drawn);
 }
 
 Picture DrawUnder(const SearchTree& tree, const Overlay& overlay) {

@@ -174,7 +174,7 @@ TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
        ">@4</text>"},
       {"search-tree", "Inside <code>tree.Delete(tree.Root, &quot;m&quot;)</code>: 17 lines",
        "=&gt; 110 | }", "link = Root, which holds @1 -&gt; node &quot;e&quot;",
-       "&quot;e&quot; held apart; nodeToFree#1 on &quot;e&quot;"},
+       "&quot;e&quot; held apart; nodeToFree#1 on &quot;e&quot; (held apart)"},
       {"tree-iterator", "Inside <code>iterator.Advance()</code>: 28 lines",
        "=&gt;  76 |     Stack.Push(node);", "current = @1 -&gt; node &quot;c&quot;",
        "current#1 on &quot;c&quot;, node on &quot;e&quot;"},

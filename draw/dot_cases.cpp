@@ -11,10 +11,13 @@
 #include "draw/cursor_list_dot.h"
 #include "draw/graph_dot.h"
 #include "draw/linked_dot.h"
+#include "draw/overlay.h"
 #include "draw/queue_dot.h"
+#include "draw/sequence.h"
 #include "draw/stack_dot.h"
 #include "draw/tree_dot.h"
 #include "graph/graph.h"
+#include "stepping/recorder.h"
 #include "tree/search_tree.h"
 #include "tree/tree_iterator.h"
 
@@ -45,6 +48,36 @@ Picture TreeOf(std::initializer_list<const char*> keys) {
     tree.Insert(tree.Root, key);
   }
   return Draw(tree);
+}
+
+// The tree a delete of a key with two children starts from: "m", its
+// predecessor "e" the rightmost of its left subtree, with a left child "d".
+void BuildForDeletingM(SearchTree& tree) {
+  for (const char* key : {"m", "c", "x", "a", "e", "d"}) {
+    tree.Insert(tree.Root, key);
+  }
+}
+
+// The overlay of Delete(Root, "m") inside RemoveRightmost(m.Left, ...)
+// inside RemoveRightmost(c.Right, ...), once m has taken e's key and
+// nodeToFree#1 holds e: three links referred to, the outermost Root.
+Overlay InsideDeletingM(SearchTree& tree, const TreeNode* predecessor) {
+  TreeNode* root = tree.Root;
+  TreeNode* c = root->Left;
+  Overlay overlay;
+  overlay.Pointers = {{"nodeToFree#1", "TreeNode*", stepping::AddressOf(predecessor)}};
+  overlay.References = {{"link#1", stepping::AddressOf(&tree.Root), "Root"},
+                        {"link#2", stepping::AddressOf(&root->Left), "\"e\".Left"},
+                        {"link", stepping::AddressOf(&c->Right), "\"c\".Right"}};
+  overlay.Alive = {stepping::AddressOf(predecessor)};
+  return overlay;
+}
+
+// A step's picture as a call's run of pictures draws it.
+template <typename Structure>
+Picture AtAStep(const Structure& structure, const Overlay& overlay) {
+  Sequence run;
+  return WithOverlay(run.Next(DrawUnder(structure, overlay)), overlay);
 }
 
 }  // namespace
@@ -234,6 +267,60 @@ std::vector<DotCase> DotCases() {
            tree.Insert(tree.Root, std::to_string(i));
          }
          return Draw(tree);
+       }},
+      // Inside the delete of "m": the words of three references and a
+      // pointer each clear of the others and of every node and edge, each
+      // reference's arrow on its link's port, link#1's on Root; the two
+      // nodes that read "e" told apart.
+      {"search-tree-inside-a-delete-the-key-copied",
+       [] {
+         SearchTree tree;
+         BuildForDeletingM(tree);
+         const TreeNode* predecessor = tree.Root->Left->Right;
+         tree.Root->Key = "e";
+         return AtAStep(tree, InsideDeletingM(tree, predecessor));
+       }},
+      // The predecessor unlinked and held by nodeToFree#1: in a row below
+      // the tree, where its rank puts it.
+      {"search-tree-inside-a-delete-the-predecessor-held-apart",
+       [] {
+         SearchTree tree;
+         BuildForDeletingM(tree);
+         TreeNode* predecessor = tree.Root->Left->Right;
+         tree.Root->Key = "e";
+         tree.Root->Left->Right = predecessor->Left;
+         const Overlay overlay = InsideDeletingM(tree, predecessor);
+         Picture picture = AtAStep(tree, overlay);
+         delete predecessor;  // what the delete does next
+         return picture;
+       }},
+      // After the delete: the ghost of the node freed clear of d's marks.
+      {"search-tree-a-ghost-clear-of-the-marks-below",
+       [] {
+         SearchTree tree;
+         BuildForDeletingM(tree);
+         Sequence run;
+         run.Next(Draw(tree));
+         tree.Delete(tree.Root, "m");
+         return run.Next(Draw(tree));
+       }},
+      // Inside Advance: the words of the walk's pointers clear of the nodes
+      // low on the left.
+      {"tree-iterator-inside-an-advance",
+       [] {
+         SearchTree tree;
+         BuildForDeletingM(tree);
+         TreeIterator iterator(&tree);
+         iterator.Reset();
+         iterator.Advance();
+         const TreeNode* popped = iterator.Stack.Data[iterator.Stack.Top - 1];
+         iterator.Advance();
+         Overlay overlay;
+         overlay.Pointers = {{"current#1", "TreeNode*", stepping::AddressOf(popped)},
+                             {"node", "TreeNode*",
+                              stepping::AddressOf(iterator.Stack.Data[iterator.Stack.Top - 1])}};
+         Sequence run;
+         return WithOverlay(run.Next(Draw(iterator)), overlay);
        }},
       {"tree-iterator-mid-walk",
        [] {

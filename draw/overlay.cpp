@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "draw/dot_writer.h"
 #include "draw/sequence.h"
+#include "draw/word_room.h"
 
 namespace ds::draw {
 namespace {
@@ -45,6 +47,14 @@ constexpr double kLineClear = 0.15;  // between a word's middle and a line
 std::string_view NodeOf(std::string_view end) { return end.substr(0, end.find(':')); }
 
 double HalfWidth(std::string_view text) { return WordWidth(text) / 2; }
+
+// A fitted picture's words: a box about their text, wide enough that a
+// browser's face, wider than the Helvetica Graphviz measures, stays inside
+// the picture; and the marks beside a loose word as wide as Graphviz draws
+// them.
+constexpr const char* kTight = " margin=\"0.12,0.02\" width=0 height=0";
+constexpr double kNullWidth = 0.75;
+constexpr double kGhostWidth = 0.75;
 
 // Whether two types are the same as compared, "Node*" as "const Node *",
 // "Node*&" as "Node *&": made into no string, since it is asked of every
@@ -226,6 +236,9 @@ class Painter {
  public:
   Painter(const DotModel& model, const Overlay& overlay, const Overlay* before)
       : model_(model), overlay_(overlay), before_(before), nodes_(NodesByAddress(model)) {
+    if (model.Words.has_value()) {
+      fitter_.emplace(model);
+    }
     for (const DotStatement& statement : model.Statements) {
       if (statement.Position.has_value()) {
         left_ = std::min(left_, statement.Position->X);
@@ -237,7 +250,7 @@ class Painter {
 
   void Paint(const Overlay::Pointer& pointer) {
     if (pointer.Null) {
-      const std::string name = Word(pointer.Name, nullptr);
+      const std::string name = Word(pointer.Name, nullptr, "", kNullWidth);
       const std::string null = name + "Null";
       AddNode(null, "shape=plaintext label=\"null\" fontcolor=\"#777777\" fontsize=10");
       PlaceBeside(name, "null");
@@ -245,11 +258,12 @@ class Painter {
       words_.push_back(pointer.Name + " null");
     } else if (const auto target = nodes_.find(pointer.Address); target != nodes_.end()) {
       AddEdge(Word(pointer.Name, target->second), target->second->Name, Ink(pointer));
-      words_.push_back(pointer.Name + " on " + target->second->Facts.Caption);
+      words_.push_back(pointer.Name + " on " + target->second->Facts.Caption +
+                       (IsHeldApart(*target->second) ? " (held apart)" : ""));
     } else if (overlay_.IsFreed(pointer.Address)) {
       // The ghost the run left where the node stood, or one of its own.
       const DotStatement* ghost = GhostIn(model_, pointer.Address);
-      const std::string name = Word(pointer.Name, ghost);
+      const std::string name = Word(pointer.Name, ghost, "", ghost == nullptr ? kGhostWidth : 0);
       AddEdge(name, ghost != nullptr ? ghost->Name : Ghost(pointer.Address, name),
               std::string("style=dashed color=\"") + kFreedInk + "\"");
       words_.push_back(pointer.Name + " dangling");
@@ -261,15 +275,18 @@ class Painter {
   void Paint(const Overlay::Reference& reference) {
     const auto [owner, field] = OwnerOf(model_, reference);
     const std::string said = reference.Name + " = " + reference.Referent;
-    const std::string name = Word(said, owner);
+    // Where a fitted picture's field leaves its node, the arrow ends: the
+    // word names the field, the arrow needs no label.
+    const std::string port = fitter_.has_value() ? PortOf(field) : "";
+    const std::string name = Word(said, owner, port);
     words_.push_back(said);
     if (owner != nullptr) {
       std::string attributes = std::string("style=dashed color=\"") + kVariableInk + "\"";
-      if (!field.empty()) {
+      if (!field.empty() && !fitter_.has_value()) {
         attributes +=
             std::string(" label=<") + LabelMarkup(field) + "> fontcolor=\"" + kVariableInk + "\"";
       }
-      AddEdge(name, owner->Name, attributes);
+      AddEdge(name, port.empty() ? owner->Name : owner->Name + ":" + port, attributes);
     }
   }
 
@@ -285,14 +302,51 @@ class Painter {
   }
 
  private:
-  // The variable's word, a fresh node "v1", "v2", ..., placed by `target`.
-  std::string Word(const std::string& text, const DotStatement* target) {
+  // The variable's word, a fresh node "v1", "v2", ..., placed by `target`
+  // (at its port `port`), or with a mark `markWidth` wide beside it.
+  std::string Word(const std::string& text, const DotStatement* target,
+                   const std::string& port = "", double markWidth = 0) {
     std::string name = "v" + std::to_string(++words_made_);
     texts_.emplace(name, text);
-    AddNode(name,
-            "shape=plaintext label=<" + LabelMarkup(text) + "> fontcolor=\"" + kVariableInk + "\"");
-    Place(target);
+    // A fitted word's box is about its text, which its arrow leaves; its
+    // label is quoted, which Graphviz centres, where it starts an HTML-like
+    // label at its left and a wider face runs out to the right.
+    const std::string label =
+        fitter_.has_value() ? "label=" + QuotedLabel(text) : "label=<" + LabelMarkup(text) + ">";
+    AddNode(name, "shape=plaintext " + label + " fontcolor=\"" + kVariableInk + "\"" +
+                      (fitter_.has_value() ? kTight : ""));
+    if (fitter_.has_value()) {
+      Fit(text, target, port, markWidth);
+    } else {
+      Place(target);
+    }
     return name;
+  }
+
+  // Places the word added last where it fits (draw/word_room.h).
+  void Fit(const std::string& text, const DotStatement* target, const std::string& port,
+           double markWidth) {
+    const bool placed = target != nullptr && target->Position.has_value();
+    added_.back().Position =
+        placed ? fitter_->Fit(text, *target, port) : fitter_->Loose(text, markWidth);
+    if (!placed) {
+      beside_[added_.back().Name] = fitter_->MarkBeside();
+    }
+  }
+
+  // Whether a fitted picture draws `node` held apart from its structure.
+  bool IsHeldApart(const DotStatement& node) const {
+    if (!model_.Words.has_value()) {
+      return false;
+    }
+    const std::vector<std::string>& apart = model_.Words->HeldApart;
+    return std::find(apart.begin(), apart.end(), node.Facts.Identity) != apart.end();
+  }
+
+  // The port a field's arrow leaves its node by, in a fitted picture.
+  std::string PortOf(const std::string& field) const {
+    const auto port = model_.Words->FieldPorts.find(field);
+    return port == model_.Words->FieldPorts.end() ? "" : port->second;
   }
 
   // A pointer that holds another address than at the step before is marked
@@ -446,6 +500,11 @@ class Painter {
 
   // Places the node added last, which reads `text`, right of the word `beside`.
   void PlaceBeside(const std::string& beside, std::string_view text) {
+    if (const auto fitted = beside_.find(beside); fitted != beside_.end()) {
+      added_.back().Position = fitted->second;
+      texts_.emplace(added_.back().Name, text);
+      return;
+    }
     for (const DotStatement& word : added_) {
       if (word.Name == beside && word.Position.has_value()) {
         const double across =
@@ -467,6 +526,8 @@ class Painter {
   std::map<std::string, std::string> texts_;          // each word's and mark's text, by its name
   std::map<std::string, std::string> lastOn_;         // the word added last on each node
   std::map<std::string, Point, std::less<>> places_;  // the picture's placed nodes
+  std::optional<WordFitter> fitter_;                  // for a picture whose words are fitted
+  std::map<std::string, Point> beside_;               // where the mark of each fitted loose word stands
   std::vector<std::string> words_;
   double left_ = 0;
   double bottom_ = 0;

@@ -14,6 +14,10 @@
 // null mark, one holding a node the call has freed with a dashed arrow to a
 // grey "freed" ghost; each reference to a link field a word with a dashed
 // arrow to the field's owner, labelled with the field ("link = \"e\".Left").
+// In a picture that asks for its words to be fitted (draw/picture.h
+// WordRoom, the tree's), each word stands where it fits, clear of all else
+// (draw/word_room.h), and a reference's arrow ends on the port its field
+// leaves the node by, the word naming the field.
 //
 // Whether a pointer holds a node of the picture is decided from the
 // picture's own nodes (their addresses, NodeFacts::Identity) and the call's

@@ -1,6 +1,7 @@
 #ifndef DS_DRAW_PICTURE_H_
 #define DS_DRAW_PICTURE_H_
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,11 +41,29 @@ struct DotStatement {
 // round a corner): marked with it, never told apart.
 inline constexpr const char* kContinued = "+";
 
+// What a drawing that places its nodes asks of the words a step's variables
+// add over it (draw/overlay.h): each word stands where it fits, clear of
+// every node, edge, arrow and other word, never left of the drawing nor
+// above it, so that a word coming, going or moving never moves a node; its
+// arrow ends on the node, or on the port the referred field leaves by.
+struct WordRoom {
+  std::map<std::string, std::string> FieldPorts;  // field -> port: "Left" -> "sw"
+  // The identities of the nodes drawn held apart from the structure, which
+  // the words of a pointer on one say: "nodeToFree on \"e\" (held apart)".
+  std::vector<std::string> HeldApart;
+};
+
 // A graph as statements, written out by Text().
 struct DotModel {
   std::string Kind;  // "digraph" or "graph"
   std::string GraphAttributes;
   std::vector<DotStatement> Statements;
+  // Set by a drawing whose words are fitted into its room (WordRoom).
+  std::optional<WordRoom> Words;
+  // Whether nodes known by their address that carry the same caption are
+  // told apart in a run of pictures by their names there ("e @4" for n4),
+  // as draw/sequence.h gives them.
+  bool NamesAlike = false;
 
   bool Placed() const;
   std::string Text() const;

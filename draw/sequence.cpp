@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,8 +18,10 @@ constexpr const char* kChangedMark = " color=\"#d9480f\" penwidth=2";
 constexpr const char* kGhost =
     "shape=box style=\"dashed,rounded\" color=\"#aaaaaa\" fontcolor=\"#999999\" ";
 // A ghost stands a little below its old place when a node has moved into
-// that place, so that both stay readable.
+// that place, so that both stay readable; lower again while it would lie
+// over another mark (a null), a few times at most.
 constexpr double kGhostDrop = 0.45;
+constexpr int kMostGhostDrops = 4;
 // The words name this many changes at most, then count the rest.
 constexpr std::size_t kMostChangesTold = 12;
 
@@ -125,6 +128,21 @@ bool Taken(const DotModel& model, Point at, double near) {
   return false;
 }
 
+// Whether a ghost at `at` would lie over something of `model` (a mark, a
+// node's edge): its box about a key and the word "freed" wide and a line
+// high.
+bool Covers(const DotModel& model, Point at) {
+  constexpr double kHalfWide = 0.5;
+  constexpr double kHalfHigh = 0.3;
+  for (const DotStatement& statement : model.Statements) {
+    if (statement.Position.has_value() && std::abs(statement.Position->X - at.X) < kHalfWide &&
+        std::abs(statement.Position->Y - at.Y) < kHalfHigh) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The ghost of a node gone since the last picture: its old caption only,
 // where it stood, or a little below when another node stands there now
 // (in a row, below whatever stands there).
@@ -137,8 +155,11 @@ DotStatement Ghost(const DotStatement& gone, const DotModel& now) {
   ghost.Facts.Content = GhostOf(gone.Facts.Identity);
   if (gone.Position.has_value()) {
     ghost.Position = *gone.Position;
-    if (Taken(now, *gone.Position, kGhostDrop)) {
+    if (Taken(now, *ghost.Position, kGhostDrop)) {
       ghost.Position->Y -= kGhostDrop;
+      for (int drop = 1; drop < kMostGhostDrops && Covers(now, *ghost.Position); ++drop) {
+        ghost.Position->Y -= kGhostDrop;
+      }
     }
     // Below a row, the pointers' words stand under the nodes: the ghost
     // goes on down past them.
@@ -276,6 +297,37 @@ std::vector<std::string> MarkChanges(DotModel& model, const DotModel& previous) 
   return changes;
 }
 
+constexpr std::string_view kAlikeName = " <font point-size=\"9\">";
+constexpr std::string_view kAlikeEnd = "</font>";
+
+// Each node known by its address whose caption another such node carries
+// too gets its name in the run after its label: "e @4" for n4, so that the
+// picture tells which of them a pointer holds. Its label is the drawing's
+// label=<...>, whose text holds no '>' of its own.
+void TellAlikeApart(DotModel& model) {
+  std::map<std::string, int> carrying;
+  for (const DotStatement& statement : model.Statements) {
+    if (statement.Type == DotStatement::Kind::kNode && IsAddress(statement.Facts.Identity)) {
+      ++carrying[statement.Facts.Caption];
+    }
+  }
+  constexpr std::string_view kLabel = "label=<";
+  for (DotStatement& statement : model.Statements) {
+    if (statement.Type != DotStatement::Kind::kNode || !IsAddress(statement.Facts.Identity) ||
+        carrying[statement.Facts.Caption] < 2) {
+      continue;
+    }
+    const std::size_t label = statement.Attributes.find(kLabel);
+    const std::size_t end = label == std::string::npos
+                                ? std::string::npos
+                                : statement.Attributes.find('>', label + kLabel.size());
+    if (end != std::string::npos) {
+      statement.Attributes.insert(
+          end, std::string(kAlikeName) + "@" + statement.Name.substr(1) + std::string(kAlikeEnd));
+    }
+  }
+}
+
 }  // namespace
 
 void Sequence::Name(DotModel& model) {
@@ -299,6 +351,31 @@ void Sequence::Name(DotModel& model) {
     }
   }
   names_ = std::move(names);
+  if (model.NamesAlike) {
+    TellAlikeApart(model);
+  }
+}
+
+void RenameAlike(Picture& picture,
+                 const std::function<std::string(const std::string& identity)>& name) {
+  bool renamed = false;
+  for (DotStatement& statement : picture.Model.Statements) {
+    if (statement.Type != DotStatement::Kind::kNode || !IsAddress(statement.Facts.Identity)) {
+      continue;
+    }
+    const std::size_t from = statement.Attributes.find(kAlikeName);
+    const std::size_t to = from == std::string::npos
+                               ? std::string::npos
+                               : statement.Attributes.find(kAlikeEnd, from + kAlikeName.size());
+    if (to != std::string::npos) {
+      const std::size_t start = from + kAlikeName.size();
+      statement.Attributes.replace(start, to - start, name(statement.Facts.Identity));
+      renamed = true;
+    }
+  }
+  if (renamed) {
+    picture.Dot = picture.Model.Text();
+  }
 }
 
 Picture Sequence::Next(Picture picture) { return Marked(std::move(picture), nullptr); }

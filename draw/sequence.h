@@ -1,6 +1,7 @@
 #ifndef DS_DRAW_SEQUENCE_H_
 #define DS_DRAW_SEQUENCE_H_
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,13 @@ class Sequence {
 // NodeFacts::Content is GhostOf(the identity of the node it stands for), so
 // that a pointer still holding the freed address can end on it.
 inline std::string GhostOf(const std::string& identity) { return "ghost of " + identity; }
+
+// The names that the nodes alike of a picture of a run carry (DotModel::
+// NamesAlike; "@4" for n4), given anew by `name` of each one's identity: a
+// page that numbers a call's addresses its own way in its words has its
+// pictures say the same.
+void RenameAlike(Picture& picture,
+                 const std::function<std::string(const std::string& identity)>& name);
 
 // The words Sequence adds to a picture's Alt before its Changes.
 inline constexpr const char* kChangesHeading = "; changed: ";

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,10 @@
 #include "draw/dot_cases.h"
 #include "draw/dot_writer.h"
 #include "draw/linked_dot.h"
+#include "draw/overlay.h"
+#include "draw/tree_dot.h"
+#include "stepping/recorder.h"
+#include "tree/search_tree.h"
 
 namespace ds::draw {
 namespace {
@@ -99,6 +105,56 @@ std::vector<std::string> DrawnTexts(const std::string& svg) {
 // Graphviz reads a backslash in a label as an escape of its own (\N the
 // node's name, \G the graph's, \n a line break): each kind of label the
 // drawings write draws a value's backslashes as they are.
+// Where Graphviz drew each ellipse, by its node's name, from the picture's
+// top left corner, in points: as a page shows it.
+std::map<std::string, std::pair<double, double>> EllipseCentres(const std::string& svg) {
+  const auto number = [&](std::size_t from, const std::string& before) {
+    return std::stod(svg.substr(svg.find(before, from) + before.size()));
+  };
+  const std::size_t graph = svg.find("translate(");
+  const double left = number(graph, "translate(");
+  const double top = number(svg.find(' ', graph), " ");
+  std::map<std::string, std::pair<double, double>> centres;
+  for (std::size_t at = svg.find("<title>"); at != std::string::npos;
+       at = svg.find("<title>", at + 1)) {
+    const std::size_t end = svg.find("</title>", at);
+    const std::size_t next = svg.find("<title>", end);
+    const std::size_t ellipse = svg.find("<ellipse", end);
+    if (ellipse != std::string::npos && ellipse < next) {
+      // In hundredths, as Graphviz writes them.
+      const auto hundredths = [](double points) { return std::round(points * 100) / 100; };
+      centres[svg.substr(at + 7, end - at - 7)] = {hundredths(left + number(ellipse, "cx=\"")),
+                                                   hundredths(top + number(ellipse, "cy=\""))};
+    }
+  }
+  return centres;
+}
+
+// A variable's word comes, goes and moves from one step to the next; the
+// tree's nodes stay where they were on the page, whatever words stand
+// about them, the leftmost and the root's among them.
+TEST(SvgTest, AStepsWordsMoveNoNodeOfTheTree) {
+  SearchTree tree;
+  for (const char* key : {"m", "c", "x", "a", "e", "d"}) {
+    tree.Insert(tree.Root, key);
+  }
+  const auto address = [](const void* at) { return stepping::AddressOf(at); };
+  const TreeNode* a = tree.Root->Left->Left;
+  std::vector<Overlay> steps(4);
+  steps[1].References = {{"link", address(&tree.Root), "Root"}};
+  steps[2].Pointers = {{"walker", "TreeNode*", address(a)},
+                       {"nodeToFree", "TreeNode*", address(tree.Root)}};
+  steps[2].References = {{"link#1", address(&tree.Root), "Root"},
+                         {"link", address(&tree.Root->Left->Left), "\"c\".Left"}};
+  steps[3].Pointers = {{"previous", "TreeNode*", 0, true}, {"walker", "TreeNode*", address(a)}};
+  SvgRenderer renderer;
+  const auto first = EllipseCentres(renderer.Render(WithOverlay(DrawUnder(tree, steps[0]), steps[0]).Dot));
+  ASSERT_EQ(first.size(), 13U);  // six nodes and the marks of their seven missing children
+  for (std::size_t step = 1; step < steps.size(); ++step) {
+    EXPECT_EQ(EllipseCentres(renderer.Render(WithOverlay(DrawUnder(tree, steps[step]), steps[step]).Dot)), first) << step;
+  }
+}
+
 TEST(SvgTest, ALabelDrawsItsTextAsItIsWhateverBackslashesItHolds) {
   SvgRenderer renderer;
   for (const std::string_view text :

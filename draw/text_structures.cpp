@@ -453,6 +453,38 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
   return drawing;
 }
 
+Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
+                 Charset charset, const Overlay& overlay) {
+  Drawing drawing = DrawText(tree, iterator, walkIsCurrent, charset, overlay.Freed);
+  const auto reached = ReachedInTree(tree.Root, kMostTreeNodesDrawn + 1, overlay.Freed);
+  std::vector<const TreeNode*> apart;
+  for (const TreeNode* held : HeldNodes<TreeNode>(overlay, "TreeNode*")) {
+    if (std::find(reached.begin(), reached.end(), held) == reached.end() &&
+        std::find(apart.begin(), apart.end(), held) == apart.end()) {
+      apart.push_back(held);
+    }
+  }
+  // A link of a node held apart, by the key it leads to: its fields are
+  // read only for a node of the tree or one held apart.
+  const auto words = [&](const TreeNode* node) {
+    if (node == nullptr) {
+      return std::string("null");
+    }
+    const bool known = std::find(reached.begin(), reached.end(), node) != reached.end() ||
+                       std::find(apart.begin(), apart.end(), node) != apart.end();
+    if (known) {
+      return KeyText(node->Key, charset);
+    }
+    return std::string(overlay.IsFreed(stepping::AddressOf(node)) ? "a freed node"
+                                                                  : "a node not drawn");
+  };
+  for (const TreeNode* node : apart) {
+    drawing.insert(drawing.end() - 1, "held apart: " + KeyText(node->Key, charset) + ", Left " +
+                                          words(node->Left) + ", Right " + words(node->Right));
+  }
+  return drawing;
+}
+
 Drawing DrawText(const Graph& graph, Charset charset) {
   const int count = graph.VertexCount;
   if (count <= 0) {

@@ -80,6 +80,12 @@ Drawing DrawText(std::span<const NamedArray> arrays, Charset charset);
 // "freed", and the iterator's stack is not followed.
 Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
                  Charset charset, const std::vector<std::uintptr_t>& freed = {});
+// At a step of a stepped call: the same, the walk stopping at the nodes it
+// has freed, and under the tree the nodes the call's pointers hold apart
+// from it (unlinked, not yet freed), each with its links: held apart: "e",
+// Left "d", Right null.
+Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
+                 Charset charset, const Overlay& overlay);
 
 }  // namespace ds::draw
 

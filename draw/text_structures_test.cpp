@@ -255,6 +255,35 @@ TEST(TextStructuresTest, AnIteratorStackIsFollowedOnlyWhileTheTreeIsUnchanged) {
             "walk started");
 }
 
+// Inside the delete of "m", once "e" has given its key and been unlinked:
+// the node nodeToFree holds is drawn under the tree, not left out as if the
+// pointer were on the root that took its key; once freed it is gone.
+TEST(TextStructuresTest, ANodeHeldApartFromTheTreeIsDrawnUnderIt) {
+  SearchTree tree;
+  for (const char* key : {"m", "c", "x", "e", "d"}) {
+    tree.Insert(tree.Root, key);
+  }
+  TreeNode* predecessor = tree.Root->Left->Right;
+  tree.Root->Key = "e";
+  tree.Root->Left->Right = predecessor->Left;
+  TreeIterator iterator(&tree);
+  Overlay overlay;
+  overlay.Pointers.push_back({"nodeToFree", "TreeNode*", stepping::AddressOf(predecessor), false});
+  overlay.Alive.push_back(stepping::AddressOf(predecessor));
+  const std::string drawn =
+      "    e\n"
+      "┌───┴─┐\n"
+      "c     x\n"
+      "└─┐\n"
+      "  d\n";
+  const std::string walk = "iterator stack, bottom to top: empty (no walk in progress)\n";
+  EXPECT_EQ(Joined(DrawText(tree, iterator, true, Charset::kUnicode, overlay)),
+            drawn + "held apart: e, Left d, Right null\n" + walk);
+  overlay.Freed.push_back(stepping::AddressOf(predecessor));
+  EXPECT_EQ(Joined(DrawText(tree, iterator, true, Charset::kUnicode, overlay)), drawn + walk);
+  delete predecessor;
+}
+
 // The empty key is a key like any other: it shows as "" where a key stands.
 TEST(TextStructuresTest, TheEmptyKeyIsWrittenAsItsLiteral) {
   SearchTree tree;

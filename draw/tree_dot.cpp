@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -49,10 +50,15 @@ Reached<TreeNode> Nodes(const SearchTree& tree) { return Reached<TreeNode>({tree
 // only when a key before it arrives or leaves (one column) or when its
 // subtree is lifted by a delete (one row). Two nodes next in key order are
 // ancestor and descendant, never in one row, so a column is half a key wide.
+//
+// A node a call holds apart from the tree (unlinked, not yet freed) keeps
+// its rank among the others by its key, and stands with what hangs from it
+// and is not in the tree in a row below the tree's lowest: the nodes around
+// it stay where they were when it was unlinked.
 class Places {
  public:
   // `roots`: where the walks start, the tree's root first and then any
-  // node a call holds apart from the tree, each walk right of the last.
+  // node a call holds apart from the tree.
   Places(const Drawn& drawn, const std::vector<const TreeNode*>& roots) : drawn_(drawn) {
     std::size_t widest = 1;
     for (const TreeNode* node : drawn.Nodes()) {
@@ -62,17 +68,32 @@ class Places {
     column_ = std::round(72 * std::max(kLeastColumn,
                                        (kCharacter * static_cast<double>(widest) + kPadding) / 2)) /
               72;
-    for (const TreeNode* root : roots) {
-      if (drawn.Holds(root) && !places_.contains(root)) {
-        Walk(root, 0);
+    std::vector<Standing> order;
+    if (!roots.empty() && drawn.Holds(roots.front())) {
+      Walk(roots.front(), 0, order);
+    }
+    int lowest = 0;
+    for (const Standing& standing : order) {
+      lowest = std::max(lowest, standing.Depth);
+    }
+    for (auto root = roots.begin() + (roots.empty() ? 0 : 1); root < roots.end(); ++root) {
+      if (drawn.Holds(*root) && !walked_.contains(*root)) {
+        std::vector<Standing> apart;
+        Walk(*root, lowest + 1, apart);
+        InKeyOrder(order, apart);
       }
     }
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+      places_.emplace(order[rank].Node, Point{column_ * static_cast<double>(rank),
+                                              -kRow * static_cast<double>(order[rank].Depth)});
+    }
+    ranks_ = order.size();
   }
 
   Point Of(const TreeNode* node) const { return places_.at(node); }
   double Column() const { return column_; }
   // Right of every node drawn.
-  double Beyond() const { return column_ * static_cast<double>(rank_ + 1); }
+  double Beyond() const { return column_ * static_cast<double>(ranks_); }
 
   // A node's key as drawn: the empty key as "" so that it shows.
   static std::string Label(const TreeNode* node) {
@@ -86,48 +107,81 @@ class Places {
   static constexpr double kCharacter = 0.1;
   static constexpr double kPadding = 0.45;
 
-  // In key order over the nodes drawn; at most kMostTreeNodesDrawn deep.
-  void Walk(const TreeNode* node, int depth) {
-    if (node->Left != nullptr && drawn_.Holds(node->Left) && !places_.contains(node->Left)) {
-      Walk(node->Left, depth + 1);
+  struct Standing {
+    const TreeNode* Node;
+    int Depth;
+  };
+
+  // In key order over the nodes drawn and not walked yet; at most
+  // kMostTreeNodesDrawn deep.
+  void Walk(const TreeNode* node, int depth, std::vector<Standing>& order) {
+    walked_.insert(node);
+    if (node->Left != nullptr && drawn_.Holds(node->Left) && !walked_.contains(node->Left)) {
+      Walk(node->Left, depth + 1, order);
     }
-    places_.emplace(node, Point{column_ * static_cast<double>(rank_++), -kRow * depth});
-    if (node->Right != nullptr && drawn_.Holds(node->Right) && !places_.contains(node->Right)) {
-      Walk(node->Right, depth + 1);
+    order.push_back({node, depth});
+    if (node->Right != nullptr && drawn_.Holds(node->Right) && !walked_.contains(node->Right)) {
+      Walk(node->Right, depth + 1, order);
+    }
+  }
+
+  // `apart` (in key order) into `order`, each before the first node whose
+  // key is not less than its own: a predecessor held apart stays before the
+  // node that took its key.
+  static void InKeyOrder(std::vector<Standing>& order, const std::vector<Standing>& apart) {
+    auto at = order.begin();
+    for (const Standing& held : apart) {
+      at = std::find_if(at, order.end(), [&](const Standing& standing) {
+        return !(standing.Node->Key < held.Node->Key);
+      });
+      at = order.insert(at, held) + 1;
     }
   }
 
   const Drawn& drawn_;
   double column_ = kLeastColumn;
-  int rank_ = 0;
+  std::size_t ranks_ = 0;
+  std::set<const TreeNode*> walked_;
   std::map<const TreeNode*, Point> places_;
 };
 
+constexpr double kRootAbove = 0.8;    // inches from Root's word down to the root
 constexpr double kStackAside = 1.4;   // inches from the tree to the stack, and on
 constexpr double kEntryHeight = 0.3;  // one entry of the stack
+constexpr double kStackTop = 0.25;    // the stack's top: the root's, half a node above its centre
 
 // Where a child's edge ends: its node, a null mark, a freed node's mark, or
 // a "…" for a subtree left out, the last three below the parent on the
-// child's side.
-std::string ChildEnd(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn& drawn,
-                     const Places& places, const TreeNode* parent, const TreeNode* child,
-                     double side) {
+// child's side; and how the edge is drawn: to a null mark a short grey
+// stroke with no head, the mark its end.
+struct ChildEnd {
+  std::string Name;
+  std::string Attributes;
+};
+
+ChildEnd EndOf(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn& drawn,
+               const Places& places, const TreeNode* parent, const TreeNode* child, double side) {
   if (child != nullptr && drawn.Holds(child)) {
-    return nodes.Name(child);
+    return {nodes.Name(child), ""};
   }
-  std::string name;
+  ChildEnd end;
   if (child == nullptr) {
-    name = dot.NullMark();
+    end = {dot.NullMark(), "arrowhead=none color=\"#777777\""};
   } else if (nodes.IsFreed(child)) {
-    name = dot.FreedMark();
+    end.Name = dot.FreedMark();
   } else {
-    name = "cut" + nodes.Name(child);
-    dot.Node(name, "shape=plaintext label=\"…\" fontcolor=\"#777777\"", {"", "…", ""});
+    end.Name = "cut" + nodes.Name(child);
+    dot.Node(end.Name, "shape=plaintext label=\"…\" fontcolor=\"#777777\"", {"", "…", ""});
   }
   const Point at = places.Of(parent);
-  dot.Place(name, at.X + side * places.Column() / 2, at.Y - Places::kRow / 2);
-  return name;
+  dot.Place(end.Name, at.X + side * places.Column() / 2, at.Y - Places::kRow / 2);
+  return end;
 }
+
+// The ports a child's edge leaves its parent by, where a reference to the
+// link ends too (draw/overlay.h).
+constexpr const char* kLeftPort = "sw";
+constexpr const char* kRightPort = "se";
 
 void DrawNodes(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn& drawn,
                const Places& places, const TreeNode* current) {
@@ -143,9 +197,27 @@ void DrawNodes(DotWriter& dot, const Reached<TreeNode>& nodes, const Drawn& draw
   }
   for (const TreeNode* node : drawn.Nodes()) {
     const std::string name = nodes.Name(node);
-    dot.Edge(name, ChildEnd(dot, nodes, drawn, places, node, node->Left, -1), "", "Left");
-    dot.Edge(name, ChildEnd(dot, nodes, drawn, places, node, node->Right, 1), "", "Right");
+    const ChildEnd left = EndOf(dot, nodes, drawn, places, node, node->Left, -1);
+    dot.Edge(name + ":" + kLeftPort, left.Name, left.Attributes, "Left");
+    const ChildEnd right = EndOf(dot, nodes, drawn, places, node, node->Right, 1);
+    dot.Edge(name + ":" + kRightPort, right.Name, right.Attributes, "Right");
   }
+}
+
+// A tree's picture asks that a step's words fit in its room, a reference
+// to a child link ending where the link leaves, and that nodes of one key
+// be told apart.
+// `own`: the nodes reached from Root; the others drawn are held apart.
+Picture Roomy(Picture picture, const Reached<TreeNode>& own, const Drawn& drawn) {
+  WordRoom room{{{"Left", kLeftPort}, {"Right", kRightPort}}, {}};
+  for (const TreeNode* node : drawn.Nodes()) {
+    if (!own.Holds(node)) {
+      room.HeldApart.push_back(IdentityOf(node));
+    }
+  }
+  picture.Model.Words = std::move(room);
+  picture.Model.NamesAlike = true;
+  return picture;
 }
 
 // The keys drawn level by level from the root, "m" | "c" "x", so that the
@@ -168,19 +240,33 @@ std::string Levels(const TreeNode* root, const Drawn& drawn) {
   return words;
 }
 
-// The keys level by level, and on which side each lone child hangs.
+// The nodes drawn that `nodes` (those reached from Root) do not hold: held
+// apart by a call, "; \"e\" held apart".
+std::string HeldApartInWords(const Reached<TreeNode>& nodes, const Drawn& drawn) {
+  std::string words;
+  for (const TreeNode* node : drawn.Nodes()) {
+    if (!nodes.Holds(node)) {
+      words += "; " + text::ShortLiteral(node->Key) + " held apart";
+    }
+  }
+  return words;
+}
+
+// The keys level by level, and on which side each lone child of the tree
+// hangs; then the nodes held apart from it.
 // `nodes`: those reached from Root, which the words count.
 std::string TreeInWords(const SearchTree& tree, const Reached<TreeNode>& nodes,
                         const Drawn& drawn) {
   if (nodes.Nodes().empty()) {
-    return nodes.IsFreed(tree.Root) ? "Root on a freed node" : "empty tree";
+    return (nodes.IsFreed(tree.Root) ? "Root on a freed node" : "empty tree") +
+           HeldApartInWords(nodes, drawn);
   }
   std::string words =
       std::to_string(nodes.Nodes().size()) + (nodes.Nodes().size() == 1 ? " node" : " nodes") +
       (drawn.All() ? "" : "; the " + std::to_string(drawn.Count()) + " nearest the root drawn") +
       ", level by level:" + Levels(tree.Root, drawn);
   for (const TreeNode* node : drawn.Nodes()) {
-    if ((node->Left == nullptr) != (node->Right == nullptr)) {
+    if (nodes.Holds(node) && (node->Left == nullptr) != (node->Right == nullptr)) {
       const TreeNode* child = node->Left != nullptr ? node->Left : node->Right;
       words +=
           "; " +
@@ -189,7 +275,7 @@ std::string TreeInWords(const SearchTree& tree, const Reached<TreeNode>& nodes,
       words += text::ShortLiteral(node->Key) + " alone";
     }
   }
-  return words;
+  return words + HeldApartInWords(nodes, drawn);
 }
 
 // The tree; at a step of a call (`overlay` not null), with the nodes the
@@ -216,8 +302,13 @@ Picture DrawTree(const SearchTree& tree, const Overlay* overlay) {
     dot.Pointer("Root", end);
     dot.Place("pRoot", 0, 0);
     dot.Place(end, 0, -Places::kRow);
+  } else if (overlay != nullptr) {
+    // At a step Root is drawn, for a reference to it (link = Root) to end on.
+    dot.Pointer("Root", nodes.Name(tree.Root));
+    const Point root = places.Of(tree.Root);
+    dot.Place("pRoot", root.X, root.Y + kRootAbove);
   }
-  return dot.Finish(TreeInWords(tree, own, drawn));
+  return Roomy(dot.Finish(TreeInWords(tree, own, drawn)), own, drawn);
 }
 
 }  // namespace
@@ -253,9 +344,11 @@ Picture Draw(const TreeIterator& iterator) {
   // The stack stands right of the tree, its arrows leaving its left side for
   // their nodes' right sides, off the tree's edges; its marks right of it.
   const double stackX = places.Beyond() + kStackAside;
-  dot.Place("stack", stackX, 0);
+  // Its top level with the root's, however many entries it holds, so that a
+  // push or a pop moves no node on the page.
+  dot.Place("stack", stackX, kStackTop - kEntryHeight * (top + 1) / 2);
   const auto placeMark = [&](const std::string& mark, int i) {
-    dot.Place(mark, stackX + kStackAside, -kEntryHeight * (top - i));
+    dot.Place(mark, stackX + kStackAside, kStackTop - kEntryHeight * (top - i + 0.5));
   };
   std::string stackWords;
   bool dangling = false;
@@ -297,7 +390,7 @@ Picture Draw(const TreeIterator& iterator) {
   if (dangling) {
     alt += "; some stack entries dangle";
   }
-  return dot.Finish(alt);
+  return Roomy(dot.Finish(alt), nodes, drawn);
 }
 
 Picture DrawUnder(const SearchTree& tree, const Overlay& overlay) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "draw/sequence.h"
 #include "pages/page_layout.h"
 #include "play/step_text.h"
 #include "text/markup.h"
@@ -19,6 +20,12 @@ class AddressNumbers {
   std::string Numbered(std::uintptr_t address) {
     const auto [entry, added] = numbers_.try_emplace(address, numbers_.size() + 1);
     return "@" + std::to_string(entry->second);
+  }
+
+  // The number of the address a node's identity (draw::IdentityOf) names,
+  // as the words number it: "@4".
+  std::string NumberOfIdentity(const std::string& identity) {
+    return Numbered("0x" + identity.substr(1));
   }
 
  private:
@@ -37,6 +44,12 @@ InnerRun InnerRunOf(const std::string& code, const tour::InsideRun& inside) {
                     [&](std::uintptr_t address) { return addresses.Numbered(address); }));
     if (index < inside.Shots.size()) {
       inner.Shots = inside.Shots[index];
+      // Nodes of one key carry the numbers the words give their addresses.
+      for (tour::Shot& shot : inner.Shots) {
+        draw::RenameAlike(shot.Picture, [&](const std::string& identity) {
+          return addresses.NumberOfIdentity(identity);
+        });
+      }
     }
   }
   if (inside.Lines.RanOn) {

@@ -164,6 +164,17 @@ TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
       {"search-tree", "Inside <code>tree.Delete(tree.Root, &quot;m&quot;)</code>: 17 lines",
        "=&gt;  98 |   delete nodeToFree;", "nodeToFree = @4, dangling: its node was freed",
        "nodeToFree dangling, link = Root"},
+      // The predecessor that gave its key: the two nodes that read "e"
+      // carry the numbers the words give their addresses, and once
+      // unlinked it is held apart.
+      {"search-tree", "Inside <code>tree.Delete(tree.Root, &quot;m&quot;)</code>: 17 lines",
+       "=&gt; 108 |   target = link;",
+       "3. SearchTree::RemoveRightmost, line 108: link = &quot;c&quot;.Right, which holds @4 "
+       "-&gt; node &quot;e&quot;",
+       ">@4</text>"},
+      {"search-tree", "Inside <code>tree.Delete(tree.Root, &quot;m&quot;)</code>: 17 lines",
+       "=&gt; 110 | }", "link = Root, which holds @1 -&gt; node &quot;e&quot;",
+       "&quot;e&quot; held apart; nodeToFree#1 on &quot;e&quot; (held apart)"},
       {"tree-iterator", "Inside <code>iterator.Advance()</code>: 28 lines",
        "=&gt;  76 |     Stack.Push(node);", "current = @1 -&gt; node &quot;c&quot;",
        "current#1 on &quot;c&quot;, node on &quot;e&quot;"},

@@ -517,7 +517,7 @@ TEST(SessionTest, APictureMarksWhatTheCallChanged) {
        "delete c",
        R"(5 nodes, level by level: "m" | "a" "x" | "e" | "d"; "e" right of "a" alone; "d" left of "e" alone; changed: node "a" freed; node "c" now "a"; "a".Left now null)",
        {R"(  n2 [shape=ellipse label=<a> color="#d9480f" penwidth=2 pos="0,-54!"];)",
-        R"(  n2 -> null1 [color="#d9480f" penwidth=2];)",
+        R"(  n2:sw -> null1 [arrowhead=none color="#777777" color="#d9480f" penwidth=2];)",
         R"(  n4 [shape=box style="dashed,rounded" color="#aaaaaa" fontcolor="#999999" label=<&quot;a&quot; <font point-size="9">freed</font>> pos="0,-140!"];)"}},
   };
   for (const auto& [structure, before, call, alt, marked] : cases) {

@@ -95,12 +95,12 @@ TEST(StepPicturesTest, EachFrameOfTheRecursiveInsertShowsTheLinkItWasGiven) {
       "link = Root",
   };
   EXPECT_EQ(links, expected);
-  // The innermost frame's link, drawn to the node whose field it is.
+  // The innermost frame's link, drawn to the port its field leaves the
+  // node by, where the field's edge leaves too.
   const std::string dot = session.StepPicture(12).Dot;
-  EXPECT_NE(dot.find("[shape=plaintext label=<link = &quot;a&quot;.Right>"), std::string::npos)
-      << dot;
-  EXPECT_NE(dot.find("-> n4 [style=dashed color=\"#6a1b9a\" label=<Right>"), std::string::npos)
-      << dot;
+  EXPECT_NE(dot.find(R"([shape=plaintext label="link = \"a\".Right")"), std::string::npos) << dot;
+  EXPECT_NE(dot.find("-> n4:se [style=dashed color=\"#6a1b9a\"];"), std::string::npos) << dot;
+  EXPECT_NE(dot.find("n4:se -> "), std::string::npos) << dot;
 }
 
 // A key that holds Graphviz's own escapes is written so that Graphviz draws
@@ -113,7 +113,7 @@ TEST(StepPicturesTest, AKeyWithBackslashesIsWrittenForGraphvizToDrawAsItIs) {
   for (std::size_t i = 0; i < session.StepCount(); ++i) {
     dots += session.StepPicture(i).Dot;
   }
-  EXPECT_NE(dots.find("label=<link = &quot;a\\\\\\\\Nb&quot;.Right>"), std::string::npos) << dots;
+  EXPECT_NE(dots.find(R"(label="link = \"a\\\\Nb\".Right")"), std::string::npos) << dots;
   // The picture before the call, against which the next marks its node gone.
   static_cast<void>(session.Picture());
   ASSERT_EQ(session.Run("delete \"a\\\\Nb\"").Error, "");

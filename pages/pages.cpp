@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "draw/overlay.h"
 #include "draw/sequence.h"
 #include "pages/page_layout.h"
 #include "play/step_text.h"
@@ -25,7 +26,7 @@ class AddressNumbers {
   // The number of the address a node's identity (draw::IdentityOf) names,
   // as the words number it: "@4".
   std::string NumberOfIdentity(const std::string& identity) {
-    return Numbered("0x" + identity.substr(1));
+    return Numbered(draw::AddressOfIdentity(identity));
   }
 
  private:

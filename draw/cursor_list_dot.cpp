@@ -97,6 +97,9 @@ Picture Draw(const CursorList& list) {
   DotWriter dot("digraph", "rankdir=LR nodesep=0.3 ranksep=0.35");
   for (int index = 0; index < kCursorListCapacity; ++index) {
     const bool onList = Contains(listChain, index);
+    if (!onList) {
+      dot.Uses(kMarkStale);
+    }
     dot.Node(Slot(index), "shape=plaintext label=" + SlotLabel(list.Data[index], index, onList),
              {Slot(index), "slot " + std::to_string(index), SlotContent(list.Data[index])});
     dot.Place(Slot(index), SlotPlace(index).X, 0);
@@ -138,6 +141,7 @@ Picture Draw(const CursorList& list) {
     dot.Place("pCurrent", SlotPlace(list.Current).X + kPointerAside, kPointerRise);
     dot.Edge("pCurrent", Slot(list.Current) + ":n",
              "color=\"#b00020\" style=dashed label=\"not listed\"");
+    dot.Uses(kMarkDangling);
     current = "Current dangling on free slot " + std::to_string(list.Current);
   } else {
     pointer("Current", list.Current, kPointerRise, kPointerAside);

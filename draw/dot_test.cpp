@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "draw/dot_cases.h"
 #include "draw/linked_dot.h"
 #include "draw/queue_dot.h"
+#include "draw/sequence.h"
 #include "draw/stack_dot.h"
 #include "draw/tree_dot.h"
 #include "tree/search_tree.h"
@@ -137,6 +140,50 @@ TEST(DotTest, ATallStackIsDrawnByItsBottomAndItsTop) {
   }
   EXPECT_EQ(picture.Dot.find("  s20 ["), std::string::npos);
   EXPECT_NE(picture.Alt.find(" 't' … 700 more 's' "), std::string::npos) << picture.Alt;
+}
+
+// The marks a picture says it draws, which its legend tells, are the marks
+// its DOT draws: each look is found in the text exactly when its bit is set.
+// (Held apart is a place, not a look: the pages' tests hold it.)
+void ExpectMarksAsDrawn(const Picture& picture, const std::string& name) {
+  struct Look {
+    Mark Which;
+    std::function<bool(const DotStatement&)> Draws;
+  };
+  const auto has = [](const DotStatement& statement, const char* text) {
+    return statement.Attributes.find(text) != std::string::npos;
+  };
+  const Look looks[] = {
+      {kMarkNew, [&](const DotStatement& s) { return has(s, "#2e7d32"); }},
+      {kMarkChanged, [&](const DotStatement& s) { return has(s, "#d9480f"); }},
+      {kMarkGhost, [&](const DotStatement& s) { return has(s, "#aaaaaa"); }},
+      {kMarkDangling, [&](const DotStatement& s) { return has(s, "#b00020") && has(s, "dashed"); }},
+      {kMarkStale, [&](const DotStatement& s) { return has(s, "<font color=\"#999999\">"); }},
+  };
+  for (const Look& look : looks) {
+    const bool drawn =
+        std::any_of(picture.Model.Statements.begin(), picture.Model.Statements.end(), look.Draws);
+    EXPECT_EQ((picture.Model.Marks & look.Which) != 0, drawn) << name << ", mark " << look.Which;
+  }
+}
+
+TEST(DotTest, EveryPictureSaysWhichMarksItDraws) {
+  for (const DotCase& c : DotCases()) {
+    ExpectMarksAsDrawn(c.Draw(), c.Name);
+  }
+  // A run marks what is new, what changed and what is gone.
+  LinkedList list;
+  Sequence run;
+  list.Insert(1);
+  ExpectMarksAsDrawn(run.Next(Draw(list)), "the first picture");
+  list.Insert(2);
+  const Picture inserted = run.Next(Draw(list));
+  EXPECT_EQ(inserted.Model.Marks, kMarkNew | kMarkChanged);
+  ExpectMarksAsDrawn(inserted, "after an insert");
+  list.Delete(2);
+  const Picture deleted = run.Next(Draw(list));
+  EXPECT_EQ(deleted.Model.Marks, kMarkGhost | kMarkChanged);
+  ExpectMarksAsDrawn(deleted, "after a delete");
 }
 
 }  // namespace

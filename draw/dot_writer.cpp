@@ -154,6 +154,7 @@ void DotWriter::DanglingPointer(std::string_view label) {
   Node(name + "Dangling", "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"",
        {"", "dangling", ""});
   Edge(name, name + "Dangling", "color=\"#b00020\" style=dashed");
+  Uses(kMarkDangling);
 }
 
 std::string DotWriter::Null() {
@@ -174,6 +175,7 @@ std::string DotWriter::FreedMark() {
        "shape=box style=\"dashed,rounded\" color=\"#b00020\" fontcolor=\"#b00020\" "
        "fontsize=10 label=\"freed\"",
        {"", "freed", ""});
+  Uses(kMarkDangling);
   return name;
 }
 

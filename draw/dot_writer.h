@@ -35,6 +35,8 @@ class DotWriter {
             std::string_view field = "");
   // Any other statement, such as "{rank=same; n1; n2}".
   void Statement(std::string_view statement);
+  // Says that the picture draws `mark` (draw/picture.h), for its legend.
+  void Uses(Mark mark) { model_.Marks |= mark; }
 
   // A labelled pointer such as Head: a plain word with an arrow to `target`.
   void Pointer(std::string_view label, std::string_view target);

@@ -173,6 +173,9 @@ template <typename NodeType>
 std::vector<Point> RowPlaces(DotWriter& dot, const Drawn<NodeType>& drawn, double step,
                              std::size_t inRow) {
   std::vector<Point> places;
+  if (drawn.Nodes().size() > inRow) {
+    dot.Uses(kMarkHeldApart);
+  }
   for (const NodeType* node : drawn.Nodes()) {
     const double index = static_cast<double>(places.size());
     const Point at = places.size() < inRow

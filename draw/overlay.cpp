@@ -266,6 +266,7 @@ class Painter {
       const std::string name = Word(pointer.Name, ghost, "", ghost == nullptr ? kGhostWidth : 0);
       AddEdge(name, ghost != nullptr ? ghost->Name : Ghost(pointer.Address, name),
               std::string("style=dashed color=\"") + kFreedInk + "\"");
+      marks_ |= kMarkDangling;
       words_.push_back(pointer.Name + " dangling");
     }
     // Otherwise it holds something the picture does not draw as a node: the
@@ -292,6 +293,8 @@ class Painter {
 
   // The statements added, in order.
   std::vector<DotStatement> Added() && { return std::move(added_); }
+  // The marks they draw (draw/picture.h).
+  unsigned Marks() const { return marks_; }
 
   std::string Words() const {
     std::string words;
@@ -351,10 +354,11 @@ class Painter {
 
   // A pointer that holds another address than at the step before is marked
   // as a re-pointed link is.
-  std::string Ink(const Overlay::Pointer& pointer) const {
+  std::string Ink(const Overlay::Pointer& pointer) {
     if (before_ != nullptr) {
       for (const Overlay::Pointer& was : before_->Pointers) {
         if (was.Name == pointer.Name && was.Address != pointer.Address) {
+          marks_ |= kMarkChanged;
           return std::string("color=\"") + kChangedInk + "\" penwidth=2";
         }
       }
@@ -527,12 +531,13 @@ class Painter {
   std::map<std::string, std::string> lastOn_;         // the word added last on each node
   std::map<std::string, Point, std::less<>> places_;  // the picture's placed nodes
   std::optional<WordFitter> fitter_;                  // for a picture whose words are fitted
-  std::map<std::string, Point> beside_;               // where the mark of each fitted loose word stands
+  std::map<std::string, Point> beside_;  // where the mark of each fitted loose word stands
   std::vector<std::string> words_;
   double left_ = 0;
   double bottom_ = 0;
   int loose_ = 0;
   int words_made_ = 0;
+  unsigned marks_ = 0;
 };
 
 }  // namespace
@@ -546,6 +551,7 @@ Picture WithOverlay(Picture structure, const Overlay& overlay, const Overlay* be
     painter.Paint(reference);
   }
   const std::string words = painter.Words();
+  structure.Model.Marks |= painter.Marks();
   std::vector<DotStatement> added = std::move(painter).Added();
   structure.Model.Statements.insert(structure.Model.Statements.end(),
                                     std::make_move_iterator(added.begin()),

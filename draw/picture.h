@@ -53,6 +53,17 @@ struct WordRoom {
   std::vector<std::string> HeldApart;
 };
 
+// The marks a picture can carry that its look alone does not explain, one
+// bit each of DotModel::Marks; draw/legend.h says each in words.
+enum Mark : unsigned {
+  kMarkNew = 1U << 0,        // a node or slot new since the picture before
+  kMarkChanged = 1U << 1,    // a field, link or pointer changed since then
+  kMarkGhost = 1U << 2,      // a node or link gone since then, where it stood
+  kMarkDangling = 1U << 3,   // a pointer or link to memory already freed
+  kMarkHeldApart = 1U << 4,  // nodes a call holds apart, in a row below
+  kMarkStale = 1U << 5,      // a slot's value left over, not in the structure
+};
+
 // A graph as statements, written out by Text().
 struct DotModel {
   std::string Kind;  // "digraph" or "graph"
@@ -64,6 +75,7 @@ struct DotModel {
   // told apart in a run of pictures by their names there ("e @4" for n4),
   // as draw/sequence.h gives them.
   bool NamesAlike = false;
+  unsigned Marks = 0;  // the Mark bits of what its statements draw
 
   bool Placed() const;
   std::string Text() const;

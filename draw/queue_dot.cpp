@@ -126,6 +126,9 @@ Picture DrawRing(const Ring& ring) {
     } else {
       cell = "<td port=\"v\"><font color=\"#999999\">" + value + "</font></td>";
     }
+    if (!holds[static_cast<std::size_t>(slot)]) {
+      dot.Uses(kMarkStale);
+    }
     // A slot holds its value alone: whether it is in the queue is Head's and
     // Tail's fact, so an index that moves changes the index, never the slot.
     dot.Node(SlotName(slot), "shape=plaintext label=" + SlotLabel(cell, std::to_string(slot)),

@@ -209,14 +209,16 @@ std::string Told(const std::vector<std::string>& changes) {
 }
 
 // A node's change, marked, in words; empty when it did not change.
-std::string NodeChange(DotStatement& node, const Facts& before) {
+std::string NodeChange(DotStatement& node, const Facts& before, unsigned& marks) {
   const auto old = before.Identities.find(node.Facts.Identity);
   if (old == before.Identities.end()) {
     Mark(node, kNewMark);
+    marks |= kMarkNew;
     return "new " + NodeWord(node.Facts);
   }
   if (old->second->Facts.Content != node.Facts.Content) {
     Mark(node, kChangedMark);
+    marks |= kMarkChanged;
     return NodeWord(old->second->Facts) + " now " +
            Changed(old->second->Facts.Content, node.Facts.Content);
   }
@@ -274,7 +276,7 @@ std::vector<std::string> MarkChanges(DotModel& model, const DotModel& previous) 
   bool lastMarked = false;  // the link that a continued line goes on
   for (DotStatement& statement : model.Statements) {
     if (statement.Type == DotStatement::Kind::kNode && !statement.Facts.Identity.empty()) {
-      if (std::string change = NodeChange(statement, before); !change.empty()) {
+      if (std::string change = NodeChange(statement, before, model.Marks); !change.empty()) {
         changes.push_back(std::move(change));
       }
     } else if (statement.Type == DotStatement::Kind::kEdge) {
@@ -287,11 +289,15 @@ std::vector<std::string> MarkChanges(DotModel& model, const DotModel& previous) 
       }
       if (lastMarked) {
         Mark(statement, kChangedMark);
+        model.Marks |= kMarkChanged;
       }
     }
   }
   if (model.Kind == "graph") {
     GoneEdges(before, now, changes, ghosts);
+  }
+  if (!ghosts.empty()) {
+    model.Marks |= kMarkGhost;
   }
   model.Statements.insert(model.Statements.end(), ghosts.begin(), ghosts.end());
   return changes;

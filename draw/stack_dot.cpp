@@ -58,6 +58,9 @@ Picture DrawStack(const char* data, int size, int top) {
     const std::string cell =
         held ? "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>"
              : "<td port=\"v\"><font color=\"#999999\">" + value + "</font></td>";
+    if (!held) {
+      dot.Uses(kMarkStale);
+    }
     // A slot holds its value alone: whether it is on the stack is Top's fact,
     // so a Pop changes Top, never the slot it leaves.
     dot.Node(name, "shape=plaintext label=" + SlotLabel(cell, std::to_string(slot)),

@@ -215,6 +215,9 @@ Picture Roomy(Picture picture, const Reached<TreeNode>& own, const Drawn& drawn)
       room.HeldApart.push_back(IdentityOf(node));
     }
   }
+  if (!room.HeldApart.empty()) {
+    picture.Model.Marks |= kMarkHeldApart;
+  }
   picture.Model.Words = std::move(room);
   picture.Model.NamesAlike = true;
   return picture;
@@ -389,6 +392,7 @@ Picture Draw(const TreeIterator& iterator) {
   }
   if (dangling) {
     alt += "; some stack entries dangle";
+    dot.Uses(kMarkDangling);
   }
   return Roomy(dot.Finish(alt), nodes, drawn);
 }

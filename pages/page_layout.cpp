@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "draw/legend.h"
 #include "pages/print_style.h"
 #include "text/heap_words.h"
 #include "text/literal.h"
@@ -32,6 +33,7 @@ figure { margin: 0.3rem 0; max-width: 100%; overflow-x: auto; }
 figure svg { display: block; }
 figure:focus-visible { outline: 2px solid #1f4e8c; outline-offset: 2px; }
 figcaption { font-size: 0.85rem; color: #555; max-width: 40rem; position: sticky; left: 0; }
+.legend { font-size: 0.85rem; color: #444; max-width: 40rem; }
 p.heap, p.end { font-size: 0.85rem; color: #555; margin: 0.2rem 0; }
 p.end { font-size: 1rem; color: #1d1d1f; }
 details.inside { margin: 0.4rem 0; }
@@ -213,6 +215,27 @@ void PageWriter::Pictures(const std::vector<tour::Shot>& shots, std::string_view
          << "</code>: " << text::EscapeMarkup(shot.Picture.Alt) << "</figcaption>\n</figure>\n";
   }
   out_ << "</div>\n";
+  unsigned marks = 0;
+  for (const tour::Shot& shot : shots) {
+    marks |= shot.Picture.Model.Marks;
+  }
+  Legend(marks & ~explained_);
+  explained_ |= marks;
+}
+
+// What the marks first drawn here mean, once on the page.
+void PageWriter::Legend(unsigned marks) {
+  const std::vector<draw::LegendEntry> entries = draw::LegendOf(marks);
+  if (entries.empty()) {
+    return;
+  }
+  out_ << "<p class=\"legend\">" << (entries.size() == 1 ? "A mark" : "Marks")
+       << " first drawn here: ";
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    out_ << (i == 0 ? "" : "; ") << text::EscapeMarkup(entries[i].Look) << ", "
+         << text::EscapeMarkup(entries[i].Meaning);
+  }
+  out_ << ".</p>\n";
 }
 
 void PageWriter::Finish(std::string_view closing, std::string_view what, HeapFigure end) {

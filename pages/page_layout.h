@@ -102,6 +102,7 @@ class PageWriter {
  private:
   void Inside(const InnerRun& run);
   void Pictures(const std::vector<tour::Shot>& shots, std::string_view kind);
+  void Legend(unsigned marks);
 
   // A step that changes nothing is drawn as the one before it, without
   // rendering it again; no earlier picture is kept.
@@ -114,6 +115,7 @@ class PageWriter {
   std::string lastDot_;
   std::string lastSvg_;
   std::size_t steps_ = 0;
+  unsigned explained_ = 0;  // the marks (draw/picture.h) the legend has told
 };
 
 // The start of any page up to its <body>, the style included.

@@ -192,6 +192,49 @@ TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
   }
 }
 
+// A mark is told in words once on a page, right under the first picture that
+// draws it, the pictures inside a call's lines included.
+TEST(PagesTest, EachMarkIsToldOnceUnderTheFirstPictureThatDrawsIt) {
+  const TemporaryDirectory directory;
+  ASSERT_EQ(RunDstour({"--site", directory.Path().string()}).ExitStatus, 0);
+  struct Case {
+    std::string demonstration;
+    std::string look;
+    std::string caption;  // of the picture it stands under
+  };
+  const Case cases[] = {
+      {"linked-list", "green", "1 node: 1; Current null; changed: new node 1; Head now 1"},
+      {"linked-list", "orange", "1 node: 1; Current null; changed: new node 1; Head now 1"},
+      {"linked-list", "grey and dashed", "changed: node 5 freed; 2.Prev now null; Head now 2"},
+      {"linked-list", "the row below", "3 nodes: 8, 5, 1; Current null; found on 2;"},
+      {"linked-list", "red and dashed", "found dangling; changed: node 2 freed"},
+      {"queue", "grey values", "5 slots, empty; Head at slot 0, Tail at slot 0"},
+      {"search-tree", "the row below", "&quot;e&quot; held apart; nodeToFree#1 on"},
+      {"cursor-list", "grey values", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string page = FileText(directory.Path() / (c.demonstration + ".html"));
+    const std::string told = c.look + ", ";
+    std::size_t legends = 0;
+    std::size_t at = std::string::npos;
+    for (std::size_t legend = page.find("<p class=\"legend\">"); legend != std::string::npos;
+         legend = page.find("<p class=\"legend\">", legend + 1)) {
+      const std::string words = page.substr(legend, page.find("</p>", legend) - legend);
+      if (words.find(": " + told) != std::string::npos ||
+          words.find("; " + told) != std::string::npos) {
+        ++legends;
+        at = legend;
+      }
+    }
+    ASSERT_EQ(legends, 1U) << c.demonstration << ": " << c.look;
+    // The figure just before it is the first that draws the mark.
+    const std::size_t caption = page.rfind("<figcaption>", at);
+    const std::string words = page.substr(caption, page.find("</figcaption>", caption) - caption);
+    EXPECT_NE(words.find(c.caption), std::string::npos) << c.demonstration << ": " << words;
+    EXPECT_EQ(page.find("<figure", caption), page.find("<figure", at)) << c.demonstration;
+  }
+}
+
 // The stepped calls' addresses are numbered, so that a page whose run prints
 // no address is the same bytes whatever the allocator hands out.
 TEST(PagesTest, APageWithStepsSteppedInsideIsTheSameOnEveryRun) {

@@ -66,6 +66,7 @@ let stepped = null;  // the step whose stepped call the session still has pictur
 let loading = null;  // {stepping, timer}: the last stepped call, whose steps are still coming
 let firstShown = 0;  // the index in taken of the first step in the page
 let stopAsked = false;  // Stop was pressed during a replay
+const explained = new Set();  // the marks whose words the page shows under a picture
 const recall = [];   // the lines typed, for Up and Down
 let recallAt = 0;
 
@@ -260,6 +261,7 @@ function picture(dot, alt) {
 // step to the next or the one before moves the nodes as a typed command does.
 function showStepPicture(figure, shown, moved) {
   figure.renderId = 0;  // an answer on its way is for another step
+  showStepLegend(figure, shown?.legend);
   if (!shown?.dot) {
     waiting.delete(figure);
     figure.dot = null;
@@ -277,6 +279,24 @@ function showStepPicture(figure, shown, moved) {
   figure.dataset.state = "waiting";
   if (figure.near) waiting.add(figure);
   renderNext();
+}
+
+// The words of the marks `entries` ({mark, words}) under a picture.
+function legendLine(entries, heading) {
+  const line = document.createElement("p");
+  line.className = "legend";
+  line.textContent = `${heading}: ${entries.map((entry) => entry.words).join("; ")}.`;
+  line.marks = entries.map((entry) => entry.mark);
+  return line;
+}
+
+// Under the stepper's figure, the words of the marks its picture draws now.
+function showStepLegend(figure, legend) {
+  figure.legend?.remove();
+  figure.legend = null;
+  if (!legend?.length) return;
+  figure.legend = legendLine(legend, legend.length === 1 ? "A mark in this picture" : "Marks in this picture");
+  figure.after(figure.legend);
 }
 
 function stepperFigure() {
@@ -453,6 +473,11 @@ function stepItem({ typed, step }, index) {
   }
   if (step.dot) {
     item.append(picture(step.dot, step.alt));
+    const fresh = (step.legend ?? []).filter((entry) => !explained.has(entry.mark));
+    if (fresh.length > 0) {
+      for (const entry of fresh) explained.add(entry.mark);
+      item.append(legendLine(fresh, fresh.length === 1 ? "A mark first drawn here" : "Marks first drawn here"));
+    }
   } else if (step.pictureSkipped) {
     const note = document.createElement("p");
     note.className = "no-picture";
@@ -463,6 +488,11 @@ function stepItem({ typed, step }, index) {
 }
 
 function forget(item) {
+  // A mark told in a step that leaves is told again under the next picture
+  // that draws it.
+  for (const line of item.querySelectorAll(".legend")) {
+    for (const mark of line.marks ?? []) explained.delete(mark);
+  }
   item.querySelector(".stepper")?.stepper.pause();
   for (const figure of item.querySelectorAll(".picture")) {
     nearView.unobserve(figure);
@@ -551,6 +581,7 @@ function endSession() {
 // cannot start.
 function start(name, asked, size) {
   endSession();
+  explained.clear();
   let form = asked;
   if (info(name)) {
     page.structure.value = name;

@@ -15,15 +15,16 @@
 //   ds_play_step_calls(index)     step `index` (from 0) of that call with
 //                                 every call under way, none folded, or
 //                                 {"error"}
-//   ds_play_step_picture(index)   {"dot", "alt"}: the structure at step
+//   ds_play_step_picture(index)   {"dot", "alt", "legend"}: the structure at step
 //                                 `index` (from 0) of that call, or {"error"}
-//   ds_play_picture()             {"dot", "alt"}: the structure as it is now,
+//   ds_play_picture()             {"dot", "alt", "legend"}: the structure now,
 //                                 for a replay stopped where its steps had
 //                                 no pictures; or {"error"}
 //
-// A step is {"error", "lines": [{"kind", "text"}], "ended", "dot", "alt"}:
-// the same transcript lines as the terminal's, and the structure's picture
-// as DOT with its text alternative. A page that replays a long session asks
+// A step is {"error", "lines": [{"kind", "text"}], "ended", "dot", "alt",
+// "legend"}: the same transcript lines as the terminal's, and the
+// structure's picture as DOT with its text alternative and the words of its
+// marks (web/step_json.h AddPicture). A page that replays a long session asks
 // only for the pictures it will show: each one grows with the structure.
 // In a stepped call's lines, one {"kind": "stepper"} stands for the lines of
 // its steps, which the page shows from ds_play_steps a step at a time: the
@@ -63,9 +64,7 @@ std::string StepJson(const ds::play::Step& step, bool withPicture = true) {
   json.Raw("lines", ds::web::LinesJson(step, session && session->Steps().RanOn));
   json.Field("ended", step.Ended);
   if (withPicture && session && !step.Ended && step.Error.empty()) {
-    const ds::draw::Picture picture = session->Picture();
-    json.Field("dot", picture.Dot);
-    json.Field("alt", picture.Alt);
+    ds::web::AddPicture(json, session->Picture());
   }
   return json.Text();
 }
@@ -158,9 +157,7 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_step_picture(int index) {
     json.Field("error", "no such step");
     return Answer(json.Text());
   }
-  const ds::draw::Picture picture = session->StepPicture(static_cast<std::size_t>(index));
-  json.Field("dot", picture.Dot);
-  json.Field("alt", picture.Alt);
+  ds::web::AddPicture(json, session->StepPicture(static_cast<std::size_t>(index)));
   return Answer(json.Text());
 }
 
@@ -170,9 +167,7 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_picture() {
     json.Field("error", "no session");
     return Answer(json.Text());
   }
-  const ds::draw::Picture picture = session->Picture();
-  json.Field("dot", picture.Dot);
-  json.Field("alt", picture.Alt);
+  ds::web::AddPicture(json, session->Picture());
   return Answer(json.Text());
 }
 

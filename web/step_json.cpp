@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "draw/legend.h"
 #include "play/step_text.h"
 #include "stepping/sources.h"
 #include "web/json.h"
@@ -234,6 +235,21 @@ std::string StepCallsJson(const play::Session& session, std::size_t index) {
   json.Raw("functions", functions.Json());
   json.Raw("step", frames);
   return json.Text();
+}
+
+void AddPicture(JsonObject& json, const draw::Picture& picture) {
+  json.Field("dot", picture.Dot);
+  json.Field("alt", picture.Alt);
+  const std::vector<draw::LegendEntry> legend = draw::LegendOf(picture.Model.Marks);
+  if (legend.empty()) {
+    return;
+  }
+  std::string entries = "[";
+  for (const draw::LegendEntry& entry : legend) {
+    entries += (entries.size() == 1 ? "{\"mark\":" : ",{\"mark\":") + std::to_string(entry.Which) +
+               ",\"words\":" + JsonString(entry.Look + ", " + entry.Meaning) + "}";
+  }
+  json.Raw("legend", entries + "]");
 }
 
 }  // namespace ds::web

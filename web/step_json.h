@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "draw/picture.h"
 #include "play/session.h"
 #include "play/transcript.h"
+#include "web/json.h"
 
 namespace ds::web {
 
@@ -23,6 +25,11 @@ std::string LinesJson(std::span<const play::Line> lines);
 // page's stepper shows them, and one {"kind": "stepper"} line stands in
 // their place.
 std::string LinesJson(const play::Step& step, bool ranOn);
+
+// A picture's fields for the page: "dot", "alt" and, when it draws marks
+// that a legend tells (draw/legend.h), "legend": [{"mark": 1, "words":
+// "green, a node or slot new since the picture before"}], one a mark.
+void AddPicture(JsonObject& json, const draw::Picture& picture);
 
 // How many steps the stepped call of `step` recorded; 0 for a call not
 // stepped.

@@ -156,5 +156,22 @@ TEST(StepJsonTest, ACallThatRanOnPastItsStepsSaysSoOnce) {
             R"([{"kind":"code","text":"list.Delete(0);"},{"kind":"stepper","text":""}])");
 }
 
+// A picture's marks come with their words, in the legend's order; a picture
+// without marks has no legend.
+TEST(StepJsonTest, APicturesMarksComeWithTheirWords) {
+  draw::Picture picture{"digraph {}", "two slots", {}, {}};
+  JsonObject plain;
+  AddPicture(plain, picture);
+  EXPECT_EQ(plain.Text(), R"({"dot":"digraph {}","alt":"two slots"})");
+  picture.Model.Marks = draw::kMarkStale | draw::kMarkNew;
+  JsonObject marked;
+  AddPicture(marked, picture);
+  EXPECT_EQ(marked.Text(),
+            R"j({"dot":"digraph {}","alt":"two slots","legend":[)j"
+            R"j({"mark":1,"words":"green, a node or slot new since the picture before"},)j"
+            R"j({"mark":32,"words":"grey values, left over in slots the structure does not hold )j"
+            R"j((stale)"}]})j");
+}
+
 }  // namespace
 }  // namespace ds::web

@@ -707,6 +707,42 @@ test("a step line opens a stepper: the keys and the slider move it, its line and
   await page.close();
 });
 
+// The marks of the pictures are told in words: in the transcript once, under
+// the first picture that draws each; in the stepper, under its picture, those
+// of the step shown.
+test("each mark is told in words under the first picture that draws it, and the stepper's under its own", async () => {
+  const commands = ["insert 1", "insert 2", "insert 3", "step delete 2"];
+  const page = await open(`#linked-list/class/${commands.map(encodeURIComponent).join(";")}`);
+  const told = await page.$$eval("#steps > li > p.legend", (lines) => lines.map((line) => line.textContent));
+  assert.deepEqual(told, [
+    "Marks first drawn here: green, a node or slot new since the picture before; "
+      + "orange, a value, link or pointer changed since the picture before.",
+    "A mark first drawn here: grey and dashed, a node or link gone since the picture before, drawn where it stood.",
+  ]);
+  // Each stands right under its picture.
+  assert.deepEqual(await page.$$eval("#steps > li > p.legend", (lines) => lines.map(
+    (line) => line.previousElementSibling.className)), ["picture", "picture"]);
+
+  const stepperLegend = () => page.$eval(".stepper", (stepper) => {
+    const line = stepper.querySelector(".picture + p.legend");
+    return line ? line.textContent : "";
+  });
+  const heldApart = "the row below, nodes held apart from the structure, reached only by the call's variables";
+  let sawHeldApart = false;
+  for (let step = 0; step < 12 && !sawHeldApart; ++step) {
+    await stepperShows(page);
+    sawHeldApart = (await stepperLegend()).includes(heldApart);
+    if (!sawHeldApart) await page.keyboard.press("ArrowRight");
+  }
+  assert.ok(sawHeldApart, "a step holds the unlinked node apart, and says so under its picture");
+  await page.focus(".stepper-slider");
+  await page.keyboard.press("End");
+  await stepperShows(page);
+  assert.match(await stepperLegend(), /red and dashed, a pointer or link to memory already freed \(dangling\), never followed/);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 // A call ten deep: its outermost call and its five innermost are shown,
 // each with its number, and the calls between fold into one item, which
 // opens for the steps after it too and folds again.

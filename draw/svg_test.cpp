@@ -148,10 +148,14 @@ TEST(SvgTest, AStepsWordsMoveNoNodeOfTheTree) {
                          {"link", address(&tree.Root->Left->Left), "\"c\".Left"}};
   steps[3].Pointers = {{"previous", "TreeNode*", 0, true}, {"walker", "TreeNode*", address(a)}};
   SvgRenderer renderer;
-  const auto first = EllipseCentres(renderer.Render(WithOverlay(DrawUnder(tree, steps[0]), steps[0]).Dot));
+  const auto first =
+      EllipseCentres(renderer.Render(WithOverlay(DrawUnder(tree, steps[0]), steps[0]).Dot));
   ASSERT_EQ(first.size(), 13U);  // six nodes and the marks of their seven missing children
   for (std::size_t step = 1; step < steps.size(); ++step) {
-    EXPECT_EQ(EllipseCentres(renderer.Render(WithOverlay(DrawUnder(tree, steps[step]), steps[step]).Dot)), first) << step;
+    EXPECT_EQ(
+        EllipseCentres(renderer.Render(WithOverlay(DrawUnder(tree, steps[step]), steps[step]).Dot)),
+        first)
+        << step;
   }
 }
 

@@ -455,6 +455,9 @@ TEST(PlayTerminalTest, CtrlCStopsAWalkThroughStepsAndTheSessionGoesOn) {
       << screen;
 
   terminal->Type("insert 7");
+  // The line is read before Ctrl-C comes: the terminal drops what it still
+  // holds unread when Ctrl-C reaches it.
+  terminal->WaitFor("2376 bytes\nlinked-list> insert 7");
   terminal->Press("C-c");
   terminal->WaitFor("linked-list> insert 7^C\nlinked-list>");
   terminal->Type("search 2");

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,11 +14,13 @@
 #include "containers/array/circular_queue.h"
 #include "containers/linked/linked_list.h"
 #include "draw/dot_cases.h"
+#include "draw/dot_writer.h"
 #include "draw/linked_dot.h"
 #include "draw/queue_dot.h"
 #include "draw/sequence.h"
 #include "draw/stack_dot.h"
 #include "draw/tree_dot.h"
+#include "draw/word_room.h"
 #include "tree/search_tree.h"
 #include "tree/tree_iterator.h"
 
@@ -82,6 +85,177 @@ TEST(DotTest, AWalkCutShortByATallTreeSaysSo) {
   EXPECT_NE(picture.Alt.find("the walk was cut short: the stack overflowed"), std::string::npos)
       << picture.Alt;
   EXPECT_NE(picture.Dot.find("stack: overflowed, walk cut short"), std::string::npos);
+}
+
+// The geometry of a picture's stack arrows, from the places the drawing
+// gives: each arrow is its run of straight lines through its corners
+// (round3a, round3b, ...) into its node.
+struct Line {
+  Point From;
+  Point To;
+};
+
+struct Ink {
+  std::string Name;
+  Box Extent;
+};
+
+// What the arrows must keep clear of: the tree's nodes, at least 0.75 by
+// 0.5 inches as Graphviz draws a short key, the null marks and the stack's
+// marks.
+std::vector<Ink> InkOf(const DotModel& model) {
+  std::vector<Ink> ink;
+  for (const DotStatement& node : model.Statements) {
+    if (node.Type != DotStatement::Kind::kNode || !node.Position.has_value()) {
+      continue;
+    }
+    const Point at = *node.Position;
+    const auto around = [&](double wide, double high) {
+      ink.push_back(
+          {node.Name, {at.X - wide / 2, at.Y - high / 2, at.X + wide / 2, at.Y + high / 2}});
+    };
+    if (node.Name.starts_with("null")) {
+      around(0.06, 0.06);
+    } else if (node.Name.starts_with("below")) {
+      around(WordWidth("a node not drawn"), 0.2);
+    } else if (node.Name.starts_with("dangling")) {
+      around(WordWidth("dangling"), 0.2);
+    } else if (node.Name.starts_with("n")) {
+      around(0.75, 0.5);
+    }
+  }
+  return ink;
+}
+
+// Each arrow's lines by the node it ends on, from its first corner.
+std::map<std::string, std::vector<Line>> StackArrowsOf(const DotModel& model) {
+  std::map<std::string, Point> at;
+  for (const DotStatement& node : model.Statements) {
+    if (node.Position.has_value()) {
+      at[node.Name] = *node.Position;
+    }
+  }
+  std::map<std::string, std::vector<Line>> arrows;
+  std::map<std::string, std::string> ends;  // the arrow's corner names -> its node
+  for (auto statement = model.Statements.rbegin(); statement != model.Statements.rend();
+       ++statement) {
+    if (statement->Type != DotStatement::Kind::kEdge || !statement->Name.starts_with("round")) {
+      continue;
+    }
+    const std::string arrow = statement->Name.substr(0, statement->Name.size() - 1);
+    const std::string head = statement->Head.substr(0, statement->Head.find(':'));
+    if (!head.starts_with("round")) {
+      ends[arrow] = head;
+    }
+    arrows[ends.at(arrow)].push_back({at.at(statement->Name), at.at(head)});
+  }
+  return arrows;
+}
+
+Point Centre(const Box& box) { return {(box.Left + box.Right) / 2, (box.Bottom + box.Top) / 2}; }
+
+bool Within(double value, double low, double high) {
+  return std::min(low, high) < value && value < std::max(low, high);
+}
+
+// Whether two lines, each across or upright, meet.
+bool Meet(const Line& a, const Line& b) {
+  const auto upright = [](const Line& line) { return line.From.X == line.To.X; };
+  if (upright(a) == upright(b)) {
+    const bool sameLine = upright(a) ? a.From.X == b.From.X : a.From.Y == b.From.Y;
+    return sameLine &&
+           (upright(a) ? Within(a.From.Y, b.From.Y, b.To.Y) || Within(b.From.Y, a.From.Y, a.To.Y)
+                       : Within(a.From.X, b.From.X, b.To.X) || Within(b.From.X, a.From.X, a.To.X));
+  }
+  const Line& across = upright(a) ? b : a;
+  const Line& up = upright(a) ? a : b;
+  return Within(up.From.X, across.From.X, across.To.X) && Within(across.From.Y, up.From.Y, up.To.Y);
+}
+
+bool Crosses(const Line& line, const Box& box) {
+  const bool upright = line.From.X == line.To.X;
+  return upright ? Within(line.From.X, box.Left, box.Right) &&
+                       std::max(line.From.Y, line.To.Y) > box.Bottom &&
+                       std::min(line.From.Y, line.To.Y) < box.Top
+                 : Within(line.From.Y, box.Bottom, box.Top) &&
+                       std::max(line.From.X, line.To.X) > box.Left &&
+                       std::min(line.From.X, line.To.X) < box.Right;
+}
+
+// Every step of a walk over a tree: each stack entry's arrow runs round
+// the tree into its node from below, crossing no other node, no mark and
+// no other of the stack's arrows; and a push or a pop moves no node.
+TEST(DotTest, TheStackArrowsRunRoundTheTreeCrossingNothing) {
+  struct Walk {
+    const char* Name;
+    std::vector<std::string> Keys;
+    bool Ascending;
+    bool Dangling;  // the stack's bottom entry replaced by a node not in the tree
+  };
+  std::vector<std::string> path;  // 70 levels, the 64 nearest the root drawn
+  for (int length = 70; length > 0; --length) {
+    path.emplace_back(static_cast<std::size_t>(length), 'k');
+  }
+  const std::vector<Walk> walks = {
+      {"a bushy tree", {"m", "c", "x", "a", "e", "d", "b", "p", "z"}, true, false},
+      {"twelve levels down the left",
+       {"z", "y", "x", "w", "v", "u", "t", "s", "r", "q", "p", "o", "zz", "ya"},
+       true,
+       false},
+      {"more levels than are drawn", path, true, false},
+      {"a dangling bottom entry", {"m", "c", "x", "a", "e", "d"}, true, true},
+  };
+  for (const Walk& walk : walks) {
+    SearchTree tree;
+    for (const std::string& key : walk.Keys) {
+      tree.Insert(tree.Root, key);
+    }
+    TreeNode stray{"q", nullptr, nullptr};
+    TreeIterator iterator(&tree);
+    walk.Ascending ? iterator.Reset() : iterator.ResetReverse();
+    if (walk.Dangling) {
+      iterator.Stack.Data[0] = &stray;
+    }
+    std::map<std::string, Point> first;
+    for (int step = 0; !iterator.IsEnd() && step < 8; ++step) {
+      const std::string where = std::string(walk.Name) + ", step " + std::to_string(step);
+      const DotModel model = Draw(iterator).Model;
+      const std::vector<Ink> ink = InkOf(model);
+      const auto arrows = StackArrowsOf(model);
+      for (const Ink& node : ink) {
+        if (node.Name.starts_with("n")) {
+          const Point at = first.try_emplace(node.Name, Centre(node.Extent)).first->second;
+          EXPECT_EQ(at.X, Centre(node.Extent).X) << where << ": " << node.Name << " moved";
+          EXPECT_EQ(at.Y, Centre(node.Extent).Y) << where << ": " << node.Name << " moved";
+        }
+      }
+      for (int i = 0; i < iterator.Stack.Top; ++i) {
+        for (const DotStatement& node : model.Statements) {
+          if (node.Facts.Identity == IdentityOf(iterator.Stack.Data[i])) {
+            EXPECT_TRUE(arrows.contains(node.Name)) << where << ": no arrow to " << node.Name;
+          }
+        }
+      }
+      for (const auto& [target, lines] : arrows) {
+        // The last line climbs into its node; the lines were gathered last first.
+        EXPECT_EQ(lines.front().From.X, lines.front().To.X) << where << ": " << target;
+        EXPECT_LT(lines.front().From.Y, lines.front().To.Y) << where << ": " << target;
+        for (const Line& line : lines) {
+          for (const Ink& node : ink) {
+            EXPECT_FALSE(node.Name != target && Crosses(line, node.Extent))
+                << where << ": the arrow to " << target << " crosses " << node.Name;
+          }
+          for (const auto& [other, its] : arrows) {
+            for (const Line& crossed : other == target ? std::vector<Line>{} : its) {
+              EXPECT_FALSE(Meet(line, crossed))
+                  << where << ": the arrows to " << target << " and " << other << " cross";
+            }
+          }
+        }
+      }
+      walk.Ascending ? iterator.Advance() : iterator.AdvanceReverse();
+    }
+  }
 }
 
 // A list too long to draw shows its first 200 nodes; links and pointers to

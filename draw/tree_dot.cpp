@@ -13,6 +13,7 @@
 #include "draw/dot_writer.h"
 #include "draw/limits.h"
 #include "draw/reach.h"
+#include "draw/word_room.h"
 #include "text/literal.h"
 
 namespace ds::draw {
@@ -149,6 +150,73 @@ constexpr double kRootAbove = 0.8;    // inches from Root's word down to the roo
 constexpr double kStackAside = 1.4;   // inches from the tree to the stack, and on
 constexpr double kEntryHeight = 0.3;  // one entry of the stack
 constexpr double kStackTop = 0.25;    // the stack's top: the root's, half a node above its centre
+// One row of the stack as Graphviz draws it: a line of 12-point text, its
+// cell's padding and border; and the table's edge over and under its rows.
+constexpr double kEntryDrawn = 21.0 / 72;
+constexpr double kTableEdge = 1.0 / 72;
+constexpr double kLaneGap = 9.0 / 72;    // between two of the stack's arrows side by side
+constexpr double kMarkBelow = 0.1;       // how far a child's mark reaches below its centre
+constexpr double kStackFont = 12;        // points
+constexpr double kCellFrame = 4.0 / 72;  // a cell's padding and border, each side
+
+std::string EntryField(int i) { return "Data[" + std::to_string(i) + "]"; }
+
+// Each drawn entry's arrow leaves the stack's right side and runs round to
+// its node, entering it from below: right to a lane of its own, down past
+// the tree and the stack, left under the tree, and up the node's column,
+// where no other node stands and no edge crosses below the node. An entry
+// higher in the stack takes a lane further out, so that the arrows of an
+// ascending walk's stack, each entry in the left subtree of the one under
+// it, cross no node and no other arrow. (A descending walk's entry stands
+// right of the one under it, and its climb crosses that one's lane: round
+// either side of the tree, one of the two walks crosses.) The corners are
+// points of the arrow's colour, which stand for the node in the words.
+struct Lanes {
+  double Right;  // the stack's right side
+  double Floor;  // the innermost lane under the tree and the stack
+};
+
+// `name`: the corners' names begin so; `fromY`: the height `from` leaves at.
+void RoundTheTree(DotWriter& dot, const Lanes& lanes, int lane, const std::string& name,
+                  const std::string& from, double fromY, const std::string& node, Point to,
+                  const std::string& caption, const std::string& field) {
+  const char* line = "color=\"#1f4e8c\" style=dashed";
+  const double laneX = lanes.Right + kLaneGap * (lane + 1);
+  const double laneY = lanes.Floor - kLaneGap * lane;
+  const Point corners[] = {{laneX, fromY}, {laneX, laneY}, {to.X, laneY}};
+  std::string tail = from;
+  for (std::size_t i = 0; i < std::size(corners); ++i) {
+    const std::string corner = name + static_cast<char>('a' + i);
+    dot.Node(corner, "shape=point width=0.02 color=\"#1f4e8c\"", {"", caption, ""});
+    dot.Place(corner, corners[i].X, corners[i].Y);
+    dot.Edge(tail, corner, std::string(line) + " arrowhead=none", i == 0 ? field : kContinued);
+    tail = corner;
+  }
+  dot.Edge(tail, node + ":s", line, kContinued);
+}
+
+// The lanes of a stack of `top` entries at `stack` (its centre) under
+// `heading`, right of it and under it and the tree.
+Lanes LanesOf(const Drawn& drawn, const Places& places, Point stack, int top,
+              const std::string& heading) {
+  double widest = WordFitter::TextWidth(heading, kStackFont);
+  for (int i = 0; i < top; ++i) {
+    widest = std::max(widest, WordFitter::TextWidth(EntryField(i), kStackFont));
+  }
+  double lowest = 0;
+  for (const TreeNode* node : drawn.Nodes()) {
+    lowest = std::min(lowest, places.Of(node).Y);
+  }
+  const double stackBottom = stack.Y - kTableEdge - kEntryDrawn * (top + 1) / 2;
+  return {stack.X + widest / 2 + kCellFrame,
+          std::min(lowest - Places::kRow / 2 - kMarkBelow, stackBottom) - kLaneGap};
+}
+
+// The height of entry `i`'s row in a stack of `top` entries centred at
+// `stackY`, as Graphviz stacks the rows about the table's centre.
+double EntryMiddle(double stackY, int top, int i) {
+  return stackY + kTableEdge + kEntryDrawn * ((top + 1) / 2.0 - (top - i + 0.5));
+}
 
 // Where a child's edge ends: its node, a null mark, a freed node's mark, or
 // a "…" for a subtree left out, the last three below the parent on the
@@ -332,8 +400,7 @@ Picture Draw(const TreeIterator& iterator) {
 
   std::string entries;
   for (int i = top - 1; i >= 0; --i) {
-    entries +=
-        "<tr><td port=\"e" + std::to_string(i) + "\">Data[" + std::to_string(i) + "]</td></tr>";
+    entries += "<tr><td port=\"e" + std::to_string(i) + "\">" + EntryField(i) + "</td></tr>";
   }
   std::string heading = top == 0 ? "stack: empty" : "stack, top first";
   if (iterator.Overflowed) {
@@ -344,36 +411,46 @@ Picture Draw(const TreeIterator& iterator) {
            "cellpadding=\"3\"><tr><td border=\"0\">" +
                LabelMarkup(heading) + "</td></tr>" + entries + "</table>>",
            {"", "stack", ""});
-  // The stack stands right of the tree, its arrows leaving its left side for
-  // their nodes' right sides, off the tree's edges; its marks right of it.
+  // The stack stands right of the tree, its arrows round the tree from its
+  // right side (RoundTheTree), its marks right of it.
   const double stackX = places.Beyond() + kStackAside;
   // Its top level with the root's, however many entries it holds, so that a
   // push or a pop moves no node on the page.
-  dot.Place("stack", stackX, kStackTop - kEntryHeight * (top + 1) / 2);
-  const auto placeMark = [&](const std::string& mark, int i) {
-    dot.Place(mark, stackX + kStackAside, kStackTop - kEntryHeight * (top - i + 0.5));
+  const double stackY = kStackTop - kEntryHeight * (top + 1) / 2;
+  dot.Place("stack", stackX, stackY);
+  int routed = 0;
+  for (int i = 0; i < top; ++i) {
+    routed += drawn.Holds(stack.Data[i]) ? 1 : 0;
+  }
+  const Lanes lanes = LanesOf(drawn, places, {stackX, stackY}, top, heading);
+  // A mark stands right of the lanes that pass down beside it.
+  const auto placeMark = [&](const std::string& mark, int i, int lanesPassing) {
+    dot.Place(mark, stackX + kStackAside + kLaneGap * lanesPassing,
+              kStackTop - kEntryHeight * (top - i + 0.5));
   };
   std::string stackWords;
   bool dangling = false;
+  int lane = routed;  // the drawn entries from the bottom up to this one
   for (int i = top - 1; i >= 0; --i) {
     const TreeNode* entry = stack.Data[i];
     const std::string port = "stack:e" + std::to_string(i);
-    const std::string field = "Data[" + std::to_string(i) + "]";
+    const std::string field = EntryField(i);
     if (drawn.Holds(entry)) {
-      dot.Edge(port + ":w", nodes.Name(entry) + ":e",
-               "color=\"#1f4e8c\" style=dashed constraint=false", field);
+      RoundTheTree(dot, lanes, --lane, "round" + std::to_string(i), port + ":e",
+                   EntryMiddle(stackY, top, i), nodes.Name(entry), places.Of(entry),
+                   text::ShortLiteral(entry->Key), field);
       stackWords = text::ShortLiteral(entry->Key) + (stackWords.empty() ? "" : " ") + stackWords;
     } else if (nodes.Holds(entry)) {
       const std::string mark = "below" + std::to_string(i);
       dot.Node(mark, "shape=plaintext label=\"a node not drawn\" fontcolor=\"#777777\"");
-      placeMark(mark, i);
+      placeMark(mark, i, routed - lane);
       dot.Edge(port + ":e", mark, "color=\"#1f4e8c\" style=dashed constraint=false", field);
       stackWords = text::ShortLiteral(entry->Key) + (stackWords.empty() ? "" : " ") + stackWords;
     } else {
       const std::string mark = "dangling" + std::to_string(i);
       dot.Node(mark, "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"",
                {"", "dangling", ""});
-      placeMark(mark, i);
+      placeMark(mark, i, routed - lane);
       dot.Edge(port + ":e", mark, "color=\"#b00020\" style=dashed", field);
       dangling = true;
     }

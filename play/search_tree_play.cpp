@@ -147,7 +147,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const draw::Overlay& overlay) const override {
-    return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset, overlay.Freed);
+    return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset, overlay);
   }
   // While a walk is current, the tree with the iterator's stack beside it.
   draw::Picture Picture() const override {

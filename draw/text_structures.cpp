@@ -157,19 +157,39 @@ std::string AfterLast(const Reached<NodeType>& reached, const char* end = "null"
 }
 
 // The nodes the call's pointers of `type` hold apart from the drawing's
-// own (unlinked, not yet freed), each once, in the order the pointers come.
-template <typename NodeType, typename Holds>
-std::vector<const NodeType*> HeldApart(const Overlay* overlay, std::string_view type, Holds drawn) {
-  std::vector<const NodeType*> apart;
+// own (unlinked, not yet freed), and those their `links` reach beyond the
+// drawing's own, as the DOT picture draws them: each once, in the order of
+// discovery, none the call has freed, at most `most` of them.
+template <typename NodeType, typename Holds, typename Links>
+std::vector<const NodeType*> HeldApart(const Overlay* overlay, std::string_view type, Holds drawn,
+                                       Links links, std::size_t most) {
   if (overlay == nullptr) {
-    return apart;
+    return {};
   }
-  for (const NodeType* held : HeldNodes<NodeType>(*overlay, type)) {
-    if (!drawn(held) && std::find(apart.begin(), apart.end(), held) == apart.end()) {
-      apart.push_back(held);
+  std::vector<const NodeType*> held;
+  for (const NodeType* node : HeldNodes<NodeType>(*overlay, type)) {
+    if (!drawn(node)) {
+      held.push_back(node);
     }
   }
-  return apart;
+  const auto beyond = [&](const NodeType& node) {
+    auto linked = links(node);
+    for (const NodeType*& link : linked) {
+      if (link != nullptr && drawn(link)) {
+        link = nullptr;
+      }
+    }
+    return linked;
+  };
+  const Reached<NodeType> apart(held, beyond, overlay->Freed);
+  std::vector<const NodeType*> nodes;
+  for (const NodeType* node : apart.Nodes()) {
+    if (nodes.size() == most) {
+      break;
+    }
+    nodes.push_back(node);
+  }
+  return nodes;
 }
 
 // A node in words, by `value(node)`: "5", or "5 (held apart)" for one of
@@ -227,9 +247,20 @@ std::array<std::pair<const char*, const Node*>, 2> BothLinks(const Node& node) {
   return {{{"Prev", node.Prev}, {"Next", node.Next}}};
 }
 template <typename NodeType>
-std::array<std::pair<const char*, const NodeType*>, 1> NextLink(const NodeType& node) {
+std::array<std::pair<const char*, const NodeType*>, 1> NamedNext(const NodeType& node) {
   return {{{"Next", node.Next}}};
 }
+std::array<std::pair<const char*, const TreeNode*>, 2> NamedTreeLinks(const TreeNode& node) {
+  return {{{"Left", node.Left}, {"Right", node.Right}}};
+}
+
+// The links the walks from held nodes follow, as the DOT pictures' do: a
+// list's Next alone (its Prev only mirrors it), a tree node's children.
+template <typename NodeType>
+std::array<const NodeType*, 1> NextLink(const NodeType& node) {
+  return {node.Next};
+}
+std::array<const TreeNode*, 2> TreeLinks(const TreeNode& node) { return {node.Left, node.Right}; }
 
 // The doubly linked list as memory holds it: the row of nodes along Next
 // from Head, a two-way arrow only where the node after points back along
@@ -243,7 +274,8 @@ Drawing DrawLinkedList(const List& list, Charset charset, bool currentFreed,
   const auto reached = ReachedAlongNext<Node>(list.Head, freed);
   const std::vector<const Node*>& row = reached.Nodes();
   const auto inRow = [&](const Node* node) { return reached.Holds(node); };
-  const std::vector<const Node*> apart = HeldApart<Node>(overlay, "Node*", inRow);
+  const std::vector<const Node*> apart =
+      HeldApart<Node>(overlay, "Node*", inRow, NextLink<Node>, kMostListNodesDrawn);
   Chain chain;
   chain.AfterLast = AfterLast(reached);
   std::vector<std::string> prevs;  // the Prev links that do not point back
@@ -285,8 +317,10 @@ Drawing DrawSinglyLinked(const NodeType* first, const char* type, Markers marker
   }
   chain.Markers = markers(reached);
   Drawing drawing = DrawCut(std::move(chain), charset);
-  AddHeldApart(drawing, HeldApart<NodeType>(&overlay, type, inChain), inChain, overlay.Freed,
-               ValueText{}, NextLink<NodeType>, charset);
+  AddHeldApart(
+      drawing,
+      HeldApart<NodeType>(&overlay, type, inChain, NextLink<NodeType>, kMostListNodesDrawn),
+      inChain, overlay.Freed, ValueText{}, NamedNext<NodeType>, charset);
   return drawing;
 }
 
@@ -441,8 +475,9 @@ Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed,
   const auto value = [&](const Node& node) {
     return &node == list.Nil ? std::string("Nil") : ValueText{}(node);
   };
-  AddHeldApart(drawing, HeldApart<Node>(&overlay, "Node*", inRing), inRing, overlay.Freed, value,
-               BothLinks, charset);
+  AddHeldApart(drawing,
+               HeldApart<Node>(&overlay, "Node*", inRing, NextLink<Node>, kMostListNodesDrawn),
+               inRing, overlay.Freed, value, BothLinks, charset);
   return drawing;
 }
 
@@ -499,13 +534,9 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
       return std::find(reached.begin(), reached.end(), node) != reached.end();
     };
     AddHeldApart(
-        drawing, HeldApart<TreeNode>(&overlay, "TreeNode*", inTree), inTree, freed,
-        [&](const TreeNode& node) { return KeyText(node.Key, charset); },
-        [](const TreeNode& node) {
-          return std::array<std::pair<const char*, const TreeNode*>, 2>{
-              {{"Left", node.Left}, {"Right", node.Right}}};
-        },
-        charset);
+        drawing, HeldApart<TreeNode>(&overlay, "TreeNode*", inTree, TreeLinks, kMostTreeNodesDrawn),
+        inTree, freed, [&](const TreeNode& node) { return KeyText(node.Key, charset); },
+        NamedTreeLinks, charset);
   }
   const NodeStack& stack = iterator.Stack;
   std::string walk = "iterator stack, bottom to top:";

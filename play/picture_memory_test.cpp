@@ -451,11 +451,8 @@ struct Covered {
   std::size_t Steps = 0;
 };
 
-// Runs `calls` on a new session of `structure` in `form`, each stepped,
-// and says what any step's picture or drawing gets wrong.
-std::string Problems(const StructureInfo& info, Form form, const std::vector<Call>& calls,
-                     Covered& run) {
-  const Layout* layout = LayoutOf(info.Name);
+// A session of `info` in `form` that draws, as the terminal shows it.
+Options OptionsFor(const StructureInfo& info, Form form) {
   Options options;
   options.Structure = std::string(info.Name);
   options.ChosenForm = form;
@@ -464,6 +461,15 @@ std::string Problems(const StructureInfo& info, Form form, const std::vector<Cal
   if (info.TakesVertexCount) {
     options.VertexCount = 3;
   }
+  return options;
+}
+
+// Runs `lines` on a new session of `info` in `form`, and says what any
+// step's picture or drawing gets wrong.
+std::string Problems(const StructureInfo& info, Form form, const std::vector<std::string>& lines,
+                     Covered& run) {
+  const Layout* layout = LayoutOf(info.Name);
+  Options options = OptionsFor(info, form);
   std::string problems;
   std::string line;
   std::set<std::uintptr_t> seen;  // the live nodes drawn at some step of the call
@@ -486,11 +492,10 @@ std::string Problems(const StructureInfo& info, Form form, const std::vector<Cal
   Session session(options);
   watched = &session;
   session.Start();
-  const std::vector<Command> commands = session.Played().Commands();
   std::string script;  // the lines run before this one
-  for (const Call& call : calls) {
+  for (const std::string& next : lines) {
     script += line.empty() ? "" : line + "\n";
-    line = LineOf(commands[call.Command % commands.size()], call.Argument);
+    line = next;
     seen.clear();
     session.Run(line);
     for (std::size_t index = 0; index < session.StepCount(); ++index) {
@@ -512,12 +517,17 @@ TEST(PictureMemoryTest, EveryStepOfEveryScriptIsDrawnAsMemoryHoldsIt) {
       if ((form == Form::kRecord && !info.HasRecord) || (form == Form::kClass && !info.HasClass)) {
         continue;
       }
+      const std::vector<Command> commands = Session(OptionsFor(info, form)).Played().Commands();
       Covered run;
       const bool passed = rc::check(std::string(info.Name), [&] {
-        const auto calls = *rc::gen::container<std::vector<Call>>(
-            rc::gen::build<Call>(rc::gen::set(&Call::Command, rc::gen::inRange<std::size_t>(0, 64)),
-                                 rc::gen::set(&Call::Argument, rc::gen::inRange(0, 36))));
-        if (const std::string problems = Problems(info, form, calls, run); !problems.empty()) {
+        const auto calls = *rc::gen::container<std::vector<Call>>(rc::gen::build<Call>(
+            rc::gen::set(&Call::Command, rc::gen::inRange<std::size_t>(0, commands.size())),
+            rc::gen::set(&Call::Argument, rc::gen::inRange(0, 36))));
+        std::vector<std::string> lines;
+        for (const Call& call : calls) {
+          lines.push_back(LineOf(commands[call.Command], call.Argument));
+        }
+        if (const std::string problems = Problems(info, form, lines, run); !problems.empty()) {
           RC_FAIL(problems);
         }
       });
@@ -525,6 +535,33 @@ TEST(PictureMemoryTest, EveryStepOfEveryScriptIsDrawnAsMemoryHoldsIt) {
       std::cout << info.Name << (form == Form::kRecord ? " (record)" : " (class)") << ": "
                 << run.Scripts << " scripts, " << run.Steps << " steps\n";
     }
+  }
+}
+
+// Scripts at which a step's picture or drawing once said what memory did
+// not hold.
+TEST(PictureMemoryTest, TheScriptsThatOnceFoundAFaultAreDrawnAsMemoryHoldsThem) {
+  struct Case {
+    const char* Structure;
+    Form In;
+    std::vector<std::string> Lines;
+  };
+  const Case cases[] = {
+      // While Clear frees the list node by node, the next node's Prev still
+      // holds the node just freed: drawn to a freed mark, not to a node
+      // the picture leaves out.
+      {"linked-list", Form::kClass, {"insert 0", "insert 0", "step clear"}},
+      // Nil.Next still holds the node Clear freed first: the rest of the
+      // ring, held by `next`, is drawn apart in the terminal as in the DOT.
+      {"sentinel-list", Form::kClass, {"insert 1", "insert 0", "insert 0", "step clear"}},
+      // A node made and not yet linked in is drawn in the terminal too.
+      {"linked-stack", Form::kRecord, {"push a", "step push b"}},
+      {"sentinel-list", Form::kClass, {"step insert 1"}},
+      {"linked-queue", Form::kClass, {"step enqueue 1"}},
+  };
+  for (const Case& c : cases) {
+    Covered run;
+    EXPECT_EQ(Problems(*FindStructure(c.Structure), c.In, c.Lines, run), "") << c.Structure;
   }
 }
 

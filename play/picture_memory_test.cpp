@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -284,7 +285,7 @@ class Checker {
     }
   }
 
-  // The arrows from the word `text`: none when `drawnAt` is false.
+  // The arrows drawn from the word `text`: none when no such word is drawn.
   std::vector<const DotStatement*> ArrowsOf(const std::string& text) const {
     const DotStatement* word = drawn_.Word(text);
     return word == nullptr ? std::vector<const DotStatement*>{} : drawn_.From(word->Name, "");
@@ -388,13 +389,14 @@ std::multiset<std::string> TerminalWords(const std::vector<std::string>& drawing
 }
 
 // The terminal's drawing of step `index` says what its picture says: each
-// live node of a linked structure drawn in the one is drawn in the other,
-// and the changed words are the picture's.
+// live node of a linked structure drawn in the one is drawn in the other
+// (a value drawn on n nodes is written at least n times), and the changed
+// words are the picture's.
 std::string TerminalProblems(const Session& session, const Layout* layout, std::size_t index) {
   const draw::Picture picture = session.StepPicture(index);
   const ShownStep shown = session.StepOf(index);
   std::string problems;
-  const std::multiset<std::string> words = TerminalWords(shown.Drawing);
+  std::multiset<std::string> words = TerminalWords(shown.Drawing);
   for (const DotStatement& node : picture.Model.Statements) {
     if (layout == nullptr || node.Type != DotStatement::Kind::kNode || Drawn::Address(node) == 0) {
       continue;
@@ -404,7 +406,9 @@ std::string TerminalProblems(const Session& session, const Layout* layout, std::
     if (caption.size() > 1 && (caption.front() == '"' || caption.front() == '\'')) {
       caption = caption.substr(1, caption.size() - 2);
     }
-    if (!words.contains(caption)) {
+    if (const auto word = words.find(caption); word != words.end()) {
+      words.erase(word);
+    } else {
       problems += "node " + node.Facts.Caption + " is missing from the terminal's drawing\n";
     }
   }

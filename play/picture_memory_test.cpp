@@ -388,6 +388,104 @@ std::multiset<std::string> TerminalWords(const std::vector<std::string>& drawing
   return words;
 }
 
+// Whether `line` is a box's top or bottom edge in ASCII: "+---+   +---+".
+bool IsEdge(const std::string& line) {
+  return line.find("+-") != std::string::npos && line.find_first_not_of("+- ") == std::string::npos;
+}
+
+// The words a line of the terminal's drawing holds, each with the column it
+// starts at, those joined by ", " kept together: "Head, Current".
+std::vector<std::pair<std::size_t, std::string>> Groups(const std::string& line) {
+  std::vector<std::pair<std::size_t, std::string>> groups;
+  for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos;) {
+    std::size_t end = line.find(' ', at);
+    while (end != std::string::npos && end > 0 && line[end - 1] == ',') {
+      end = line.find(' ', end + 1);
+    }
+    groups.emplace_back(at, line.substr(at, end == std::string::npos ? end : end - at));
+    at = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+  }
+  return groups;
+}
+
+// Where the structure's own pointers stand in the terminal's drawing of a
+// chain of boxes, by name: the label of the box whose arrow a name stands
+// under, or what its own arrow points at ("null", "dangling"). Empty for a
+// drawing that is no chain.
+std::map<std::string, std::string> TerminalPointers(const std::vector<std::string>& drawing) {
+  std::map<std::string, std::string> pointers;
+  std::size_t row = 1;
+  while (row + 1 < drawing.size() && !(IsEdge(drawing[row - 1]) && IsEdge(drawing[row + 1]))) {
+    ++row;
+  }
+  if (row + 1 >= drawing.size()) {
+    return pointers;
+  }
+  std::vector<std::size_t> bars;  // each box between two of them
+  for (std::size_t at = 0; at < drawing[row].size(); ++at) {
+    if (drawing[row][at] == '|') {
+      bars.push_back(at);
+    }
+  }
+  const auto boxAt = [&](std::size_t column) -> std::string {
+    for (std::size_t i = 0; i + 1 < bars.size(); i += 2) {
+      if (bars[i] < column && column < bars[i + 1]) {
+        const std::string label = drawing[row].substr(bars[i] + 1, bars[i + 1] - bars[i] - 1);
+        return label.substr(1, label.size() - 2);
+      }
+    }
+    return "no box";
+  };
+  for (std::size_t line = row + 3; line < drawing.size(); ++line) {
+    const std::string& text = drawing[line];
+    if (const std::size_t arrow = text.find(" --> "); arrow != std::string::npos) {
+      const std::string to = text.substr(arrow + 5);
+      pointers.try_emplace(text.substr(0, arrow), to.ends_with("(dangling)") ? "dangling" : to);
+      continue;
+    }
+    if (drawing[row + 2].find('^') == std::string::npos ||
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ, ") !=
+            std::string::npos) {
+      break;
+    }
+    for (const auto& [start, group] : Groups(text)) {
+      // A name stands centred under its arrow, as far left as the line allows.
+      std::string box = "no arrow";
+      const std::string& arrows = drawing[row + 2];
+      for (std::size_t column = 0; column < arrows.size(); ++column) {
+        const std::size_t half = (group.size() - 1) / 2;
+        if (arrows[column] == '^' && start == (column > half ? column - half : 0)) {
+          box = boxAt(column);
+        }
+      }
+      for (std::size_t from = 0; from < group.size();) {
+        const std::size_t comma = group.find(", ", from);
+        pointers.try_emplace(group.substr(from, comma - from), box);
+        from = comma == std::string::npos ? comma : comma + 2;
+      }
+    }
+  }
+  return pointers;
+}
+
+// Where the picture's own pointers stand, by name, as TerminalPointers
+// gives them.
+std::map<std::string, std::string> PicturePointers(const draw::DotModel& model) {
+  const Drawn drawn(model);
+  std::map<std::string, std::string> pointers;
+  for (const DotStatement& word : model.Statements) {
+    if (word.Type != DotStatement::Kind::kNode || word.Name != "p" + word.Facts.Caption) {
+      continue;
+    }
+    for (const DotStatement* arrow : drawn.From(word.Name, "")) {
+      if (const DotStatement* head = drawn.Node(arrow->Head)) {
+        pointers.emplace(word.Facts.Caption, head->Facts.Caption);
+      }
+    }
+  }
+  return pointers;
+}
+
 // The terminal's drawing of step `index` says what its picture says: each
 // live node of a linked structure drawn in the one is drawn in the other
 // (a value drawn on n nodes is written at least n times), and the changed
@@ -410,6 +508,17 @@ std::string TerminalProblems(const Session& session, const Layout* layout, std::
       words.erase(word);
     } else {
       problems += "node " + node.Facts.Caption + " is missing from the terminal's drawing\n";
+    }
+  }
+  const std::map<std::string, std::string> drawnPointers = PicturePointers(picture.Model);
+  for (const auto& [name, where] : TerminalPointers(shown.Drawing)) {
+    const auto drawn = drawnPointers.find(name);
+    if (layout == nullptr) {
+      break;  // a table of slots, whose indices are not read here
+    }
+    if (drawn != drawnPointers.end() && drawn->second != where) {
+      problems += name + " is on " + drawn->second + " in the picture, on " + where +
+                  " in the terminal's drawing\n";
     }
   }
   std::string changed;

@@ -490,8 +490,8 @@ std::map<std::string, std::string> PicturePointers(const draw::DotModel& model) 
 // live node of a linked structure drawn in the one is drawn in the other
 // (a value drawn on n nodes is written at least n times), and the changed
 // words are the picture's.
-std::string TerminalProblems(const Session& session, const Layout* layout, std::size_t index) {
-  const draw::Picture picture = session.StepPicture(index);
+std::string TerminalProblems(const Session& session, const Layout* layout, std::size_t index,
+                             const draw::Picture& picture) {
   const ShownStep shown = session.StepOf(index);
   std::string problems;
   std::multiset<std::string> words = TerminalWords(shown.Drawing);
@@ -522,7 +522,7 @@ std::string TerminalProblems(const Session& session, const Layout* layout, std::
     }
   }
   std::string changed;
-  for (const Line& line : session.StepLinesOf(index)) {
+  for (const Line& line : StepLines(shown)) {
     if (line.Text.starts_with(kChangesMark)) {
       changed += line.Text.substr(kChangesMark.size());
     }
@@ -585,12 +585,13 @@ std::string Problems(const StructureInfo& info, Form form, const std::vector<std
   Options options = OptionsFor(info, form);
   std::string problems;
   std::string line;
-  std::set<std::uintptr_t> seen;  // the live nodes drawn at some step of the call
+  std::set<std::uintptr_t> seen;        // the live nodes drawn at some step of the call
+  std::vector<draw::Picture> pictures;  // of each step of the call, as it was made
   const Session* watched = nullptr;
   options.AtStep = [&](const stepping::Step& step, std::size_t index) {
     ++run.Steps;
     seen.insert(step.Made.begin(), step.Made.end());
-    const draw::Picture picture = watched->StepPicture(index);
+    const draw::Picture& picture = pictures.emplace_back(watched->StepPicture(index));
     if (const std::string found = Checker(layout, step, picture, seen).Problems(); !found.empty()) {
       problems += line + ", step " + std::to_string(index + 1) + ":\n" + found + picture.Dot;
     }
@@ -610,9 +611,16 @@ std::string Problems(const StructureInfo& info, Form form, const std::vector<std
     script += line.empty() ? "" : line + "\n";
     line = next;
     seen.clear();
+    pictures.clear();
     session.Run(line);
+    if (pictures.size() != session.StepCount()) {
+      return std::string(info.Name) + ", after\n" + script + line + ": " +
+             std::to_string(session.StepCount()) + " steps, " + std::to_string(pictures.size()) +
+             " watched\n";
+    }
     for (std::size_t index = 0; index < session.StepCount(); ++index) {
-      if (const std::string found = TerminalProblems(session, layout, index); !found.empty()) {
+      if (const std::string found = TerminalProblems(session, layout, index, pictures[index]);
+          !found.empty()) {
         problems += line + ", step " + std::to_string(index + 1) + ":\n" + found;
       }
     }

@@ -92,8 +92,8 @@ class AddressIndex {
 //
 // The walk goes only as far as it is asked: Holds stops it at the node
 // asked for, so that asking whether a cursor near the front is on a long
-// list reads the nodes up to the cursor and no more; Nodes, Freed and
-// IsFreed walk it to the end. The nodes must not change while it is asked.
+// list reads the nodes up to the cursor and no more; Nodes and Freed walk
+// it to the end. The nodes must not change while it is asked.
 //
 // The discovery order also names the nodes, "n1", "n2", ..., so the same
 // state always gives the same names, wherever the allocator put the nodes.
@@ -143,9 +143,11 @@ class Reached {
     WalkTo(nullptr);
     return freed_;
   }
+  // Whether the call freed `node`, whether or not the walk came upon it: a
+  // link the walk does not follow (a list's Prev) may point at one.
   bool IsFreed(const Node* node) const {
-    WalkTo(nullptr);
-    return std::find(freed_.begin(), freed_.end(), node) != freed_.end();
+    return node != nullptr &&
+           std::find(freedAt_.begin(), freedAt_.end(), stepping::AddressOf(node)) != freedAt_.end();
   }
 
   // The node's place in the discovery order, from 1.

@@ -1,6 +1,7 @@
 #include "draw/text_structures.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -155,20 +156,56 @@ std::string AfterLast(const Reached<NodeType>& reached, const char* end = "null"
   return reached.Freed().empty() ? end : "freed";
 }
 
-// A list node in words, by its value: "5", or "5 (held apart)" for one of
+// The nodes the call's pointers of `type` hold apart from the drawing's
+// own (unlinked, not yet freed), and those their `links` reach beyond the
+// drawing's own, as the DOT picture draws them: each once, in the order of
+// discovery, none the call has freed, at most `most` of them.
+template <typename NodeType, typename Holds, typename Links>
+std::vector<const NodeType*> HeldApart(const Overlay* overlay, std::string_view type, Holds drawn,
+                                       Links links, std::size_t most) {
+  if (overlay == nullptr) {
+    return {};
+  }
+  std::vector<const NodeType*> held;
+  for (const NodeType* node : HeldNodes<NodeType>(*overlay, type)) {
+    if (!drawn(node)) {
+      held.push_back(node);
+    }
+  }
+  const auto beyond = [&](const NodeType& node) {
+    auto linked = links(node);
+    for (const NodeType*& link : linked) {
+      if (link != nullptr && drawn(link)) {
+        link = nullptr;
+      }
+    }
+    return linked;
+  };
+  const Reached<NodeType> apart(held, beyond, overlay->Freed);
+  std::vector<const NodeType*> nodes;
+  for (const NodeType* node : apart.Nodes()) {
+    if (nodes.size() == most) {
+      break;
+    }
+    nodes.push_back(node);
+  }
+  return nodes;
+}
+
+// A node in words, by `value(node)`: "5", or "5 (held apart)" for one of
 // `apart`; null, a node the call has freed (`freed`) or one not drawn. Its
-// fields are read only when it is one of `row` or `apart`.
-std::string ListNodeWords(const Node* node, const Reached<Node>& row,
-                          const std::vector<const Node*>& apart,
-                          const std::vector<std::uintptr_t>& freed) {
+// fields are read only when `drawn(node)` or it is one of `apart`.
+template <typename NodeType, typename Holds, typename Value>
+std::string NodeWords(const NodeType* node, Holds drawn, const std::vector<const NodeType*>& apart,
+                      const std::vector<std::uintptr_t>& freed, Value value) {
   if (node == nullptr) {
     return "null";
   }
-  if (row.Holds(node)) {
-    return std::to_string(node->Value);
+  if (drawn(node)) {
+    return value(*node);
   }
   if (std::find(apart.begin(), apart.end(), node) != apart.end()) {
-    return std::to_string(node->Value) + " (held apart)";
+    return value(*node) + " (held apart)";
   }
   const bool isFreed =
       std::find(freed.begin(), freed.end(), stepping::AddressOf(node)) != freed.end();
@@ -181,6 +218,50 @@ std::string ArrowTo(const std::string& target, Charset charset) {
          std::string(glyphs.ArrowRight) + " " + target;
 }
 
+// The lines under a drawing for the nodes held apart from it, each with
+// its links as `links(node)` gives them, named: "held apart: 5, Prev ──▶ 1,
+// Next ──▶ 9".
+template <typename NodeType, typename Holds, typename Value, typename Links>
+void AddHeldApart(Drawing& drawing, const std::vector<const NodeType*>& apart, Holds drawn,
+                  const std::vector<std::uintptr_t>& freed, Value value, Links links,
+                  Charset charset) {
+  for (const NodeType* node : apart) {
+    std::string line = "held apart: " + value(*node);
+    for (const auto& [name, link] : links(*node)) {
+      line +=
+          std::string(", ") + name + ArrowTo(NodeWords(link, drawn, apart, freed, value), charset);
+    }
+    drawing.push_back(std::move(line));
+  }
+}
+
+// A node's value as the chains write it.
+struct ValueText {
+  std::string operator()(const Node& node) const { return std::to_string(node.Value); }
+  std::string operator()(const QueueNode& node) const { return std::to_string(node.Value); }
+  std::string operator()(const StackNode& node) const { return text::CharLiteral(node.Value); }
+};
+
+// A node's links as the held-apart lines name them.
+std::array<std::pair<const char*, const Node*>, 2> BothLinks(const Node& node) {
+  return {{{"Prev", node.Prev}, {"Next", node.Next}}};
+}
+template <typename NodeType>
+std::array<std::pair<const char*, const NodeType*>, 1> NamedNext(const NodeType& node) {
+  return {{{"Next", node.Next}}};
+}
+std::array<std::pair<const char*, const TreeNode*>, 2> NamedTreeLinks(const TreeNode& node) {
+  return {{{"Left", node.Left}, {"Right", node.Right}}};
+}
+
+// The links the walks from held nodes follow, as the DOT pictures' do: a
+// list's Next alone (its Prev only mirrors it), a tree node's children.
+template <typename NodeType>
+std::array<const NodeType*, 1> NextLink(const NodeType& node) {
+  return {node.Next};
+}
+std::array<const TreeNode*, 2> TreeLinks(const TreeNode& node) { return {node.Left, node.Right}; }
+
 // The doubly linked list as memory holds it: the row of nodes along Next
 // from Head, a two-way arrow only where the node after points back along
 // Prev, and under the row each Prev that does not, with where it points.
@@ -192,20 +273,15 @@ Drawing DrawLinkedList(const List& list, Charset charset, bool currentFreed,
                        const std::vector<std::uintptr_t>& freed, const Overlay* overlay = nullptr) {
   const auto reached = ReachedAlongNext<Node>(list.Head, freed);
   const std::vector<const Node*>& row = reached.Nodes();
-  std::vector<const Node*> apart;
-  if (overlay != nullptr) {
-    for (const Node* held : HeldNodes<Node>(*overlay, "Node*")) {
-      if (!reached.Holds(held) && std::find(apart.begin(), apart.end(), held) == apart.end()) {
-        apart.push_back(held);
-      }
-    }
-  }
+  const auto inRow = [&](const Node* node) { return reached.Holds(node); };
+  const std::vector<const Node*> apart =
+      HeldApart<Node>(overlay, "Node*", inRow, NextLink<Node>, kMostListNodesDrawn);
   Chain chain;
   chain.AfterLast = AfterLast(reached);
   std::vector<std::string> prevs;  // the Prev links that do not point back
   const auto notBack = [&](const Node* node) {
     prevs.push_back(std::to_string(node->Value) + ".Prev" +
-                    ArrowTo(ListNodeWords(node->Prev, reached, apart, freed), charset));
+                    ArrowTo(NodeWords(node->Prev, inRow, apart, freed, ValueText{}), charset));
   };
   for (std::size_t i = 0; i < row.size(); ++i) {
     chain.Boxes.push_back(std::to_string(row[i]->Value));
@@ -223,40 +299,50 @@ Drawing DrawLinkedList(const List& list, Charset charset, bool currentFreed,
   Drawing drawing = DrawCut(std::move(chain), charset);
   const std::size_t told = std::min(prevs.size(), kMostListNodesDrawn);
   drawing.insert(drawing.end(), prevs.begin(), prevs.begin() + static_cast<std::ptrdiff_t>(told));
-  for (const Node* node : apart) {
-    drawing.push_back("held apart: " + std::to_string(node->Value) + ", Prev" +
-                      ArrowTo(ListNodeWords(node->Prev, reached, apart, freed), charset) +
-                      ", Next" +
-                      ArrowTo(ListNodeWords(node->Next, reached, apart, freed), charset));
+  AddHeldApart(drawing, apart, inRow, freed, ValueText{}, BothLinks, charset);
+  return drawing;
+}
+
+// A singly linked chain along Next from `first`, the pointers `markers`
+// give under it, then the nodes the call holds apart from it.
+template <typename NodeType, typename Markers>
+Drawing DrawSinglyLinked(const NodeType* first, const char* type, Markers markers, Charset charset,
+                         const Overlay& overlay) {
+  const auto reached = ReachedAlongNext<NodeType>(first, overlay.Freed);
+  const auto inChain = [&](const NodeType* node) { return reached.Holds(node); };
+  Chain chain;
+  chain.AfterLast = AfterLast(reached);
+  for (const NodeType* node : reached.Nodes()) {
+    chain.Boxes.push_back(ValueText{}(*node));
   }
+  chain.Markers = markers(reached);
+  Drawing drawing = DrawCut(std::move(chain), charset);
+  AddHeldApart(
+      drawing,
+      HeldApart<NodeType>(&overlay, type, inChain, NextLink<NodeType>, kMostListNodesDrawn),
+      inChain, overlay.Freed, ValueText{}, NamedNext<NodeType>, charset);
   return drawing;
 }
 
 template <typename Queue>
-Drawing DrawLinkedQueue(const Queue& queue, Charset charset,
-                        const std::vector<std::uintptr_t>& freed) {
-  const auto reached = ReachedAlongNext<QueueNode>(queue.Head, freed);
-  Chain chain;
-  chain.AfterLast = AfterLast(reached);
-  for (const QueueNode* node : reached.Nodes()) {
-    chain.Boxes.push_back(std::to_string(node->Value));
-  }
-  chain.Markers = {PointerMarker("Head", reached, queue.Head),
-                   PointerMarker("Tail", reached, queue.Tail)};
-  return DrawCut(std::move(chain), charset);
+Drawing DrawLinkedQueue(const Queue& queue, Charset charset, const Overlay& overlay) {
+  return DrawSinglyLinked<QueueNode>(
+      queue.Head, "QueueNode*",
+      [&](const Reached<QueueNode>& reached) {
+        return std::vector<Marker>{PointerMarker("Head", reached, queue.Head),
+                                   PointerMarker("Tail", reached, queue.Tail)};
+      },
+      charset, overlay);
 }
 
 template <typename Stack>
-Drawing DrawLinkedStack(const Stack& stack, Charset charset,
-                        const std::vector<std::uintptr_t>& freed) {
-  const auto reached = ReachedAlongNext<StackNode>(stack.Top, freed);
-  Chain chain;
-  chain.AfterLast = AfterLast(reached);
-  for (const StackNode* node : reached.Nodes()) {
-    chain.Boxes.push_back(text::CharLiteral(node->Value));
-  }
-  chain.Markers = {PointerMarker("Top", reached, stack.Top)};
-  return DrawCut(std::move(chain), charset);
+Drawing DrawLinkedStack(const Stack& stack, Charset charset, const Overlay& overlay) {
+  return DrawSinglyLinked<StackNode>(
+      stack.Top, "StackNode*",
+      [&](const Reached<StackNode>& reached) {
+        return std::vector<Marker>{PointerMarker("Top", reached, stack.Top)};
+      },
+      charset, overlay);
 }
 
 // The slots of a cursor-list chain from `first`, written "2 → 0 → 1", up to
@@ -371,9 +457,9 @@ Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed,
 }
 
 Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed,
-                 const std::vector<std::uintptr_t>& freed) {
+                 const Overlay& overlay) {
   // Round the ring from Nil, Nil first.
-  const auto reached = ReachedAlongNext<Node>(list.Nil, freed);
+  const auto reached = ReachedAlongNext<Node>(list.Nil, overlay.Freed);
   Chain chain;
   chain.BothWays = true;
   chain.AfterLast = AfterLast(reached, "Nil");
@@ -383,31 +469,37 @@ Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed,
     chain.Boxes.push_back(std::to_string(reached.Nodes()[i]->Value));
   }
   chain.Markers = {PointerMarker("Current", reached, list.Current, currentFreed)};
-  return DrawCut(std::move(chain), charset);
+  Drawing drawing = DrawCut(std::move(chain), charset);
+  const auto inRing = [&](const Node* node) { return reached.Holds(node); };
+  // Nil's Value is never set: it is written by its name.
+  const auto value = [&](const Node& node) {
+    return &node == list.Nil ? std::string("Nil") : ValueText{}(node);
+  };
+  AddHeldApart(drawing,
+               HeldApart<Node>(&overlay, "Node*", inRing, NextLink<Node>, kMostListNodesDrawn),
+               inRing, overlay.Freed, value, BothLinks, charset);
+  return drawing;
 }
 
-Drawing DrawText(const LinkedQueueRec& queue, Charset charset,
-                 const std::vector<std::uintptr_t>& freed) {
-  return DrawLinkedQueue(queue, charset, freed);
+Drawing DrawText(const LinkedQueueRec& queue, Charset charset, const Overlay& overlay) {
+  return DrawLinkedQueue(queue, charset, overlay);
 }
 
-Drawing DrawText(const LinkedQueue& queue, Charset charset,
-                 const std::vector<std::uintptr_t>& freed) {
-  return DrawLinkedQueue(queue, charset, freed);
+Drawing DrawText(const LinkedQueue& queue, Charset charset, const Overlay& overlay) {
+  return DrawLinkedQueue(queue, charset, overlay);
 }
 
-Drawing DrawText(const LinkedStackRec& stack, Charset charset,
-                 const std::vector<std::uintptr_t>& freed) {
-  return DrawLinkedStack(stack, charset, freed);
+Drawing DrawText(const LinkedStackRec& stack, Charset charset, const Overlay& overlay) {
+  return DrawLinkedStack(stack, charset, overlay);
 }
 
-Drawing DrawText(const LinkedStack& stack, Charset charset,
-                 const std::vector<std::uintptr_t>& freed) {
-  return DrawLinkedStack(stack, charset, freed);
+Drawing DrawText(const LinkedStack& stack, Charset charset, const Overlay& overlay) {
+  return DrawLinkedStack(stack, charset, overlay);
 }
 
 Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
-                 Charset charset, const std::vector<std::uintptr_t>& freed) {
+                 Charset charset, const Overlay& overlay) {
+  const std::vector<std::uintptr_t>& freed = overlay.Freed;
   const auto reached = ReachedInTree(tree.Root, kMostTreeNodesDrawn + 1, freed);
   Drawing drawing;
   if (reached.empty()) {
@@ -437,6 +529,15 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
     shape.Root = 0;
     drawing = DrawTree(shape, charset);
   }
+  if (reached.size() <= kMostTreeNodesDrawn) {
+    const auto inTree = [&](const TreeNode* node) {
+      return std::find(reached.begin(), reached.end(), node) != reached.end();
+    };
+    AddHeldApart(
+        drawing, HeldApart<TreeNode>(&overlay, "TreeNode*", inTree, TreeLinks, kMostTreeNodesDrawn),
+        inTree, freed, [&](const TreeNode& node) { return KeyText(node.Key, charset); },
+        NamedTreeLinks, charset);
+  }
   const NodeStack& stack = iterator.Stack;
   std::string walk = "iterator stack, bottom to top:";
   if (stack.Top == 0) {
@@ -450,38 +551,6 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
     }
   }
   drawing.push_back(walk);
-  return drawing;
-}
-
-Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
-                 Charset charset, const Overlay& overlay) {
-  Drawing drawing = DrawText(tree, iterator, walkIsCurrent, charset, overlay.Freed);
-  const auto reached = ReachedInTree(tree.Root, kMostTreeNodesDrawn + 1, overlay.Freed);
-  std::vector<const TreeNode*> apart;
-  for (const TreeNode* held : HeldNodes<TreeNode>(overlay, "TreeNode*")) {
-    if (std::find(reached.begin(), reached.end(), held) == reached.end() &&
-        std::find(apart.begin(), apart.end(), held) == apart.end()) {
-      apart.push_back(held);
-    }
-  }
-  // A link of a node held apart, by the key it leads to: its fields are
-  // read only for a node of the tree or one held apart.
-  const auto words = [&](const TreeNode* node) {
-    if (node == nullptr) {
-      return std::string("null");
-    }
-    const bool known = std::find(reached.begin(), reached.end(), node) != reached.end() ||
-                       std::find(apart.begin(), apart.end(), node) != apart.end();
-    if (known) {
-      return KeyText(node->Key, charset);
-    }
-    return std::string(overlay.IsFreed(stepping::AddressOf(node)) ? "a freed node"
-                                                                  : "a node not drawn");
-  };
-  for (const TreeNode* node : apart) {
-    drawing.insert(drawing.end() - 1, "held apart: " + KeyText(node->Key, charset) + ", Left " +
-                                          words(node->Left) + ", Right " + words(node->Right));
-  }
   return drawing;
 }
 

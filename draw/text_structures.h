@@ -57,16 +57,15 @@ Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed,
                  const Overlay& overlay);
 Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed,
                  const Overlay& overlay);
+// The other linked structures, at a step the same way: the walk stops at a
+// node the call has freed (overlay.Freed), and the nodes the call's
+// pointers hold apart follow, each with its links.
 Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed = false,
-                 const std::vector<std::uintptr_t>& freed = {});
-Drawing DrawText(const LinkedQueueRec& queue, Charset charset,
-                 const std::vector<std::uintptr_t>& freed = {});
-Drawing DrawText(const LinkedQueue& queue, Charset charset,
-                 const std::vector<std::uintptr_t>& freed = {});
-Drawing DrawText(const LinkedStackRec& stack, Charset charset,
-                 const std::vector<std::uintptr_t>& freed = {});
-Drawing DrawText(const LinkedStack& stack, Charset charset,
-                 const std::vector<std::uintptr_t>& freed = {});
+                 const Overlay& overlay = {});
+Drawing DrawText(const LinkedQueueRec& queue, Charset charset, const Overlay& overlay = {});
+Drawing DrawText(const LinkedQueue& queue, Charset charset, const Overlay& overlay = {});
+Drawing DrawText(const LinkedStackRec& stack, Charset charset, const Overlay& overlay = {});
+Drawing DrawText(const LinkedStack& stack, Charset charset, const Overlay& overlay = {});
 Drawing DrawText(const Graph& graph, Charset charset);
 // Arrays of one length, a row of cells each, its name before it.
 Drawing DrawText(std::span<const NamedArray> arrays, Charset charset);
@@ -76,16 +75,11 @@ Drawing DrawText(std::span<const NamedArray> arrays, Charset charset);
 // the tree is unchanged since the walk started: only then are the stack's
 // pointers followed to their keys.
 //
-// `freed`, as above: the walk stops at a freed node, drawn as the word
-// "freed", and the iterator's stack is not followed.
+// At a step, as above: the walk stops at a node the call has freed
+// (overlay.Freed), drawn as the word "freed", the iterator's stack is not
+// followed, and the nodes the call holds apart follow, each with its links.
 Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
-                 Charset charset, const std::vector<std::uintptr_t>& freed = {});
-// At a step of a stepped call: the same, the walk stopping at the nodes it
-// has freed, and under the tree the nodes the call's pointers hold apart
-// from it (unlinked, not yet freed), each with its links: held apart: "e",
-// Left "d", Right null.
-Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
-                 Charset charset, const Overlay& overlay);
+                 Charset charset, const Overlay& overlay = {});
 
 }  // namespace ds::draw
 

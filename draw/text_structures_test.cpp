@@ -278,7 +278,7 @@ TEST(TextStructuresTest, ANodeHeldApartFromTheTreeIsDrawnUnderIt) {
       "  d\n";
   const std::string walk = "iterator stack, bottom to top: empty (no walk in progress)\n";
   EXPECT_EQ(Joined(DrawText(tree, iterator, true, Charset::kUnicode, overlay)),
-            drawn + "held apart: e, Left d, Right null\n" + walk);
+            drawn + "held apart: e, Left ──▶ d, Right ──▶ null\n" + walk);
   overlay.Freed.push_back(stepping::AddressOf(predecessor));
   EXPECT_EQ(Joined(DrawText(tree, iterator, true, Charset::kUnicode, overlay)), drawn + walk);
   delete predecessor;

@@ -68,7 +68,7 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const draw::Overlay& overlay) const override {
-    return draw::DrawText(*queue_, charset, overlay.Freed);
+    return draw::DrawText(*queue_, charset, overlay);
   }
   draw::Picture Picture() const override { return draw::Draw(*queue_); }
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {

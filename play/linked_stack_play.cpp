@@ -67,7 +67,7 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const draw::Overlay& overlay) const override {
-    return draw::DrawText(*stack_, charset, overlay.Freed);
+    return draw::DrawText(*stack_, charset, overlay);
   }
   draw::Picture Picture() const override { return draw::Draw(*stack_); }
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {

@@ -112,11 +112,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   }
   draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
                          const draw::Overlay& overlay) const override {
-    if constexpr (kIsSentinelList) {
-      return draw::DrawText(*list_, charset, currentFreed_, overlay.Freed);
-    } else {
-      return draw::DrawText(*list_, charset, currentFreed_, overlay);
-    }
+    return draw::DrawText(*list_, charset, currentFreed_, overlay);
   }
   draw::Picture Picture() const override { return draw::Draw(*list_, currentFreed_); }
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {

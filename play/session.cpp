@@ -431,6 +431,9 @@ Step Session::RunStepped(const std::vector<Word>& words) {
     if (options_.Draw) {
       stepDrawings_.push_back(lastDrawing);
     }
+    if (options_.AtStep) {
+      options_.AtStep(step, stepPictures_.Count() - 1);
+    }
   };
   bool failed = false;
   {

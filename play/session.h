@@ -1,6 +1,8 @@
 #ifndef DS_PLAY_SESSION_H_
 #define DS_PLAY_SESSION_H_
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,6 +72,10 @@ struct Options {
   // that shows the steps a few at a time leaves them out, and asks
   // Session::StepOf for those it shows.
   bool WriteSteps = true;
+  // Called at each step of a stepped call while the call is under way, once
+  // the step's picture (StepPicture(index)) is made: whoever checks that a
+  // picture says what memory holds reads the memory there, as it stands.
+  std::function<void(const stepping::Step& step, std::size_t index)> AtStep;
 };
 
 // Why these options cannot start a session, in one line; empty when they can.

@@ -138,6 +138,92 @@ TEST(StepPicturesTest, APictureIsTheSameHoweverOftenAndInWhateverOrderItIsAsked)
   EXPECT_EQ(session.StepCount(), 0U);
 }
 
+// Steps at which a drawing once said what memory did not hold, each
+// drawn in the terminal as the session draws it, with its changed words.
+TEST(StepPicturesTest, TheTerminalDrawsEachStepAsMemoryHoldsIt) {
+  struct Case {
+    const char* Structure;
+    std::vector<std::string> Lines;  // the last one stepped
+    std::size_t Step;                // counted from 1, as the transcript counts them
+    std::string Drawn;
+  };
+  const Case cases[] = {
+      // After found->Prev->Next = found->Next: node 5 still held by found
+      // and by 9.Prev, 9.Prev not yet set back to 1.
+      {"linked-list",
+       {"insert 9", "insert 5", "insert 1", "step delete 5"},
+       8,
+       "        +---+   +---+\n"
+       "null <--| 1 |-->| 9 |--> null\n"
+       "        +---+   +---+\n"
+       "          ^\n"
+       "         Head\n"
+       "Current --> null\n"
+       "9.Prev --> 5 (held apart)\n"
+       "held apart: 5, Prev --> 1, Next --> 9\n"
+       "pointers: found on 5\n"
+       "changed: 1.Next now 9\n"},
+      // Tail has wrapped to slot 0, and nothing is written yet.
+      {"queue",
+       {"enqueue 1", "enqueue 2", "enqueue 3", "enqueue 4", "dequeue", "dequeue", "step enqueue 5"},
+       7,
+       "    0     1   2   3   4\n"
+       "+-----+-----+---+---+---+\n"
+       "| (1) | (2) | 3 | 4 | 0 |\n"
+       "+-----+-----+---+---+---+\n"
+       "    ^         ^\n"
+       "   Tail      Head\n"
+       "(v): a stale value, left in a slot outside Head to Tail: not in the queue\n"
+       "changed: Tail now slot 0\n"},
+      // Slot 2 unlinked from the list, not yet released to the free chain.
+      {"cursor-list",
+       {"insert 1", "insert 2", "insert 3", "insert 4", "insert 5", "step delete 3"},
+       11,
+       "         0   1     2   3    4\n"
+       "      +----+---+-----+---+----+\n"
+       "Value |  1 | 2 | (3) | 4 |  5 |\n"
+       "Prev  |  1 | 2 | (3) | 4 | -1 |\n"
+       "Next  | -1 | 0 |   1 | 1 |  3 |\n"
+       "      +----+---+-----+---+----+\n"
+       "                            ^\n"
+       "                           Head\n"
+       "Current --> -1\n"
+       "Free --> -1\n"
+       "list: 4 -> 3 -> 1 -> 0\n"
+       "free: none\n"
+       "(v): a stale Value or Prev of a slot off the list: a free slot keeps only Next\n"
+       "pointers: removed = Data[2]\n"
+       "changed: slot 3 now Next 1; slot 3.Next now slot 1\n"},
+      // A node made and not yet linked in is drawn apart from the stack.
+      {"linked-stack",
+       {"push a", "step push b"},
+       2,
+       "+-----+\n"
+       "| 'a' |--> null\n"
+       "+-----+\n"
+       "   ^\n"
+       "  Top\n"
+       "held apart: 'b', Next --> 'a'\n"
+       "pointers: node on 'b'\n"
+       "changed: new node 'b'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Structure) + " " + c.Lines.back());
+    Options options = OptionsOf(c.Structure, std::nullopt);
+    options.Draw = true;
+    options.Charset = draw::Charset::kAscii;
+    Session session(options);
+    RunAll(session, c.Lines);
+    ASSERT_LE(c.Step, session.StepCount());
+    const ShownStep step = session.StepOf(c.Step - 1);
+    std::string drawn;
+    for (const std::string& line : step.Drawing) {
+      drawn += line + "\n";
+    }
+    EXPECT_EQ(drawn + "changed: " + step.Changes + "\n", c.Drawn);
+  }
+}
+
 // The arguments a command of each kind is given: those its structure is
 // filled with before a call is stepped, and the one the stepped call takes.
 struct KindArguments {

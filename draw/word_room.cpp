@@ -124,7 +124,7 @@ std::string Attribute(const std::string& attributes, std::string_view name) {
   if (from < attributes.size() && attributes[from] == '"') {
     std::string value;
     for (++from; from < attributes.size() && attributes[from] != '"'; ++from) {
-      from += attributes[from] == '\\' ? 1 : 0;
+      from += attributes[from] == '\\' ? 1U : 0U;
       value += attributes[from];
     }
     return value;

@@ -117,7 +117,17 @@ function answered(event) {
     ? `${given}: right`
     : `${given || "(no answer)"}: wrong. The answer is ${verdict.truth || "nothing"}.`;
   current.append(said, ...lineElements(verdict.lines));
-  if (!verdict.right) current.append(picture(verdict.dot, verdict.alt));
+  if (!verdict.right) {
+    current.append(picture(verdict.dot, verdict.alt));
+    // The words of the marks it draws (web/step_json.h AddPicture), under it.
+    if (verdict.legend?.length) {
+      const legend = document.createElement("p");
+      legend.className = "legend";
+      legend.textContent = `${verdict.legend.length === 1 ? "A mark" : "Marks"} in this picture: `
+        + `${verdict.legend.map((entry) => entry.words).join("; ")}.`;
+      current.append(legend);
+    }
+  }
   page.status.textContent = said.textContent;
   next();
 }

@@ -11,7 +11,7 @@
 //   ds_quiz_next()            {"lines", "asking", "prompt", "line"}: the
 //                             steps up to the next question and the
 //                             question; at the end, the teardown
-//   ds_quiz_answer(text)      {"right", "truth", "lines", "dot", "alt"}: the
+//   ds_quiz_answer(text)      {"right", "truth", "lines", "dot", "alt", "legend"}: the
 //                             verdict, the rest of the question's step, and
 //                             when wrong the structure's picture
 //   ds_quiz_handin()          {"score", "text"}: the hand-in to copy
@@ -90,9 +90,7 @@ EMSCRIPTEN_KEEPALIVE const char* ds_quiz_answer(const char* given) {
   json.Field("truth", verdict.Truth);
   json.Raw("lines", ds::web::LinesJson(verdict.Lines));
   if (!verdict.Right) {
-    const ds::draw::Picture picture = walk->Session().Picture();
-    json.Field("dot", picture.Dot);
-    json.Field("alt", picture.Alt);
+    ds::web::AddPicture(json, walk->Session().Picture());
   }
   return Answer(json.Text());
 }

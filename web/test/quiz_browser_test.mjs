@@ -92,6 +92,9 @@ test("a wrong answer shows the true one and a picture; the hand-in checks with d
   await page.waitForFunction(() => document.querySelector(".question .picture svg") !== null);
   const alt = await page.$eval(".question .picture", (figure) => figure.getAttribute("aria-label"));
   assert.equal(alt, "5 slots, 4 values from Head: 1 2 3 4; Head at slot 0, Tail at slot 4; full");
+  // Under it, the words of the marks it draws.
+  assert.equal(await page.$eval(".question .picture + p.legend", (line) => line.textContent),
+    "A mark in this picture: grey values, left over in slots the structure does not hold (stale).");
   assert.equal(await score(page), `Score: ${key.length - 1}/${key.length}`);
   const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
   assert.ok(overflow <= 0, `the page scrolls sideways by ${overflow} px`);

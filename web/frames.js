@@ -3,7 +3,8 @@
 // the page's text, and a picture wider than its frame scrolls sideways
 // inside it (a stepper's picture, downwards too): such a frame takes the
 // keyboard's focus, so that the arrow keys scroll it too. A frame is looked at again whenever its size changes (a
-// narrower window, a new picture).
+// narrower window, a new picture). Under a picture, a line may say what its
+// marks mean (legendLine).
 "use strict";
 
 function markScrollable(frame) {
@@ -21,4 +22,14 @@ const frameSizes = new ResizeObserver((entries) => {
 // Called once for each frame, when it is made.
 function watchFrame(frame) {
   frameSizes.observe(frame);
+}
+
+// The words of a picture's marks, `entries` as the module gives them
+// ({mark, words}: web/step_json.h AddPicture), in a line to stand under it.
+function legendLine(entries, heading) {
+  const line = document.createElement("p");
+  line.className = "legend";
+  line.textContent = `${heading}: ${entries.map((entry) => entry.words).join("; ")}.`;
+  line.marks = entries.map((entry) => entry.mark);
+  return line;
 }

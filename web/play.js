@@ -281,15 +281,6 @@ function showStepPicture(figure, shown, moved) {
   renderNext();
 }
 
-// The words of the marks `entries` ({mark, words}) under a picture.
-function legendLine(entries, heading) {
-  const line = document.createElement("p");
-  line.className = "legend";
-  line.textContent = `${heading}: ${entries.map((entry) => entry.words).join("; ")}.`;
-  line.marks = entries.map((entry) => entry.mark);
-  return line;
-}
-
 // Under the stepper's figure, the words of the marks its picture draws now.
 function showStepLegend(figure, legend) {
   figure.legend?.remove();

@@ -119,13 +119,8 @@ function answered(event) {
   current.append(said, ...lineElements(verdict.lines));
   if (!verdict.right) {
     current.append(picture(verdict.dot, verdict.alt));
-    // The words of the marks it draws (web/step_json.h AddPicture), under it.
     if (verdict.legend?.length) {
-      const legend = document.createElement("p");
-      legend.className = "legend";
-      legend.textContent = `${verdict.legend.length === 1 ? "A mark" : "Marks"} in this picture: `
-        + `${verdict.legend.map((entry) => entry.words).join("; ")}.`;
-      current.append(legend);
+      current.append(legendLine(verdict.legend, verdict.legend.length === 1 ? "A mark in this picture" : "Marks in this picture"));
     }
   }
   page.status.textContent = said.textContent;

@@ -51,8 +51,8 @@ Target LinkTarget(const Reached<NodeType>& nodes, const NodeType* to) {
 // designated was freed.
 template <typename NodeType>
 struct Named {
-  const char* Name;
-  const NodeType* To;
+  const char* Name = "";
+  const NodeType* To = nullptr;
   bool Freed = false;
 };
 
@@ -114,7 +114,7 @@ Scene ChainScene(const Reached<NodeType>& own, std::size_t chain, const Overlay*
 // A list's own nodes from `first`: along Next and, outside a call, along
 // Prev too; `chain` gets how many lie along Next.
 Reached<Node> ListOwn(const Node* first, const Overlay* overlay, std::size_t& chain) {
-  const Reached<Node> alongNext = ReachedAlongNext(first, FreedOf(overlay));
+  Reached<Node> alongNext = ReachedAlongNext(first, FreedOf(overlay));
   chain = alongNext.Nodes().size();
   if (overlay != nullptr) {
     return alongNext;
@@ -127,21 +127,21 @@ Scene ListScene(const List& list, bool currentFreed, const Overlay* overlay) {
   std::size_t chain = 0;
   const Reached<Node> own = ListOwn(list.Head, overlay, chain);
   return ChainScene<Node>(own, chain, overlay, "Node*",
-                         {{"Head", list.Head}, {"Current", list.Current, currentFreed}});
+                          {{"Head", list.Head}, {"Current", list.Current, currentFreed}});
 }
 
 template <typename Queue>
 Scene QueueScene(const Queue& queue, const Overlay* overlay) {
   const Reached<QueueNode> own = ReachedAlongNext(queue.Head, FreedOf(overlay));
   return ChainScene<QueueNode>(own, own.Nodes().size(), overlay, "QueueNode*",
-                              {{"Head", queue.Head}, {"Tail", queue.Tail}});
+                               {{"Head", queue.Head}, {"Tail", queue.Tail}});
 }
 
 template <typename Stack>
 Scene StackScene(const Stack& stack, const Overlay* overlay) {
   const Reached<StackNode> own = ReachedAlongNext(stack.Top, FreedOf(overlay));
   return ChainScene<StackNode>(own, own.Nodes().size(), overlay, "StackNode*",
-                              {{"Top", stack.Top}});
+                               {{"Top", stack.Top}});
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ Scene SceneOf(const SentinelList& list, bool currentFreed, const Overlay* overla
   std::size_t chain = 0;
   const Reached<Node> own = ListOwn(list.Nil, overlay, chain);
   return ChainScene<Node>(own, chain, overlay, "Node*",
-                         {{"Nil", list.Nil}, {"Current", list.Current, currentFreed}}, list.Nil);
+                          {{"Nil", list.Nil}, {"Current", list.Current, currentFreed}}, list.Nil);
 }
 
 Scene SceneOf(const LinkedQueueRec& queue, const Overlay* overlay) {

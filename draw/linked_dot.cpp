@@ -28,9 +28,8 @@ std::string Name(const Scene& scene, std::size_t node) {
 void DrawRest(DotWriter& dot, const Scene& scene) {
   const std::size_t left = scene.Nodes.size() - scene.Drawn;
   if (left > 0) {
-    dot.Node("more",
-             "shape=plaintext label=" + QuotedLabel("… " + std::to_string(left) + " more") +
-                 " fontcolor=\"#777777\"");
+    dot.Node("more", "shape=plaintext label=" + QuotedLabel("… " + std::to_string(left) + " more") +
+                         " fontcolor=\"#777777\"");
   }
 }
 
@@ -99,8 +98,8 @@ void Link(DotWriter& dot, const Scene& scene, std::size_t from, const char* fiel
     dot.Place(end, mark.X, mark.Y);
     dot.Edge(Name(scene, from) + fromPort, end, attributes, field);
   } else {
-    dot.Edge(Name(scene, from) + fromPort,
-             Name(scene, to.Node) + (scene.IsDrawn(to) ? toPort : ""), attributes, field);
+    dot.Edge(Name(scene, from) + fromPort, Name(scene, to.Node) + (scene.IsDrawn(to) ? toPort : ""),
+             attributes, field);
   }
 }
 
@@ -138,8 +137,8 @@ void Pointer(DotWriter& dot, const Scene& scene, const std::vector<Point>& place
 // The structure's pointers: the first above its node, the others below.
 void Pointers(DotWriter& dot, const Scene& scene, const std::vector<Point>& places) {
   for (const ScenePointer& pointer : scene.Pointers) {
-    Pointer(dot, scene, places, pointer, &pointer == &scene.Pointers.front() ? kPointerRise
-                                                                            : -kPointerRise);
+    Pointer(dot, scene, places, pointer,
+            &pointer == &scene.Pointers.front() ? kPointerRise : -kPointerRise);
   }
 }
 
@@ -234,8 +233,8 @@ std::string Count(const Scene& scene, const std::vector<std::size_t>& valued) {
 // the sentinel's Value cell grey and named Nil.
 void DoublyLinkedNode(DotWriter& dot, const Scene& scene, std::size_t index) {
   const SceneNode& node = scene.Nodes[index];
-  const std::string value =
-      node.Sentinel ? std::string("<td bgcolor=\"#dddddd\">Nil</td>") : "<td>" + node.Value + "</td>";
+  const std::string value = node.Sentinel ? std::string("<td bgcolor=\"#dddddd\">Nil</td>")
+                                          : "<td>" + node.Value + "</td>";
   dot.Node(Name(scene, index),
            std::string(kBox) + LinkCell("prev", "Prev") + value + LinkCell("next", "Next") +
                "</tr></table>>",

@@ -39,33 +39,34 @@ Drawing DrawText(const StaticQueue& queue, Charset charset, Ink ink = Ink::kMark
 Drawing DrawText(const ArrayQueue& queue, Charset charset, Ink ink = Ink::kMarked);
 Drawing DrawText(const StaticStack& stack, Charset charset, Ink ink = Ink::kMarked);
 Drawing DrawText(const ArrayStack& stack, Charset charset, Ink ink = Ink::kMarked);
+// The linked chains, rendered from their scenes (draw/chain_scene.h): the
+// row of boxes along Next from Head (round the ring from Nil, from Top), a
+// two-way arrow only where the node after points back along Prev, and
+// under the row each Prev that does not, with where it points, and any
+// node only a Prev reaches ("off the list").
 // `currentFreed`: the node Current designated was freed (see linked_dot.h).
-//
-// `freed`: in the middle of a stepped call, the addresses it has freed so
-// far. The walk along Next stops at such a node without reading it, and the
-// chain ends there on the word "freed".
-Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed = false,
-                 const std::vector<std::uintptr_t>& freed = {});
-Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed = false,
-                 const std::vector<std::uintptr_t>& freed = {});
-// At a step of a stepped call: the same, and under it the nodes the call's
-// pointers hold apart from the list (unlinked, not yet freed), each with
-// its links. In every drawing of a list, a two-way arrow says that the node
-// after points back along Prev; a Prev that does not is written under the
-// drawing with where it points.
+Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed = false);
+Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed = false);
+Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed = false);
+Drawing DrawText(const LinkedQueueRec& queue, Charset charset);
+Drawing DrawText(const LinkedQueue& queue, Charset charset);
+Drawing DrawText(const LinkedStackRec& stack, Charset charset);
+Drawing DrawText(const LinkedStack& stack, Charset charset);
+// At a step of a stepped call: the same as the step finds it, walked along
+// Next alone; the walk stops at a node the call has freed (overlay.Freed),
+// the row ending on the word "freed", and under it the nodes the call's
+// pointers hold apart from it (unlinked, not yet freed), each with its
+// links.
 Drawing DrawText(const LinkedListRec& list, Charset charset, bool currentFreed,
                  const Overlay& overlay);
 Drawing DrawText(const LinkedList& list, Charset charset, bool currentFreed,
                  const Overlay& overlay);
-// The other linked structures, at a step the same way: the walk stops at a
-// node the call has freed (overlay.Freed), and the nodes the call's
-// pointers hold apart follow, each with its links.
-Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed = false,
-                 const Overlay& overlay = {});
-Drawing DrawText(const LinkedQueueRec& queue, Charset charset, const Overlay& overlay = {});
-Drawing DrawText(const LinkedQueue& queue, Charset charset, const Overlay& overlay = {});
-Drawing DrawText(const LinkedStackRec& stack, Charset charset, const Overlay& overlay = {});
-Drawing DrawText(const LinkedStack& stack, Charset charset, const Overlay& overlay = {});
+Drawing DrawText(const SentinelList& list, Charset charset, bool currentFreed,
+                 const Overlay& overlay);
+Drawing DrawText(const LinkedQueueRec& queue, Charset charset, const Overlay& overlay);
+Drawing DrawText(const LinkedQueue& queue, Charset charset, const Overlay& overlay);
+Drawing DrawText(const LinkedStackRec& stack, Charset charset, const Overlay& overlay);
+Drawing DrawText(const LinkedStack& stack, Charset charset, const Overlay& overlay);
 Drawing DrawText(const Graph& graph, Charset charset);
 // Arrays of one length, a row of cells each, its name before it.
 Drawing DrawText(std::span<const NamedArray> arrays, Charset charset);

@@ -81,13 +81,15 @@ TEST(TextStructuresTest, AHalfUnlinkedListIsDrawnAsMemoryHoldsIt) {
     EXPECT_EQ(Joined(DrawText(list, Charset::kUnicode, false, overlay)), c.Drawn) << c.Moment;
   }
   // Outside a call nothing is held apart; a Prev that does not point back
-  // is still told, and where it points is never read past.
+  // is still told, and the node it reaches off the list is drawn as the
+  // picture draws it, with its links.
   nine.Prev = &five;
   EXPECT_EQ(Joined(DrawText(list, Charset::kUnicode)),
             "        ┌───┐   ┌───┐\n"
             "null ◀──│ 1 │──▶│ 9 │──▶ null\n"
             "        └───┘   └───┘\n" +
-                pointers + "9.Prev ──▶ a node not drawn\n");
+                pointers + "9.Prev ──▶ 5 (off the list)\n" +
+                "off the list: 5, Prev ──▶ 1, Next ──▶ 9\n");
 }
 
 TEST(TextStructuresTest, ATailLeftOnAFreedNodeIsDrawnDanglingNotFollowed) {

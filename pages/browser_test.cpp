@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/live_heap.h"
@@ -209,44 +213,114 @@ std::vector<int> StepLabels(const std::string& sheet) {
   return numbers;
 }
 
-// The linked list's page printed to PDF, as a teacher prints a handout, and
-// read back by pdftotext, sheet by sheet: each step is kept whole on one
-// sheet, so no picture is ever cut between two. A step starts with its label
-// and ends with its live heap, so every sheet holds as many of the one as of
-// the other, and the labels run through every step in order.
+// A page's text as it reads without its markup: tags dropped, the
+// entities a page writes read back, every run of blanks one space.
+std::string Plain(const std::string& markup) {
+  std::string text;
+  for (std::size_t at = 0; at < markup.size(); ++at) {
+    if (markup[at] == '<') {
+      at = markup.find('>', at);
+      if (at == std::string::npos) {
+        break;
+      }
+      continue;
+    }
+    std::string character(1, markup[at]);
+    for (const auto& [entity, meaning] : {std::pair{"&amp;", "&"}, std::pair{"&lt;", "<"},
+                                          std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""}}) {
+      if (markup.compare(at, std::string_view(entity).size(), entity) == 0) {
+        character = meaning;
+        at += std::string_view(entity).size() - 1;
+        break;
+      }
+    }
+    const bool blank = std::isspace(static_cast<unsigned char>(character[0])) != 0;
+    if (!blank || (!text.empty() && text.back() != ' ')) {
+      text += blank ? " " : character;
+    }
+  }
+  return text;
+}
+
+// The parts of `page` between each `open` and the `close` after it.
+std::vector<std::string> Parts(const std::string& page, const std::string& open,
+                               const std::string& close) {
+  std::vector<std::string> parts;
+  for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+    parts.push_back(page.substr(at, page.find(close, at) - at));
+  }
+  return parts;
+}
+
+// Every step a page shows, printed, is kept whole on one sheet, so no
+// picture is ever cut between two. A step of the page starts with its label
+// and ends with its live heap; one with the steps inside a call, which print
+// open, runs over several sheets, and each step inside it, its label, its
+// source and its pictures, is whole on one.
 TEST_F(BrowserTest, APrintedPageKeepsEachStepWithItsPicturesWholeOnOneSheet) {
   const std::filesystem::path pdftotext = FindOnPath({"pdftotext"});
   if (pdftotext.empty()) {
     GTEST_SKIP() << "pdftotext is not installed: the printed page was not read "
                     "(script/bootstrap test installs poppler-utils)";
   }
-  const std::filesystem::path page = scratch_.Path() / "linked-list.html";
-  ASSERT_EQ(RunProcess({DSTOUR_PATH, "linked-list", "--html", page.string()},
-                       testing::SanitizerEnvironment())
-                .ExitStatus,
-            0);
-  const std::filesystem::path pdf = scratch_.Path() / "linked-list.pdf";
-  const auto printed = Chromium(
-      {"--no-pdf-header-footer", "--print-to-pdf=" + pdf.string(), "file://" + page.string()});
-  ASSERT_EQ(printed.ExitStatus, 0) << printed.Err;
-  const auto text = RunProcess({pdftotext.string(), pdf.string(), "-"});
-  ASSERT_EQ(text.ExitStatus, 0) << text.Err;
+  for (const std::string name : {"linked-list", "search-tree"}) {
+    const std::filesystem::path page = scratch_.Path() / (name + ".html");
+    ASSERT_EQ(
+        RunProcess({DSTOUR_PATH, name, "--html", page.string()}, testing::SanitizerEnvironment())
+            .ExitStatus,
+        0);
+    const std::filesystem::path pdf = scratch_.Path() / (name + ".pdf");
+    const auto printed = Chromium(
+        {"--no-pdf-header-footer", "--print-to-pdf=" + pdf.string(), "file://" + page.string()});
+    ASSERT_EQ(printed.ExitStatus, 0) << printed.Err;
+    const auto text = RunProcess({pdftotext.string(), "-layout", pdf.string(), "-"});
+    ASSERT_EQ(text.ExitStatus, 0) << text.Err;
+    const std::string markup = testing::FileText(page);
 
-  std::vector<int> labels;
-  std::size_t sheets = 0;
-  std::istringstream pages(text.Out);  // a form feed ends each sheet
-  for (std::string sheet; std::getline(pages, sheet, '\f');) {
-    ++sheets;
-    const std::vector<int> onSheet = StepLabels(sheet);
-    EXPECT_EQ(Occurrences(sheet, "Live heap: "), onSheet.size()) << "sheet " << sheets << ":\n"
-                                                                 << sheet;
-    labels.insert(labels.end(), onSheet.begin(), onSheet.end());
+    std::vector<std::string> sheets;
+    std::istringstream pages(text.Out);  // a form feed ends each sheet
+    for (std::string sheet; std::getline(pages, sheet, '\f');) {
+      sheets.push_back(Plain(sheet));
+    }
+    // The page's own steps: each label once, in order, and the live heap
+    // on the label's sheet unless the step opens a call.
+    const std::vector<std::string> steps = Parts(markup, "<li class=\"step\"", "\n</li>\n");
+    std::vector<int> labels;
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+      const std::vector<int> onSheet = StepLabels(sheets[s]);
+      labels.insert(labels.end(), onSheet.begin(), onSheet.end());
+      for (const int label : onSheet) {
+        const std::size_t at = sheets[s].find("Step " + std::to_string(label));
+        const bool opensACall =
+            steps[static_cast<std::size_t>(label) - 1].find("<details") != std::string::npos;
+        EXPECT_TRUE(opensACall || sheets[s].find("Live heap: ", at) != std::string::npos)
+            << name << ", sheet " << s + 1 << ": step " << label << " runs over\n"
+            << sheets[s];
+      }
+    }
+    std::vector<int> everyStep(steps.size());
+    std::iota(everyStep.begin(), everyStep.end(), 1);
+    EXPECT_EQ(labels, everyStep) << name;
+
+    // The steps inside calls: every one printed, each with the pictures
+    // it draws on the sheet of its label.
+    const std::vector<std::string> inner = Parts(markup, "<li class=\"inside\">", "\n</li>\n");
+    ASSERT_FALSE(inner.empty()) << name;
+    for (const std::string& step : inner) {
+      const std::string label = Plain(Parts(step, "<p class=\"where\">", "</p>").front());
+      const auto sheet = std::find_if(sheets.begin(), sheets.end(), [&](const std::string& text) {
+        return text.find(label) != std::string::npos;
+      });
+      ASSERT_NE(sheet, sheets.end()) << name << ": " << label << " is not printed";
+      for (const std::string& caption : Parts(step, "<figcaption>", "</figcaption>")) {
+        // The caption's first words: a long one wraps, and a line's end
+        // reads as a blank like any other.
+        const std::string words = Plain(caption).substr(0, 30);
+        EXPECT_NE(sheet->find(words), std::string::npos)
+            << name << ": " << label << "'s picture is not on its sheet: " << words;
+      }
+    }
   }
-  std::vector<int> everyStep(Occurrences(testing::FileText(page), "<li class=\"step\""));
-  std::iota(everyStep.begin(), everyStep.end(), 1);
-  EXPECT_EQ(labels, everyStep);
-  // Pictures fit the paper's width, so a sheet holds a step or more.
-  EXPECT_LE(sheets, everyStep.size());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 // How every page prints, as a handout: no controls and no key hints, each
 // step kept whole on one sheet, pictures no wider than the paper, code lines
 // wrapped rather than cut at the margin, the colours that tell the parts of
-// a step apart kept, and every link's address written after it.
+// a step apart kept, and every link's address written after it. The steps
+// inside a call, folded on the screen, print open, each whole on a sheet: a
+// step with them runs over several sheets, its inner steps each kept whole.
 
 namespace ds::pages {
 
@@ -20,6 +22,12 @@ inline constexpr std::string_view kPrintStyle = R"css(
   li.step, li.step.current { break-inside: avoid; box-shadow: none; border-color: #999;
                              margin: 0.4rem 0; }
   figure, pre, p.comment { break-inside: avoid; }
+  details.inside::details-content { content-visibility: visible; display: block; }
+  details.inside summary { break-after: avoid; }
+  li.step:has(details.inside) { break-inside: auto; }
+  li.inside { break-inside: avoid; }
+  /* an inner step's source takes up to half a sheet: its picture the rest */
+  li.inside figure svg { max-height: 8cm; }
   figure { overflow: visible; }
   figure svg { max-width: 100%; max-height: 22cm; height: auto; }
   pre { white-space: pre-wrap; overflow-wrap: anywhere; overflow: visible; }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -314,7 +315,8 @@ int Play(Settings& settings) {
 
 // Every structure with its commands, one line each, for --help.
 std::string StructuresAndCommands() {
-  std::string text = "Structures, their forms and their commands (besides draw, help and quit):\n";
+  std::string text =
+      "Structures, their forms and their commands (besides draw, step, help and quit):\n";
   for (const auto& info : play::Structures()) {
     play::Options options;
     options.Structure = std::string(info.Name);
@@ -331,7 +333,10 @@ std::string StructuresAndCommands() {
     }
     text += "  " + options.Structure + " (" + forms + "): " + session.Synopsis() + "\n";
   }
-  return text + "A search tree holds at most " + std::to_string(play::kTreeHeightLimit) +
+  std::string step = play::Session::kStepHelp;
+  std::replace(step.begin(), step.end(), '\n', ' ');
+  return text + "step COMMAND " + step + ".\n" + "A search tree holds at most " +
+         std::to_string(play::kTreeHeightLimit) +
          " levels: an insert that would go deeper is refused.\n"
          "Ctrl-C stops a script, or a call's steps being shown, before the next line or step; "
          "a call always runs whole. A script stopped so ends with FILE:LINE: stopped by Ctrl-C "

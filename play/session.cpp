@@ -556,10 +556,11 @@ std::string Session::Help() const {
   for (const auto& command : kGeneralCommands) {
     help += lineOf(command);
   }
-  help +=
-      "  step COMMAND           runs COMMAND line by line through the structure's own code;\n"
-      "                         at a terminal, Enter or n goes to the next line, b back one,\n"
-      "                         c to the end, q stops stepping (the call still completes)\n";
+  help += "  step COMMAND           ";
+  for (const char c : std::string_view(kStepHelp)) {
+    help += c == '\n' ? std::string("\n                         ") : std::string(1, c);
+  }
+  help += "\n";
   help +=
       "N is a whole number that fits an int; a KEY is a word, or a text in double quotes\n"
       "with \\\" \\\\ \\n \\t \\xHH or \\ooo; C is one character, \"\\0\" the zero character.\n";

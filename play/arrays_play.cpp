@@ -3,15 +3,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "arrays/array_routines.h"
 #include "draw/array_dot.h"
-#include "draw/text_structures.h"
 #include "play/operation.h"
-#include "play/pointers.h"
-#include "play/step_text.h"
 #include "view/arrays_view.h"
 
 namespace ds::play {
@@ -62,20 +60,17 @@ class ArraysPlay : public TablePlayground<ArraysPlay> {
   void Start(TranscriptWriter& transcript) override {
     transcript.Code("int* source = new int[5];");
     transcript.Code("int* target = new int[5]();  // () sets every element to 0");
-    arrays_.Make(transcript);
+    const TwoArrays& arrays = arrays_.Make(transcript);
+    named_ = {draw::NamedArray{"source", arrays.Source.get(), kCount},
+              draw::NamedArray{"target", arrays.Target.get(), kCount}};
+    view_.emplace(named_);
     transcript.Call("FillArray(source, 5);", [&] { FillArray(arrays_->Source.get(), kCount); });
   }
-
-  draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
-    return draw::DrawText(Named(), charset);
-  }
-  draw::Picture Picture() const override { return draw::Draw(Named()); }
-  // No call frees an array: the picture under a step is the picture.
-  draw::Picture PictureUnder(const draw::Overlay& /*overlay*/) const override { return Picture(); }
 
   void Finish(TranscriptWriter& transcript) override {
     transcript.Code("delete[] source;");
     transcript.Code("delete[] target;");
+    view_.reset();
     arrays_.Unmake(transcript);
   }
 
@@ -84,29 +79,13 @@ class ArraysPlay : public TablePlayground<ArraysPlay> {
            "element stands at source[5], one past the end, which it never reads.\n";
   }
 
-  std::vector<std::string> Contents() const override {
-    const std::span<const int> source(arrays_->Source.get(), kCount);
-    std::vector<std::string> values;
-    values.reserve(source.size());
-    for (const int value : source) {
-      values.push_back(AnswerWord(value));
-    }
-    return values;
-  }
-
-  void Name(stepping::Step& step, const view::Shown& shown) const override {
-    for (const draw::NamedArray& array : Named()) {
-      view::Names<draw::IntArray>()(step, shown, {array.Cells, array.Count}, array.Name);
-    }
-  }
+  const view::StructureView& View() const override { return *view_; }
 
  private:
-  std::array<draw::NamedArray, 2> Named() const {
-    return {draw::NamedArray{"source", arrays_->Source.get(), kCount},
-            draw::NamedArray{"target", arrays_->Target.get(), kCount}};
-  }
-
   Held<TwoArrays> arrays_;
+  // The arrays as their view reads them, each by its variable's name.
+  std::array<draw::NamedArray, 2> named_{};
+  std::optional<view::ArraysView> view_;
 };
 
 }  // namespace

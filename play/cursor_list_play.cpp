@@ -1,22 +1,18 @@
 // The cursor list: five slots of one array, linked by index, a record only.
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "containers/array/cursor_list.h"
-#include "draw/cursor_list_dot.h"
-#include "draw/text_structures.h"
 #include "draw/walks.h"
 #include "play/operation.h"
-#include "play/pointers.h"
-#include "play/step_text.h"
 #include "view/cursor_list_view.h"
 
 namespace ds::play {
 namespace {
 
-// What an index field holds when it names no slot.
-constexpr int kNoSlot = -1;
+constexpr int kNoSlot = view::CursorListView::kNoSlot;
 
 bool OnList(const CursorList& list, int slot) { return draw::OnCursorChain(list, list.Head, slot); }
 bool OnFreeChain(const CursorList& list, int slot) {
@@ -52,57 +48,19 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
 
   CursorList& Structure() { return *list_; }
 
-  void Name(stepping::Step& step, const view::Shown& shown) const override {
-    names_(step, shown, *list_, "list");
-  }
-
   void Start(TranscriptWriter& transcript) override {
     transcript.Code("CursorList list{};");
-    list_.Make(transcript);
+    view_.emplace(list_.Make(transcript));
     transcript.Call("Init(&list);", [&] { Init(list_.get()); });
-  }
-
-  draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const override {
-    return draw::DrawText(*list_, charset, ink);
-  }
-  draw::Picture Picture() const override { return draw::Draw(*list_); }
-  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
-    return draw::DrawUnder(*list_, overlay);
   }
 
   void Finish(TranscriptWriter& transcript) override {
     transcript.Code("}  // the end of list's scope: the record holds no heap");
+    view_.reset();
     list_.Unmake(transcript);
   }
 
-  std::vector<std::string_view> PointerNames() const override {
-    return {"Head", "Free", "Current"};
-  }
-  std::vector<std::string_view> LinkNames() const override { return {"Next", "Prev"}; }
-
-  // A slot's links are read only from a slot of the array; -1, no slot,
-  // ends a chain.
-  Where Follow(std::string_view pointer, std::span<const std::string> links) const override {
-    int slot = pointer == "Head" ? list_->Head : pointer == "Free" ? list_->Free : list_->Current;
-    std::string path(pointer);
-    for (const std::string& link : links) {
-      if (slot < 0 || slot >= kCursorListCapacity) {
-        return {"", path + " is " + std::to_string(slot) + ", not a slot: " + path + "->" + link +
-                        " would read outside the array"};
-      }
-      slot = link == "Next" ? list_->Data[slot].Next : list_->Data[slot].Prev;
-      path += "->" + link;
-    }
-    return {AnswerWord(slot), "", slot == kNoSlot ? Stands::kAtEnd : Stands::kOnValue};
-  }
-
-  std::vector<std::string> Contents() const override {
-    std::vector<std::string> values;
-    for (const int slot : draw::CursorChain(*list_, list_->Head)) {
-      values.push_back(AnswerWord(list_->Data[slot].Value));
-    }
-    return values;
-  }
+  const view::StructureView& View() const override { return *view_; }
 
  private:
   void ExplainFull(const Arguments&, TranscriptWriter& transcript, Proceed call) {
@@ -175,7 +133,7 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
   }
 
   Held<CursorList> list_;
-  view::Names<CursorList> names_;
+  std::optional<view::CursorListView> view_;
 };
 
 }  // namespace

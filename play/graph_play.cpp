@@ -1,12 +1,12 @@
 // The graph in an adjacency matrix, a class only.
 
+#include <optional>
 #include <span>
 #include <string>
 
-#include "draw/graph_dot.h"
-#include "draw/text_structures.h"
 #include "graph/graph.h"
 #include "play/operation.h"
+#include "view/graph_view.h"
 
 namespace ds::play {
 namespace {
@@ -28,34 +28,16 @@ class GraphPlay : public TablePlayground<GraphPlay> {
 
   void Start(TranscriptWriter& transcript) override {
     transcript.Code("Graph graph(" + std::to_string(vertexCount_) + ");");
-    graph_.Make(transcript, vertexCount_);
-  }
-
-  draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
-    return draw::DrawText(*graph_, charset);
-  }
-  draw::Picture Picture() const override { return draw::Draw(*graph_); }
-  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
-    return draw::DrawUnder(*graph_, overlay);
+    view_.emplace(graph_.Make(transcript, vertexCount_));
   }
 
   void Finish(TranscriptWriter& transcript) override {
     transcript.Code("}  // the end of graph's scope: ~Graph() frees the rows and the row table");
+    view_.reset();
     graph_.Unmake(transcript);
   }
 
-  // Every edge as "A-B", lower vertex first, in the order Print writes them.
-  std::vector<std::string> Contents() const override {
-    std::vector<std::string> edges;
-    for (int a = 1; a <= graph_->VertexCount; ++a) {
-      for (int b = a + 1; b <= graph_->VertexCount; ++b) {
-        if (graph_->Matrix[a][b] == 1) {
-          edges.push_back(std::to_string(a) + "-" + std::to_string(b));
-        }
-      }
-    }
-    return edges;
-  }
+  const view::StructureView& View() const override { return *view_; }
 
  private:
   void ExplainVertices(const Arguments& arguments, TranscriptWriter& transcript, Proceed call) {
@@ -79,6 +61,7 @@ class GraphPlay : public TablePlayground<GraphPlay> {
 
   int vertexCount_;
   Held<Graph> graph_;
+  std::optional<view::GraphView> view_;
 };
 
 }  // namespace

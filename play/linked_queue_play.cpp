@@ -1,18 +1,12 @@
 // The linked queue: LinkedQueueRec, a record, and LinkedQueue, a class.
 
-#include <array>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "containers/linked/linked_queue.h"
-#include "draw/linked_dot.h"
-#include "draw/text_structures.h"
-#include "draw/walks.h"
 #include "play/operation.h"
-#include "play/pointers.h"
-#include "play/step_text.h"
 #include "view/linked_queue_view.h"
-#include "view/step_pictures.h"
 
 namespace ds::play {
 namespace {
@@ -36,43 +30,15 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
 
   Queue& Structure() { return *queue_; }
 
-  void Name(stepping::Step& step, const view::Shown& shown) const override {
-    names_(step, shown, *queue_, "queue");
-  }
-
   void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Queue>) {
       transcript.Code("LinkedQueueRec queue{};");
-      queue_.Make(transcript);
+      view_.emplace(queue_.Make(transcript));
       transcript.Call("Init(&queue);", [&] { Init(queue_.get()); });
     } else {
       transcript.Code("LinkedQueue queue;");
-      queue_.Make(transcript);
+      view_.emplace(queue_.Make(transcript));
     }
-  }
-
-  draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
-    return draw::DrawText(*queue_, charset);
-  }
-  bool SameStepState(const draw::Overlay& overlay, PictureState& state,
-                     bool unchanged) const override {
-    return view::StateOf<QueueNode>(
-        {queue_->Head}, "QueueNode*",
-        [](const QueueNode& node) { return std::array<const QueueNode*, 1>{node.Next}; },
-        [](const QueueNode& node) {
-          return std::array<std::uintptr_t, 2>{static_cast<std::uintptr_t>(node.Value),
-                                               stepping::AddressOf(node.Next)};
-        },
-        overlay, {stepping::AddressOf(queue_->Head), stepping::AddressOf(queue_->Tail)}, state,
-        unchanged);
-  }
-  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
-                         const draw::Overlay& overlay) const override {
-    return draw::DrawText(*queue_, charset, overlay);
-  }
-  draw::Picture Picture() const override { return draw::Draw(*queue_); }
-  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
-    return draw::DrawUnder(*queue_, overlay);
   }
 
   void Finish(TranscriptWriter& transcript) override {
@@ -82,27 +48,11 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
     } else {
       transcript.Code("}  // the end of queue's scope: ~LinkedQueue() frees every node");
     }
+    view_.reset();
     queue_.Unmake(transcript);
   }
 
-  std::vector<std::string_view> PointerNames() const override { return {"Head", "Tail"}; }
-  std::vector<std::string_view> LinkNames() const override { return {"Next"}; }
-
-  Where Follow(std::string_view pointer, std::span<const std::string> links) const override {
-    return FollowNodes(
-        Reached(), pointer, pointer == "Head" ? queue_->Head : queue_->Tail, false, links,
-        [](const QueueNode& node, const std::string&) { return node.Next; },
-        [](const QueueNode& node) { return AnswerWord(node.Value); });
-  }
-
-  std::vector<std::string> Contents() const override {
-    std::vector<std::string> values;
-    const auto reached = Reached();
-    for (const QueueNode* node : reached.Nodes()) {
-      values.push_back(AnswerWord(node->Value));
-    }
-    return values;
-  }
+  const view::StructureView& View() const override { return *view_; }
 
  private:
   void ExplainEmpty(const Arguments&, TranscriptWriter& transcript, Proceed call) {
@@ -123,12 +73,8 @@ class LinkedQueuePlay : public TablePlayground<LinkedQueuePlay<Queue>> {
     }
   }
 
-  draw::Reached<QueueNode> Reached() const {
-    return draw::ReachedAlongNext<QueueNode>(queue_->Head);
-  }
-
   Held<Queue> queue_;
-  view::Names<Queue> names_;
+  std::optional<view::LinkedQueueView<Queue>> view_;
 };
 
 }  // namespace

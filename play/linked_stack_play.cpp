@@ -1,18 +1,12 @@
 // The linked stack: LinkedStackRec, a record, and LinkedStack, a class.
 
-#include <array>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "containers/linked/linked_stack.h"
-#include "draw/linked_dot.h"
-#include "draw/text_structures.h"
-#include "draw/walks.h"
 #include "play/operation.h"
-#include "play/pointers.h"
-#include "play/step_text.h"
 #include "view/linked_stack_view.h"
-#include "view/step_pictures.h"
 
 namespace ds::play {
 namespace {
@@ -35,43 +29,15 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
 
   Stack& Structure() { return *stack_; }
 
-  void Name(stepping::Step& step, const view::Shown& shown) const override {
-    names_(step, shown, *stack_, "stack");
-  }
-
   void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Stack>) {
       transcript.Code("LinkedStackRec stack{};");
-      stack_.Make(transcript);
+      view_.emplace(stack_.Make(transcript));
       transcript.Call("Init(&stack);", [&] { Init(stack_.get()); });
     } else {
       transcript.Code("LinkedStack stack;");
-      stack_.Make(transcript);
+      view_.emplace(stack_.Make(transcript));
     }
-  }
-
-  draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
-    return draw::DrawText(*stack_, charset);
-  }
-  bool SameStepState(const draw::Overlay& overlay, PictureState& state,
-                     bool unchanged) const override {
-    return view::StateOf<StackNode>(
-        {stack_->Top}, "StackNode*",
-        [](const StackNode& node) { return std::array<const StackNode*, 1>{node.Next}; },
-        [](const StackNode& node) {
-          return std::array<std::uintptr_t, 2>{
-              static_cast<std::uintptr_t>(static_cast<unsigned char>(node.Value)),
-              stepping::AddressOf(node.Next)};
-        },
-        overlay, {stepping::AddressOf(stack_->Top)}, state, unchanged);
-  }
-  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
-                         const draw::Overlay& overlay) const override {
-    return draw::DrawText(*stack_, charset, overlay);
-  }
-  draw::Picture Picture() const override { return draw::Draw(*stack_); }
-  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
-    return draw::DrawUnder(*stack_, overlay);
   }
 
   void Finish(TranscriptWriter& transcript) override {
@@ -81,27 +47,11 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
     } else {
       transcript.Code("}  // the end of stack's scope: ~LinkedStack() frees every node");
     }
+    view_.reset();
     stack_.Unmake(transcript);
   }
 
-  std::vector<std::string_view> PointerNames() const override { return {"Top"}; }
-  std::vector<std::string_view> LinkNames() const override { return {"Next"}; }
-
-  Where Follow(std::string_view pointer, std::span<const std::string> links) const override {
-    return FollowNodes(
-        Reached(), pointer, stack_->Top, false, links,
-        [](const StackNode& node, const std::string&) { return node.Next; },
-        [](const StackNode& node) { return AnswerWord(node.Value); });
-  }
-
-  std::vector<std::string> Contents() const override {
-    std::vector<std::string> characters;
-    const auto reached = Reached();
-    for (const StackNode* node : reached.Nodes()) {
-      characters.push_back(AnswerWord(node->Value));
-    }
-    return characters;
-  }
+  const view::StructureView& View() const override { return *view_; }
 
  private:
   void ExplainEmpty(const Arguments&, TranscriptWriter& transcript, Proceed call) {
@@ -112,12 +62,8 @@ class LinkedStackPlay : public TablePlayground<LinkedStackPlay<Stack>> {
     call();
   }
 
-  draw::Reached<StackNode> Reached() const {
-    return draw::ReachedAlongNext<StackNode>(stack_->Top);
-  }
-
   Held<Stack> stack_;
-  view::Names<Stack> names_;
+  std::optional<view::LinkedStackView<Stack>> view_;
 };
 
 }  // namespace

@@ -1,23 +1,16 @@
 #ifndef DS_PLAY_LIST_PLAY_H_
 #define DS_PLAY_LIST_PLAY_H_
 
-#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "containers/linked/linked_list.h"
 #include "containers/linked/sentinel_list.h"
-#include "draw/linked_dot.h"
 #include "draw/reach.h"
-#include "draw/text_structures.h"
-#include "draw/walks.h"
 #include "play/operation.h"
-#include "play/pointers.h"
-#include "play/step_text.h"
 #include "view/linked_list_view.h"
-#include "view/step_pictures.h"
 
 // The playground of a list with a cursor, one table for the three lists that
 // share it: LinkedListRec and LinkedList (linked_list_play.cpp), and
@@ -78,45 +71,12 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
   void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<List>) {
       transcript.Code("LinkedListRec list{};");
-      list_.Make(transcript);
+      view_.emplace(list_.Make(transcript), currentFreed_);
       transcript.Call("Init(&list);", [&] { Init(list_.get()); });
     } else {
       transcript.Code(kIsSentinelList ? "SentinelList list;" : "LinkedList list;");
-      list_.Make(transcript);
+      view_.emplace(list_.Make(transcript), currentFreed_);
     }
-  }
-
-  draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
-    return draw::DrawText(*list_, charset, currentFreed_);
-  }
-  bool SameStepState(const draw::Overlay& overlay, PictureState& state,
-                     bool unchanged) const override {
-    const Node* first = nullptr;
-    if constexpr (kIsSentinelList) {
-      first = list_->Nil;
-    } else {
-      first = list_->Head;
-    }
-    return view::StateOf<Node>(
-        {first}, "Node*", [](const Node& node) { return std::array<const Node*, 1>{node.Next}; },
-        [first](const Node& node) {
-          // The sentinel's Value is never set: the list never reads it, nor
-          // does its picture.
-          const bool isNil = kIsSentinelList && &node == first;
-          return std::array<std::uintptr_t, 3>{isNil ? 0 : static_cast<std::uintptr_t>(node.Value),
-                                               stepping::AddressOf(node.Next),
-                                               stepping::AddressOf(node.Prev)};
-        },
-        overlay, {stepping::AddressOf(first), stepping::AddressOf(list_->Current), currentFreed_},
-        state, unchanged);
-  }
-  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
-                         const draw::Overlay& overlay) const override {
-    return draw::DrawText(*list_, charset, currentFreed_, overlay);
-  }
-  draw::Picture Picture() const override { return draw::Draw(*list_, currentFreed_); }
-  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
-    return draw::DrawUnder(*list_, overlay, currentFreed_);
   }
 
   void Finish(TranscriptWriter& transcript) override {
@@ -129,55 +89,15 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
               ? "}  // the end of list's scope: ~SentinelList() frees every node and Nil"
               : "}  // the end of list's scope: ~LinkedList() frees every node");
     }
+    view_.reset();
     list_.Unmake(transcript);
   }
 
-  std::vector<std::string_view> PointerNames() const override {
-    return {kIsSentinelList ? "Nil" : "Head", "Current"};
-  }
-  std::vector<std::string_view> LinkNames() const override { return {"Next", "Prev"}; }
-
-  Where Follow(std::string_view pointer, std::span<const std::string> links) const override {
-    const bool current = pointer == "Current";
-    const Node* start = nullptr;
-    if constexpr (kIsSentinelList) {
-      start = current ? list_->Current : list_->Nil;
-    } else {
-      start = current ? list_->Current : list_->Head;
-    }
-    return FollowNodes(
-        Reached(), pointer, start, current && currentFreed_, links,
-        [](const Node& node, const std::string& link) {
-          return link == "Next" ? node.Next : node.Prev;
-        },
-        [&](const Node& node) { return &node == Nil() ? "Nil" : AnswerWord(node.Value); }, Nil());
-  }
-
-  void Name(stepping::Step& step, const view::Shown& shown) const override {
-    names_(step, shown, *list_, "list");
-  }
-
-  std::vector<std::string> Contents() const override {
-    std::vector<std::string> values;
-    const auto reached = Reached();
-    for (const Node* node : reached.Nodes()) {
-      if (node != Nil()) {
-        values.push_back(AnswerWord(node->Value));
-      }
-    }
-    return values;
-  }
+  const view::StructureView& View() const override { return *view_; }
 
  private:
-  // The nodes reached from the list's own links, along Next: from Head, or
-  // round the ring from Nil, Nil first.
-  draw::Reached<Node> Reached() const {
-    if constexpr (kIsSentinelList) {
-      return draw::ReachedAlongNext<Node>(list_->Nil);
-    } else {
-      return draw::ReachedAlongNext<Node>(list_->Head);
-    }
-  }
+  draw::Reached<Node> Reached() const { return view_->Reached(); }
+  const Node* Nil() const { return view_->Nil(); }
 
   bool CursorIsOnList() const { return !currentFreed_ && Reached().Holds(list_->Current); }
 
@@ -191,14 +111,6 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
       }
     }
     return false;
-  }
-
-  const Node* Nil() const {
-    if constexpr (kIsSentinelList) {
-      return list_->Nil;
-    } else {
-      return nullptr;
-    }
   }
 
   void NoteFreedCursor(const Arguments& arguments, TranscriptWriter& transcript, Proceed call) {
@@ -256,7 +168,7 @@ class ListPlay : public TablePlayground<ListPlay<List>> {
 
   bool currentFreed_ = false;  // the node under the cursor was freed
   Held<List> list_;
-  view::Names<List> names_;
+  std::optional<view::ListView<List>> view_;
 };
 
 }  // namespace ds::play

@@ -1,27 +1,20 @@
 #ifndef DS_PLAY_PLAYGROUND_H_
 #define DS_PLAY_PLAYGROUND_H_
 
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "draw/overlay.h"
-#include "draw/picture.h"
-#include "draw/reach.h"
-#include "draw/text_structures.h"
+#include "play/form.h"
 #include "play/transcript_writer.h"
-#include "stepping/recorder.h"
-#include "view/names.h"
-#include "view/step_pictures.h"
+#include "view/structure_view.h"
 
-// What the session needs of each structure it plays: its commands, and how
-// to start it, run a command on it, draw it and tear it down. Each
-// structure's file writes these once for both of its forms.
+// What the session needs of each structure it plays: its commands, how to
+// start it, run a command on it and tear it down, and its view, through
+// which every front end reads it. Each structure's file writes these once
+// for both of its forms.
 
 namespace ds::play {
 
@@ -55,26 +48,6 @@ struct Sizes {
   int TreeHeight = 0;           // the most levels an insert may make
 };
 
-// What a pointer stands on, as the structure holds it, so that a walk along
-// links ends where the structure ends and never at a value that reads like
-// an end ("-1", "null").
-enum class Stands {
-  kOnValue,     // a node, or a slot, that holds a value or a key
-  kAtEnd,       // a null link, or the index that names no slot
-  kDangling,    // an address of no node the structure's links reach
-  kOnSentinel,  // the node that stands for both ends (Nil)
-};
-
-// Where a pointer stands, as a learner answers it: a value, a key, a slot
-// number, "null", "Nil" or "dangling"; or why it cannot be read.
-struct Where {
-  std::string Value;
-  std::string Problem;
-  Stands On = Stands::kOnValue;
-};
-
-using view::PictureState;
-
 class Playground {
  public:
   virtual ~Playground() = default;
@@ -88,53 +61,16 @@ class Playground {
   virtual void Run(std::string_view command, const Arguments& arguments,
                    TranscriptWriter& transcript) = 0;
 
-  // The structure as it is now, in terminal cells (stale values in `ink`)
-  // and as a DOT picture.
-  virtual draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const = 0;
-  virtual draw::Picture Picture() const = 0;
-  // At a step of a stepped call, while the call is under way: the
-  // structure as the step finds it, the nodes the overlay's pointers hold
-  // drawn too, no node the call freed read (the drawings' DrawUnder).
-  virtual draw::Picture PictureUnder(const draw::Overlay& overlay) const = 0;
-  // Whether PictureUnder would draw what it drew at the step before: `state`
-  // holds what it drew from then (view/step_pictures.h StateOf) and becomes
-  // this step's; `unchanged`, the call has written nothing beyond its locals
-  // since. A step the same as the step before is not drawn again. False for
-  // a structure drawn at every step.
-  virtual bool SameStepState(const draw::Overlay& /*overlay*/, PictureState& /*state*/,
-                             bool /*unchanged*/) const {
-    return false;
-  }
-  // The same in terminal cells, walking no node the call has freed
-  // (overlay.Freed); a list also writes the nodes the call holds apart.
-  // An array has no node a call could free: it is drawn as Draw draws it.
-  virtual draw::Drawing DrawStep(draw::Charset charset, draw::Ink ink,
-                                 const draw::Overlay& /*overlay*/) const {
-    return Draw(charset, ink);
-  }
-
   // Frees what the structure holds; the last lines of a session.
   virtual void Finish(TranscriptWriter& transcript) = 0;
 
   // What the help says of this structure beyond its commands, if anything.
   virtual std::string HelpNote() const { return ""; }
 
-  // What an exercise may ask of the structure's state (play/pointers.h):
-  // its named pointers and indices, the links of its nodes, where a pointer
-  // followed along links stands, and what it holds in its own order.
-  virtual std::vector<std::string_view> PointerNames() const { return {}; }
-  virtual std::vector<std::string_view> LinkNames() const { return {}; }
-  virtual Where Follow(std::string_view pointer, std::span<const std::string> /*links*/) const {
-    return {"", std::string(pointer) + " is no pointer of this structure"};
-  }
-  virtual std::vector<std::string> Contents() const = 0;
-
-  // Names, in a step of a stepped call, the addresses in `shown`, which its
-  // variables show, through the structure's view (view/names.h): the
-  // record, the structure's nodes and its link fields. Adds to step.Names;
-  // `shown` may be only the addresses that no step before has looked up
-  // since the structure last changed (view/step_namer.h).
-  virtual void Name(stepping::Step& /*step*/, const view::Shown& /*shown*/) const {}
+  // Everything a front end reads of the structure (view/structure_view.h):
+  // its drawings, the names of a step's addresses, its pointers for an
+  // exercise; from Start until Finish.
+  virtual const view::StructureView& View() const = 0;
 };
 
 // What a session needs to know of a structure before playing it.
@@ -157,9 +93,11 @@ struct StructureInfo {
 template <typename Structure>
 class Held {
  public:
+  // Gives the structure made, for its view to read.
   template <typename... Parameters>
-  void Make(TranscriptWriter& transcript, Parameters... parameters) {
+  const Structure& Make(TranscriptWriter& transcript, Parameters... parameters) {
     transcript.Quietly([&] { value_.emplace(parameters...); });
+    return *value_;
   }
   void Unmake(TranscriptWriter& transcript) {
     transcript.Quietly([&] { value_.reset(); });

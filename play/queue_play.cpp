@@ -5,11 +5,8 @@
 #include <string>
 
 #include "containers/array/circular_queue.h"
-#include "draw/queue_dot.h"
-#include "draw/text_structures.h"
 #include "play/operation.h"
-#include "play/pointers.h"
-#include "view/names.h"
+#include "view/queue_view.h"
 
 namespace ds::play {
 namespace {
@@ -37,58 +34,28 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
 
   Queue& Structure() { return *queue_; }
 
-  void Name(stepping::Step& step, const view::Shown& shown) const override {
-    view::Names<Queue>()(step, shown, *queue_, "queue");
-  }
-
   void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Queue>) {
       transcript.Code("StaticQueue queue{};");
-      queue_.Make(transcript);
+      view_.emplace(queue_.Make(transcript));
       transcript.Call("Init(&queue);", [&] { Init(queue_.get()); });
     } else if (capacity_) {
       transcript.Code("ArrayQueue queue(" + std::to_string(*capacity_) + ");");
-      queue_.Make(transcript, *capacity_);
+      view_.emplace(queue_.Make(transcript, *capacity_));
     } else {
       transcript.Code("ArrayQueue queue;");
-      queue_.Make(transcript);
+      view_.emplace(queue_.Make(transcript));
     }
-  }
-
-  draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const override {
-    return draw::DrawText(*queue_, charset, ink);
-  }
-  draw::Picture Picture() const override { return draw::Draw(*queue_); }
-  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
-    return draw::DrawUnder(*queue_, overlay);
   }
 
   void Finish(TranscriptWriter& transcript) override {
     transcript.Code(Record<Queue> ? "}  // the end of queue's scope: the record holds no heap"
                                   : "}  // the end of queue's scope: ~ArrayQueue() frees Data");
+    view_.reset();
     queue_.Unmake(transcript);
   }
 
-  std::vector<std::string_view> PointerNames() const override { return {"Head", "Tail"}; }
-
-  Where Follow(std::string_view pointer, std::span<const std::string>) const override {
-    return {AnswerWord(pointer == "Head" ? queue_->Head : queue_->Tail), ""};
-  }
-
-  // From Head round to Tail: the values in the order Dequeue gives them.
-  std::vector<std::string> Contents() const override {
-    int size = kStaticQueueCapacity;
-    if constexpr (!Record<Queue>) {
-      size = queue_->Size;
-    }
-    std::vector<std::string> values;
-    for (int slot = queue_->Head;
-         slot != queue_->Tail && slot >= 0 && slot < size && static_cast<int>(values.size()) < size;
-         slot = (slot + 1) % size) {
-      values.push_back(AnswerWord(queue_->Data[slot]));
-    }
-    return values;
-  }
+  const view::StructureView& View() const override { return *view_; }
 
  private:
   void ExplainFull(const Arguments&, TranscriptWriter& transcript, Proceed call) {
@@ -110,10 +77,7 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
 
   // Why a full queue has a slot with no value in it.
   void ExplainKeptFree(TranscriptWriter& transcript) const {
-    int size = kStaticQueueCapacity;
-    if constexpr (!Record<Queue>) {
-      size = queue_->Size;
-    }
+    const int size = view_->Slots();
     transcript.Note(
         "one slot is always kept free, so that full (the slot after Tail is Head) "
         "differs from empty (Tail equals Head): a queue of " +
@@ -130,6 +94,7 @@ class QueuePlay : public TablePlayground<QueuePlay<Queue>> {
 
   std::optional<int> capacity_;
   Held<Queue> queue_;
+  std::optional<view::QueueView<Queue>> view_;
 };
 
 }  // namespace

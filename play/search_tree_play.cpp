@@ -1,24 +1,18 @@
 // The search tree with its iterator, a class only.
 
-#include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "draw/reach.h"
-#include "draw/text_structures.h"
-#include "draw/tree_dot.h"
 #include "play/operation.h"
-#include "play/pointers.h"
-#include "play/step_text.h"
 #include "text/literal.h"
 #include "tree/search_tree.h"
 #include "tree/tree_iterator.h"
 #include "view/search_tree_view.h"
-#include "view/step_pictures.h"
 
 namespace ds::play {
 namespace {
@@ -125,79 +119,23 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
     transcript.Code("SearchTree tree;");
     tree_.Make(transcript);
     transcript.Code("TreeIterator iterator(&tree);");
-    iterator_.Make(transcript, tree_.get());
-  }
-
-  draw::Drawing Draw(draw::Charset charset, draw::Ink /*ink*/) const override {
-    return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset);
-  }
-  bool SameStepState(const draw::Overlay& overlay, PictureState& state,
-                     bool unchanged) const override {
-    return view::StateOf<TreeNode>(
-        {tree_->Root}, "TreeNode*",
-        [](const TreeNode& node) {
-          return std::array<const TreeNode*, 2>{node.Left, node.Right};
-        },
-        [](const TreeNode& node) {
-          return std::array<std::uintptr_t, 3>{std::hash<std::string>()(node.Key),
-                                               stepping::AddressOf(node.Left),
-                                               stepping::AddressOf(node.Right)};
-        },
-        overlay, StepExtras(), state, unchanged);
-  }
-  draw::Drawing DrawStep(draw::Charset charset, draw::Ink /*ink*/,
-                         const draw::Overlay& overlay) const override {
-    return draw::DrawText(*tree_, *iterator_, WalkIsCurrent(), charset, overlay);
-  }
-  // While a walk is current, the tree with the iterator's stack beside it.
-  draw::Picture Picture() const override {
-    return WalkIsCurrent() ? draw::Draw(*iterator_) : draw::Draw(*tree_);
-  }
-  // A step shows the tree, the call's own pointers walking it; while a walk
-  // is current, with the iterator's stack beside it, which an Advance pushes
-  // and pops. Once the call has freed a node only the tree's own walk, which
-  // stops at freed nodes, may draw it.
-  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
-    return StackDrawnAtSteps(overlay) ? draw::Draw(*iterator_) : draw::DrawUnder(*tree_, overlay);
+    const TreeIterator& iterator = iterator_.Make(transcript, tree_.get());
+    view_.emplace(*tree_, iterator, walkIsCurrent_);
   }
 
   void Finish(TranscriptWriter& transcript) override {
     transcript.Code("}  // the end of the scope: ~SearchTree() frees every node");
+    view_.reset();
     iterator_.Unmake(transcript);
     tree_.Unmake(transcript);
-  }
-
-  void Name(stepping::Step& step, const view::Shown& shown) const override {
-    names_(step, shown, *tree_, "tree");
-  }
-
-  std::vector<std::string_view> PointerNames() const override { return {"Root"}; }
-  std::vector<std::string_view> LinkNames() const override { return {"Left", "Right"}; }
-
-  Where Follow(std::string_view pointer, std::span<const std::string> links) const override {
-    return FollowNodes(
-        Reached(), pointer, tree_->Root, false, links,
-        [](const TreeNode& node, const std::string& link) {
-          return link == "Left" ? node.Left : node.Right;
-        },
-        [](const TreeNode& node) { return AnswerWord(node.Key); });
-  }
-
-  // Level by level from Root, each level left to right, as the pictures
-  // number the nodes.
-  std::vector<std::string> Contents() const override {
-    std::vector<std::string> keys;
-    const auto reached = Reached();
-    for (const TreeNode* node : reached.Nodes()) {
-      keys.push_back(AnswerWord(node->Key));
-    }
-    return keys;
   }
 
   std::string HelpNote() const override {
     return "An insert that would make the tree taller than " + std::to_string(heightLimit_) +
            " levels is refused.\n";
   }
+
+  const view::StructureView& View() const override { return *view_; }
 
  private:
   void LimitHeight(const Arguments& arguments, TranscriptWriter& transcript, Proceed call) {
@@ -245,29 +183,9 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
     call();
   }
 
-  void ChangesIf(bool changes) { changes_ += changes ? 1 : 0; }
-
-  // Whether the tree is as it was when the walk started, so that the
-  // pointers on the iterator's stack are the tree's own nodes.
-  bool WalkIsCurrent() const { return walkStartedAt_ == changes_; }
-
-  bool StackDrawnAtSteps(const draw::Overlay& overlay) const {
-    return WalkIsCurrent() && overlay.Freed.empty();
-  }
-
-  // Besides the tree's nodes, what a step's picture is drawn from: the root
-  // and, while a walk is current, the iterator's stack.
-  std::vector<std::uintptr_t> StepExtras() const {
-    std::vector<std::uintptr_t> extras{stepping::AddressOf(tree_->Root)};
-    if (WalkIsCurrent()) {
-      const NodeStack& stack = iterator_->Stack;
-      extras.push_back(static_cast<std::uintptr_t>(stack.Top));
-      for (int i = 0; i < stack.Top && i < NodeStack::kCapacity; ++i) {
-        extras.push_back(stepping::AddressOf(stack.Data[i]));
-      }
-    }
-    return extras;
-  }
+  // A change to the tree leaves the walk under way stale, until the next
+  // Reset or ResetReverse.
+  void ChangesIf(bool changes) { walkIsCurrent_ = walkIsCurrent_ && !changes; }
 
   void Reset(const Arguments&, TranscriptWriter& transcript) { StartWalk(false, transcript); }
   void ResetReverse(const Arguments&, TranscriptWriter& transcript) { StartWalk(true, transcript); }
@@ -287,7 +205,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
         reverse ? "iterator.ResetReverse();" : "iterator.Reset();",
         [&] { reverse ? iterator.ResetReverse() : iterator.Reset(); },
         [&] { reverse ? stepped::ResetReverse(iterator) : stepped::Reset(iterator); });
-    walkStartedAt_ = changes_;
+    walkIsCurrent_ = true;
     reverse_ = reverse;
     ExplainOverflow(transcript);
   }
@@ -334,7 +252,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   }
 
   bool RefuseStale(const char* operation, TranscriptWriter& transcript) const {
-    if (WalkIsCurrent()) {
+    if (walkIsCurrent_) {
       return false;
     }
     transcript.Note(std::string("the tree changed after the walk started: the iterator's stack "
@@ -351,19 +269,14 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
     }
   }
 
-  draw::Reached<TreeNode> Reached() const {
-    return {{tree_->Root}, [](const TreeNode& node) {
-              return std::array<const TreeNode*, 2>{node.Left, node.Right};
-            }};
-  }
-
   int heightLimit_;
-  long changes_ = 0;        // how many operations have changed the tree
-  long walkStartedAt_ = 0;  // changes_ when the walk started
-  bool reverse_ = false;    // the walk was started with ResetReverse
+  // The tree is as it was when the walk started, so that the pointers on
+  // the iterator's stack are the tree's own nodes.
+  bool walkIsCurrent_ = true;
+  bool reverse_ = false;  // the walk was started with ResetReverse
   Held<SearchTree> tree_;
   Held<TreeIterator> iterator_;
-  view::Names<SearchTree> names_;
+  std::optional<view::SearchTreeView> view_;
 };
 
 }  // namespace

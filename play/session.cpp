@@ -287,7 +287,7 @@ Form Session::ChosenForm() const { return FormOf(options_); }
 // script would give different transcripts.
 void Session::AddDrawing() {
   try {
-    for (auto& line : playground_->Draw(options_.Charset, options_.Ink)) {
+    for (auto& line : playground_->View().Draw(options_.Charset, options_.Ink)) {
       transcript_.Add(LineKind::kDrawing, std::move(line));
     }
     if (options_.Draw) {
@@ -409,8 +409,9 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   if (std::string problem = ParseArguments(*typed, command, arguments); !problem.empty()) {
     return ErrorStep(problem);
   }
-  view::StepNamer namer(
-      [this](stepping::Step& step, const view::Shown& shown) { playground_->Name(step, shown); });
+  view::StepNamer namer([this](stepping::Step& step, const view::Shown& shown) {
+    playground_->View().Name(step, shown);
+  });
   // The terminal's drawing is made where the picture is, with the overlay
   // that knows which held nodes live; a step that shares the picture before
   // shares its drawing too.
@@ -419,14 +420,14 @@ Step Session::RunStepped(const std::vector<Word>& words) {
     namer.Name(step);
     stepPictures_.Add(
         draw::OverlayOf(step), step.Changed,
-        [this](const draw::Overlay& overlay, PictureState& state, bool unchanged) {
-          return playground_->SameStepState(overlay, state, unchanged);
+        [this](const draw::Overlay& overlay, view::PictureState& state, bool unchanged) {
+          return playground_->View().SameStepState(overlay, state, unchanged);
         },
         [this, &lastDrawing](const draw::Overlay& overlay) {
           if (options_.Draw) {
-            lastDrawing = playground_->DrawStep(options_.Charset, options_.Ink, overlay);
+            lastDrawing = playground_->View().DrawStep(options_.Charset, options_.Ink, overlay);
           }
-          return playground_->PictureUnder(overlay);
+          return playground_->View().PictureUnder(overlay);
         });
     if (options_.Draw) {
       stepDrawings_.push_back(lastDrawing);
@@ -535,7 +536,7 @@ Step Session::Finish() {
 
 draw::Picture Session::Picture() const {
   if (shownAfter_ != lines_ || !shown_.has_value()) {
-    shown_ = pictures_.Next(playground_->Picture());
+    shown_ = pictures_.Next(playground_->View().Picture());
     shownAfter_ = lines_;
   }
   return *shown_;

@@ -138,8 +138,9 @@ class Session {
   // addresses it shows, kept like its pictures until the next line is run.
   const stepping::StepList& Steps() const { return steps_; }
 
-  // The structure's playground, for reading its state (Follow, Contents);
-  // only while the session has not ended.
+  // The structure's playground: its commands, and its view, through which
+  // its state is read (Played().View().Follow, Contents); only while the
+  // session has not ended.
   const Playground& Played() const { return *playground_; }
 
   // The heap the structure holds, as the last heap line gave it.

@@ -85,9 +85,9 @@ Whole WholeRun(const Row& row) {
   Session session(OptionsOf(row.Structure, row.Draw));
   whole.EmptyHeap = LastLine(session.Start());
   RunAll(session, row.Setup);
-  whole.Before = session.Played().Contents();
+  whole.Before = session.Played().View().Contents();
   whole.Ran = session.Run(row.Line);
-  whole.After = session.Played().Contents();
+  whole.After = session.Played().View().Contents();
   whole.Steps = session.StepCount();
   return whole;
 }
@@ -95,7 +95,7 @@ Whole WholeRun(const Row& row) {
 // The line's transcript says what the structure shows: as it was, or as
 // the call left it, with the steps that could be kept.
 void ExpectToldAsItIs(const Session& session, const Step& step, const Whole& whole) {
-  const std::vector<std::string> contents = session.Played().Contents();
+  const std::vector<std::string> contents = session.Played().View().Contents();
   const std::string text = Text(step);
   EXPECT_FALSE(Says(text, "made no call")) << text;
   EXPECT_EQ(Says(text, "the structure is as it was"), contents == whole.Before) << text;
@@ -129,7 +129,7 @@ bool RunFailingAt(const Row& row, const Whole& whole, int nth) {
     EXPECT_TRUE(step && Text(*step) == Text(whole.Ran));
     return false;
   }
-  const std::vector<std::string> contents = session.Played().Contents();
+  const std::vector<std::string> contents = session.Played().View().Contents();
   EXPECT_TRUE(contents == whole.Before || contents == whole.After) << "a structure cut off";
   if (step) {
     ExpectToldAsItIs(session, *step, whole);

@@ -1,16 +1,12 @@
 // The array stack: StaticStack, a record, and ArrayStack, a class.
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "containers/array/array_stack.h"
-#include "draw/stack_dot.h"
-#include "draw/text_structures.h"
 #include "play/operation.h"
-#include "play/pointers.h"
-#include "view/names.h"
+#include "view/stack_view.h"
 
 namespace ds::play {
 namespace {
@@ -36,56 +32,28 @@ class StackPlay : public TablePlayground<StackPlay<Stack>> {
 
   Stack& Structure() { return *stack_; }
 
-  void Name(stepping::Step& step, const view::Shown& shown) const override {
-    view::Names<Stack>()(step, shown, *stack_, "stack");
-  }
-
   void Start(TranscriptWriter& transcript) override {
     if constexpr (Record<Stack>) {
       transcript.Code("StaticStack stack{};");
-      stack_.Make(transcript);
+      view_.emplace(stack_.Make(transcript));
       transcript.Call("Init(&stack);", [&] { Init(stack_.get()); });
     } else if (capacity_) {
       transcript.Code("ArrayStack stack(" + std::to_string(*capacity_) + ");");
-      stack_.Make(transcript, *capacity_);
+      view_.emplace(stack_.Make(transcript, *capacity_));
     } else {
       transcript.Code("ArrayStack stack;");
-      stack_.Make(transcript);
+      view_.emplace(stack_.Make(transcript));
     }
-  }
-
-  draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const override {
-    return draw::DrawText(*stack_, charset, ink);
-  }
-  draw::Picture Picture() const override { return draw::Draw(*stack_); }
-  draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
-    return draw::DrawUnder(*stack_, overlay);
   }
 
   void Finish(TranscriptWriter& transcript) override {
     transcript.Code(Record<Stack> ? "}  // the end of stack's scope: the record holds no heap"
                                   : "}  // the end of stack's scope: ~ArrayStack() frees Data");
+    view_.reset();
     stack_.Unmake(transcript);
   }
 
-  std::vector<std::string_view> PointerNames() const override { return {"Top"}; }
-
-  Where Follow(std::string_view, std::span<const std::string>) const override {
-    return {AnswerWord(stack_->Top), ""};
-  }
-
-  // From the top down: the characters in the order Pop gives them.
-  std::vector<std::string> Contents() const override {
-    int size = kStaticStackCapacity;
-    if constexpr (!Record<Stack>) {
-      size = stack_->Size;
-    }
-    std::vector<std::string> characters;
-    for (int slot = std::min(stack_->Top, size) - 1; slot >= 0; --slot) {
-      characters.push_back(AnswerWord(stack_->Data[slot]));
-    }
-    return characters;
-  }
+  const view::StructureView& View() const override { return *view_; }
 
  private:
   void ExplainFull(const Arguments&, TranscriptWriter& transcript, Proceed call) {
@@ -107,6 +75,7 @@ class StackPlay : public TablePlayground<StackPlay<Stack>> {
 
   std::optional<int> capacity_;
   Held<Stack> stack_;
+  std::optional<view::StackView<Stack>> view_;
 };
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "play/lexer.h"
-#include "play/pointers.h"
 #include "text/literal.h"
+#include "view/words.h"
 
 namespace ds::quiz {
 namespace {
@@ -24,13 +24,13 @@ std::string Lower(std::string_view text) {
 // A value written in quotes: the key or character it holds, kept apart
 // from the word that the same text is bare ("null" is a key, null no node).
 std::string QuotedValue(std::string_view text) {
-  return play::MarkWord(text).empty() ? std::string(text) : "\"" + std::string(text) + "\"";
+  return view::MarkWord(text).empty() ? std::string(text) : "\"" + std::string(text) + "\"";
 }
 
 // One value as the comparison sees it; `booleans` where the answer may be
 // a bool, whose words are read in any case (a key TRUE is not true).
 std::string Normal(std::string_view word, bool booleans) {
-  if (const std::string_view mark = play::MarkWord(word); !mark.empty()) {
+  if (const std::string_view mark = view::MarkWord(word); !mark.empty()) {
     return std::string(mark);
   }
   if (std::string lower = Lower(word); booleans && (lower == "true" || lower == "false")) {

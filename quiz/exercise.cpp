@@ -6,11 +6,12 @@
 #include <utility>
 
 #include "play/lexer.h"
-#include "play/pointers.h"
 #include "play/script.h"
 #include "play/step_text.h"
 #include "stepping/sources.h"
 #include "text/literal.h"
+#include "view/structure_view.h"
+#include "view/words.h"
 
 namespace ds::quiz {
 namespace {
@@ -220,19 +221,19 @@ std::string Choices(const std::vector<std::string_view>& names) {
 
 // Whether the structure has the pointer and the links the question names.
 std::string CheckNames(const Question& question, const play::Session& session) {
-  const auto& played = session.Played();
+  const view::StructureView& viewed = session.Played().View();
   const std::string structure(session.StructureName());
-  if (!Names(played.PointerNames(), question.Pointer)) {
+  if (!Names(viewed.PointerNames(), question.Pointer)) {
     return structure + " has no pointer '" + question.Pointer +
-           "'; its pointers: " + Choices(played.PointerNames());
+           "'; its pointers: " + Choices(viewed.PointerNames());
   }
   for (const auto& link : question.Links) {
-    if (!Names(played.LinkNames(), link)) {
+    if (!Names(viewed.LinkNames(), link)) {
       return structure + "'s nodes have no link '" + link +
-             "'; their links: " + Choices(played.LinkNames());
+             "'; their links: " + Choices(viewed.LinkNames());
     }
   }
-  if (question.Kind == Asks::kChain && played.LinkNames().empty()) {
+  if (question.Kind == Asks::kChain && viewed.LinkNames().empty()) {
     return structure + " has no links to follow from " + question.Pointer;
   }
   return "";
@@ -240,17 +241,17 @@ std::string CheckNames(const Question& question, const play::Session& session) {
 
 // Whether a stop ends a chain: the end of a list or of a cursor chain, a
 // dangling link, or the sentinel come round again.
-bool EndsChain(play::Stands stop, bool first) {
-  return stop == play::Stands::kAtEnd || stop == play::Stands::kDangling ||
-         (stop == play::Stands::kOnSentinel && !first);
+bool EndsChain(view::Stands stop, bool first) {
+  return stop == view::Stands::kAtEnd || stop == view::Stands::kDangling ||
+         (stop == view::Stands::kOnSentinel && !first);
 }
 
-Truth ChainOf(const Question& question, const play::Playground& played) {
+Truth ChainOf(const Question& question, const view::StructureView& viewed) {
   std::vector<std::string> stops;
   std::vector<std::string> links;
-  const std::string link(played.LinkNames().front());
+  const std::string link(viewed.LinkNames().front());
   for (;;) {
-    const play::Where where = played.Follow(question.Pointer, links);
+    const view::Where where = viewed.Follow(question.Pointer, links);
     if (!where.Problem.empty()) {
       return {"", where.Problem};
     }
@@ -303,7 +304,7 @@ std::string AnswerForName(std::string_view name) {
   const std::string_view held = name.substr(kNode.size());
   const play::SplitLine split = play::Split(held);
   if (split.Error.empty() && split.Words.size() == 1) {
-    return play::AnswerWord(split.Words.front().Text);
+    return view::AnswerWord(split.Words.front().Text);
   }
   return std::string(held);
 }
@@ -497,7 +498,7 @@ std::string Prompt(const Question& question, std::string_view variable) {
 }
 
 Truth AnswerOf(const Question& question, const play::Session& session, const play::Step& step) {
-  const play::Playground& played = session.Played();
+  const view::StructureView& viewed = session.Played().View();
   switch (question.Kind) {
     case Asks::kGivesBack:
     case Asks::kPrints:
@@ -506,16 +507,16 @@ Truth AnswerOf(const Question& question, const play::Session& session, const pla
       if (std::string problem = CheckNames(question, session); !problem.empty()) {
         return {"", problem};
       }
-      const play::Where where = played.Follow(question.Pointer, question.Links);
+      const view::Where where = viewed.Follow(question.Pointer, question.Links);
       return {where.Value, where.Problem, Asks::kWhere};
     }
     case Asks::kChain:
       if (std::string problem = CheckNames(question, session); !problem.empty()) {
         return {"", problem};
       }
-      return ChainOf(question, played);
+      return ChainOf(question, viewed);
     case Asks::kContents:
-      return {Joined(played.Contents(), ", "), "", Asks::kContents};
+      return {Joined(viewed.Contents(), ", "), "", Asks::kContents};
     case Asks::kLocal: {
       LocalReading reading = ReadLocal(question, session.Steps());
       return {std::move(reading.Answer), std::move(reading.Problem), Asks::kLocal};

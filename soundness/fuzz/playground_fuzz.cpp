@@ -23,6 +23,7 @@
 
 #include "draw/text_canvas.h"
 #include "play/session.h"
+#include "view/structure_view.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size);
 
@@ -67,16 +68,16 @@ std::optional<ds::play::Options> OptionsFrom(std::uint8_t chosen, std::uint8_t b
 // Reads what an exercise may ask: each pointer where it stands and one and
 // two links on, and the contents. None of it may read freed memory.
 void ReadPointers(const ds::play::Session& session) {
-  const ds::play::Playground& played = session.Played();
-  for (const auto pointer : played.PointerNames()) {
-    static_cast<void>(played.Follow(pointer, {}));
-    for (const auto link : played.LinkNames()) {
+  const ds::view::StructureView& viewed = session.Played().View();
+  for (const auto pointer : viewed.PointerNames()) {
+    static_cast<void>(viewed.Follow(pointer, {}));
+    for (const auto link : viewed.LinkNames()) {
       const std::vector<std::string> links(2, std::string(link));
-      static_cast<void>(played.Follow(pointer, std::span(links).first(1)));
-      static_cast<void>(played.Follow(pointer, links));
+      static_cast<void>(viewed.Follow(pointer, std::span(links).first(1)));
+      static_cast<void>(viewed.Follow(pointer, links));
     }
   }
-  static_cast<void>(played.Contents());
+  static_cast<void>(viewed.Contents());
 }
 
 // Folds the step's drawing as a narrow terminal would, 12 cells or 30.

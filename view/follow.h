@@ -1,15 +1,12 @@
-#ifndef DS_PLAY_POINTERS_H_
-#define DS_PLAY_POINTERS_H_
+#ifndef DS_VIEW_FOLLOW_H_
+#define DS_VIEW_FOLLOW_H_
 
-#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "draw/reach.h"
-#include "play/playground.h"
-#include "text/literal.h"
-#include "view/words.h"
+#include "view/structure_view.h"
 
 // Reading a structure's pointers as an exercise asks about them: a pointer
 // followed along its nodes' links ("Head->Next->Prev") ends at a node,
@@ -17,10 +14,7 @@
 // no node the structure's own links reach, answered "dangling" and never
 // read through.
 
-namespace ds::play {
-
-using view::AnswerWord;
-using view::MarkWord;
+namespace ds::view {
 
 // Follows `links` from `start`, named `pointer`, through the nodes `reached`
 // holds: `linkOf(node, name)` gives a node's link of that name, `name(node)`
@@ -55,6 +49,6 @@ Where FollowNodes(const draw::Reached<NodeType>& reached, std::string_view point
   return {name(*node), "", node == sentinel ? Stands::kOnSentinel : Stands::kOnValue};
 }
 
-}  // namespace ds::play
+}  // namespace ds::view
 
-#endif  // DS_PLAY_POINTERS_H_
+#endif  // DS_VIEW_FOLLOW_H_

@@ -149,6 +149,8 @@ TEST(QuizTest, ReadsALocalVariableJustAfterALineOfTheSteppedCall) {
        "? taken after line 61 of dequeue\n? Head\n",
        {"1", "2"}},
       {"play linked-queue\nenqueue 1\n? node after line 93 of enqueue 2\n", {"2"}},
+      // Made by the call and not linked in yet: the new node, by its value.
+      {list + "? node after line 41 of insert 3\n", {"3"}},
       {"play linked-stack --form record\npush a\npush \" \"\n? taken after line 30 of pop\n",
        {"\" \""}},
       {list + "? found after line 53 of delete 7\n", {"null"}},
@@ -328,9 +330,6 @@ TEST(QuizTest, StopsABrokenExerciseAtItsLineBeforeAnythingIsAsked) {
        "next step: what line 47 left in it is never seen; ask after another line"},
       {std::string(kList) + "? taken after line 51 of delete 5\n", 5,
        "Delete has no variable 'taken' in scope after line 51; there: list, value, found"},
-      {std::string(kList) + "? node after line 41 of insert 3\n", 5,
-       "node points to a node the structure does not reach at that moment, and no earlier line "
-       "showed it"},
   };
   for (const auto& [text, line, message] : cases) {
     const Loaded loaded = Load("broken.quiz", text, {});

@@ -72,7 +72,8 @@ class Names {
 };
 
 // The nodes of a linked structure and their link fields: each node reached
-// from the structure's own pointers along the first kWalked of its links (a
+// from the structure's own pointers, and from the nodes the call has made,
+// along the first kWalked of its links (a
 // list's Prev only mirrors its Next, and is not walked), as far as a
 // node the call has freed, is named "node " + label(node) (a sentinel by
 // its label alone), and each of its link fields label(node) + "." + the
@@ -96,13 +97,14 @@ class NodeNames {
   void operator()(stepping::Step& step, const Shown& shown,
                   std::initializer_list<const Node*> starts, Label label,
                   const Node* sentinel = nullptr) const {
-    if (step.Changed || !walk_) {
+    if (step.Changed || !walk_ || step.Made.size() != made_) {
+      made_ = step.Made.size();
       std::array<Node * Node::*, kWalked> walked{};
       for (std::size_t i = 0; i < kWalked; ++i) {
         walked[i] = links_[i].Field;
       }
       walk_.emplace(
-          std::vector<const Node*>(starts),
+          WithMade(starts, step),
           [walked](const Node& node) {
             std::array<const Node*, kWalked> linked{};
             for (std::size_t i = 0; i < kWalked; ++i) {
@@ -141,6 +143,20 @@ class NodeNames {
   }
 
  private:
+  // The structure's own starts, then the nodes the call has made, which
+  // no link of the structure may reach yet ("node = new Node" before it is
+  // linked in): their fields are set, so they are read as the structure's.
+  static std::vector<const Node*> WithMade(std::initializer_list<const Node*> starts,
+                                           const stepping::Step& step) {
+    std::vector<const Node*> all(starts);
+    for (const std::uintptr_t made : step.Made) {
+      if (!step.IsFreed(made)) {
+        all.push_back(NodeAt(made));
+      }
+    }
+    return all;
+  }
+
   static const Node* NodeAt(std::uintptr_t address) {
     // Only compared with the walk's nodes until it is found among them.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
@@ -149,6 +165,7 @@ class NodeNames {
 
   std::array<Link, kLinks> links_;
   mutable std::optional<draw::Reached<Node>> walk_;
+  mutable std::size_t made_ = 0;  // the nodes made by the call when walk_ was walked
 };
 
 }  // namespace ds::view

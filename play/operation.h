@@ -12,6 +12,7 @@
 
 #include "play/playground.h"
 #include "play/transcript_writer.h"
+#include "view/names.h"
 #include "stepping/stepped.h"
 #include "text/literal.h"
 
@@ -33,10 +34,7 @@
 namespace ds::play {
 
 // A record is a structure that Init prepares; a class prepares itself.
-template <typename Structure>
-concept Record = requires(Structure* structure) {
-  Init(structure);
-};
+using view::Record;
 
 // What a command takes after its name, and the C++ arguments it hands its
 // call. Each `From` gives a tuple of the values; Source() writes each as the

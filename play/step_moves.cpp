@@ -1,0 +1,86 @@
+#include "play/step_moves.h"
+
+#include <array>
+
+namespace ds::play {
+namespace {
+
+// The contract checks, by the name of the function without its class.
+constexpr std::array<std::string_view, 5> kContractChecks = {"IsOnChain", "IsSlot", "IsFull",
+                                                             "IsEmpty", "IsEnd"};
+constexpr std::string_view kIteratorStack = "NodeStack::";
+
+std::string_view Unqualified(std::string_view function) {
+  const std::size_t colons = function.rfind("::");
+  return colons == std::string_view::npos ? function : function.substr(colons + 2);
+}
+
+std::size_t DepthOf(const stepping::StepList& steps, std::size_t at) {
+  return steps.Steps[at].Frames.size();
+}
+
+// The first step after `at` whose depth is at most `depth`, or the last.
+std::size_t FirstUpTo(const stepping::StepList& steps, std::size_t at, std::size_t depth) {
+  const std::size_t last = steps.Steps.size() - 1;
+  for (std::size_t next = at + 1; next <= last; ++next) {
+    if (DepthOf(steps, next) <= depth) {
+      return next;
+    }
+  }
+  return last;
+}
+
+// Whether step `next` is inside a call, made from step `at`'s depth or
+// deeper, of a helper folded by default.
+bool InFoldedHelper(const stepping::StepList& steps, std::size_t at, std::size_t next) {
+  const auto& frames = steps.Steps[next].Frames;
+  for (std::size_t frame = DepthOf(steps, at); frame < frames.size(); ++frame) {
+    if (FoldedByDefault(frames[frame].Function)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FoldedByDefault(std::string_view function) {
+  if (function.starts_with(kIteratorStack)) {
+    return true;
+  }
+  for (const std::string_view check : kContractChecks) {
+    if (Unqualified(function) == check) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string FoldedHelpersText() {
+  std::string text = "the contract checks";
+  for (const std::string_view check : kContractChecks) {
+    text += std::string(check == kContractChecks.front() ? " " : ", ") + std::string(check);
+  }
+  return text + " and the iterator's stack operations (Push, Pop)";
+}
+
+std::size_t MoveFrom(const stepping::StepList& steps, std::size_t at, Move move) {
+  const std::size_t last = steps.Steps.size() - 1;
+  if (at >= last) {
+    return last;
+  }
+  const std::size_t depth = DepthOf(steps, at);
+  switch (move) {
+    case Move::kInto:
+      return at + 1;
+    case Move::kNext:
+      return InFoldedHelper(steps, at, at + 1) ? FirstUpTo(steps, at, depth) : at + 1;
+    case Move::kOver:
+      return FirstUpTo(steps, at, depth);
+    case Move::kFinish:
+      return depth <= 1 ? last : FirstUpTo(steps, at, depth - 1);
+  }
+  return at + 1;
+}
+
+}  // namespace ds::play

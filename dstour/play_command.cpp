@@ -23,11 +23,13 @@
 #include "draw/text_canvas.h"
 #include "dstour/interrupt.h"
 #include "dstour/terminal_fold.h"
+#include "dstour/terminal_keys.h"
 #include "pages/page_layout.h"
 #include "pages/play_page.h"
 #include "play/form.h"
 #include "play/script.h"
 #include "play/session.h"
+#include "play/step_moves.h"
 #include "text/escaping_output.h"
 
 namespace ds::dstour {
@@ -159,31 +161,111 @@ void ShowError(const std::string& message, bool colour) {
   std::cerr << '\n';
 }
 
-// A stepped call at the terminal, one step at a time: Enter or n shows the
-// next, b the one before, c all that are left, q (or Ctrl-C) none of them;
-// then what the call gave back and printed, as the plain command shows it.
+// How many lines of a function the terminal shows around the current one,
+// once it has shown the function whole.
+constexpr std::ptrdiff_t kSourceAround = 3;
+
+// The keys of a stepped call at the terminal: the prompt names the most
+// used, ? gives them all.
+constexpr const char* kStepPrompt = "step: n next, o over, f finish, b back, q stop, ? keys> ";
+constexpr const char* kStepKeys =
+    "n or Enter the next line, o over a call, f to the end of this call, i into any call, "
+    "b back, c to the end, d the drawing, q stop";
+
+// A step's lines as the terminal shows them between keys: its source whole
+// the first time its function is shown (`shownWhole` keeps which were),
+// then a window of lines around the current one; its drawing only when the
+// line before changed the structure, at the first step, or when asked
+// (`drawing`).
+std::vector<play::Line> Windowed(std::vector<play::Line> lines,
+                                 std::vector<std::string>& shownWhole, bool drawing) {
+  using play::LineKind;
+  const auto isCode = [](const play::Line& line) { return line.Kind == LineKind::kCode; };
+  const auto first = std::find_if(lines.begin(), lines.end(), isCode);
+  const auto end = std::find_if_not(first, lines.end(), isCode);
+  // A function is known by its first line, whichever line is marked.
+  const std::string function = first == end ? std::string() : first->Text.substr(2);
+  if (first != end &&
+      std::find(shownWhole.begin(), shownWhole.end(), function) == shownWhole.end()) {
+    shownWhole.push_back(function);
+  } else if (first != end) {
+    const auto marked = std::find_if(
+        first, end, [](const play::Line& line) { return line.Text.starts_with("=>"); });
+    const auto from = marked - std::min(kSourceAround, marked - first);
+    const auto to = marked + std::min(kSourceAround + 1, end - marked);
+    std::vector<play::Line> kept(lines.begin(), first);
+    if (from != first) {
+      kept.push_back({LineKind::kCode, "  ..."});
+    }
+    kept.insert(kept.end(), from, to);
+    if (to != end) {
+      kept.push_back({LineKind::kCode, "  ..."});
+    }
+    kept.insert(kept.end(), end, lines.end());
+    lines = std::move(kept);
+  }
+  const bool changed = std::any_of(lines.begin(), lines.end(), [](const play::Line& line) {
+    return line.Kind == LineKind::kChanges;
+  });
+  if (!drawing && !changed) {
+    std::erase_if(lines, [](const play::Line& line) { return line.Kind == LineKind::kDrawing; });
+  }
+  return lines;
+}
+
+// A stepped call at the terminal, one step at a time, each key taken as it
+// is pressed: next (n, Enter or Right), over, finish, into, b (or Left)
+// back to the step shown before, c the steps that are left, d the step
+// again with its drawing, q (or Ctrl-C) none of them; then what the call
+// gave back and printed, as the plain command shows it.
 void ShowStepping(std::string_view typed, const play::Step& step, const Front& front) {
-  const std::size_t steps = step.Stepped.size() - 1;
+  const stepping::StepList& recorded = front.Played.Steps();
+  const std::size_t steps = std::min(step.Stepped.size() - 1, recorded.Steps.size());
   PrintLines(step, 0, step.Stepped.front(), front);
-  for (std::size_t shown = 0; shown < steps;) {
-    if (!PrintSteps(shown, shown + 1, front) || shown + 1 == steps) {
+  std::vector<std::string> shownWhole;
+  std::vector<std::size_t> shown{0};  // the steps shown, for b to go back through
+  const auto show = [&](std::size_t at, bool drawing) {
+    Print(Windowed(front.Played.StepLinesOf(at), shownWhole, drawing), front);
+  };
+  show(0, true);
+  while (steps > 0 && shown.back() + 1 < steps) {
+    const char key = ReadKey(kStepPrompt);
+    const auto move = [&](play::Move to) {
+      shown.push_back(play::MoveFrom(recorded, shown.back(), to));
+      show(shown.back(), false);
+    };
+    if (key == kEnter || key == 'n' || key == ' ' || key == kRight) {
+      move(play::Move::kNext);
+    } else if (key == 'o') {
+      move(play::Move::kOver);
+    } else if (key == 'f') {
+      move(play::Move::kFinish);
+    } else if (key == 'i') {
+      move(play::Move::kInto);
+    } else if (key == 'b' || key == kLeft) {
+      if (shown.size() > 1) {
+        shown.pop_back();
+      }
+      show(shown.back(), true);
+    } else if (key == 'd') {
+      show(shown.back(), true);
+    } else if (key == 'c') {
+      for (std::size_t at = shown.back(); at + 1 < steps;) {
+        if (Interrupted()) {
+          PrintSteps(at + 1, steps, front);  // says which steps are not shown
+          break;
+        }
+        at = play::MoveFrom(recorded, at, play::Move::kNext);
+        show(at, false);
+      }
       break;
-    }
-    char* typedKey = readline("step: Enter or n next, b back, c to the end, q stop> ");
-    if (typedKey == nullptr) {
-      std::cout << (TakeInterrupt() ? "^C\n" : "\n");  // Ctrl-C or the end of input: as q
-    }
-    const std::string key = typedKey == nullptr ? "q" : typedKey;
-    std::free(typedKey);  // NOLINT(cppcoreguidelines-no-malloc): readline mallocs the line
-    if (key.empty() || key == "n") {
-      ++shown;
-    } else if (key == "b") {
-      shown = shown == 0 ? 0 : shown - 1;
-    } else if (key == "c") {
-      PrintSteps(shown + 1, steps, front);
+    } else if (key == 'q' || key == kCtrlC || key == kEndOfInput) {
       break;
-    } else if (key == "q") {
-      break;
+    } else {
+      Print({{play::LineKind::kNote, std::string(play::kNoteMark) +
+                                         (key == '?' ? "" : "not a key here; ") +
+                                         "the keys: " + kStepKeys}},
+            front);
     }
   }
   PrintLines(step, step.Stepped.back(), step.Lines.size(), front);
@@ -333,9 +415,7 @@ std::string StructuresAndCommands() {
     }
     text += "  " + options.Structure + " (" + forms + "): " + session.Synopsis() + "\n";
   }
-  std::string step = play::Session::kStepHelp;
-  std::replace(step.begin(), step.end(), '\n', ' ');
-  return text + "step COMMAND " + step + ".\n" + "A search tree holds at most " +
+  return text + "step COMMAND " + play::StepHelp() + ".\n" + "A search tree holds at most " +
          std::to_string(play::kTreeHeightLimit) +
          " levels: an insert that would go deeper is refused.\n"
          "Ctrl-C stops a script, or a call's steps being shown, before the next line or step; "

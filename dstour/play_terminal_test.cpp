@@ -242,41 +242,56 @@ TEST(PlayTerminalTest, AWideDrawingFoldsToTheTerminalsWidth) {
   }
 }
 
-// `step delete 5` shows one line of Delete at a time: Enter the next, b the
-// one before, c the rest, and then what the call left.
-TEST(PlayTerminalTest, StepsADeleteOneLineAtATime) {
+// `step delete 2` on the cursor list, each key taken as it is pressed:
+// over the lines of Delete, next into ReleaseSlot and over its contract
+// checks, back, and finish; the source whole the first time a function is
+// shown, then a window of lines around the current one.
+TEST(PlayTerminalTest, StepsADeleteWithSingleKeys) {
   if (!HaveTmux()) {
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
   }
   const Terminal terminal;
-  Start(terminal, Dstour("play linked-list --form record"), 100);
-  terminal.WaitFor("linked-list>");
-  for (const char* line : {"insert 9", "insert 5", "insert 1", "step delete 5"}) {
+  Start(terminal, Dstour("play cursor-list"), 100);
+  terminal.WaitFor("cursor-list>");
+  for (const char* line : {"insert 1", "insert 2", "insert 3", "step delete 2"}) {
     terminal.Type(line);
     terminal.Press("Enter");
   }
-  std::string screen = terminal.WaitFor("step 1 of 11");
-  EXPECT_NE(screen.find("=>  49 |   Node* found = list->Head;"), std::string::npos) << screen;
-  EXPECT_EQ(screen.find("step 2 of 11"), std::string::npos) << "one step at a time: " << screen;
+  std::string screen = terminal.WaitFor("step: n next, o over, f finish, b back, q stop, ? keys>");
+  EXPECT_NE(screen.find("// step 1 of 29: line 52 of Delete"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("    51 | void Delete(CursorList* list, int value) {"), std::string::npos)
+      << "the function whole at its first step: " << screen;
+  EXPECT_EQ(screen.find("step 2 of 29"), std::string::npos) << "one step at a time: " << screen;
 
-  terminal.Press("Enter");
-  screen = terminal.WaitFor("step 2 of 11");
-  EXPECT_NE(screen.find("=>  50 |   while (found != nullptr"), std::string::npos) << screen;
-  terminal.Type("b");
-  terminal.Press("Enter");
-  screen = terminal.WaitFor("> b\n// step 1 of 11");
-  EXPECT_NE(screen.find("> b\n// step 1 of 11"), std::string::npos) << "b goes back: " << screen;
-
-  terminal.Type("c");
-  terminal.Press("Enter");
-  screen = terminal.WaitFor("// live heap: 2 blocks, 48 bytes\nlinked-list>");
-  EXPECT_NE(screen.find("// step 11 of 11: line 65 of Delete"), std::string::npos) << screen;
-  // The last step, then the list as the call left it.
-  EXPECT_NE(screen.find(", dangling: its node was freed\n"
-                        "        ┌───┐    ┌───┐\n"
-                        "null ◀──│ 1 │◀──▶│ 9 │──▶ null\n"),
+  // A key, and the screen once its step is shown.
+  const auto press = [&](const char* key, const std::string& shows) {
+    terminal.Type(key);
+    return terminal.WaitFor(shows, {"-S", "-60"});
+  };
+  screen = press("n", "// step 2 of 29: line 53 of Delete");
+  // Around line 53 only, Delete having been shown whole.
+  EXPECT_NE(screen.find("// step 2 of 29: line 53 of Delete, containers/array/cursor_list.cpp\n"
+                        "    51 | void Delete(CursorList* list, int value) {\n"
+                        "    52 |   int s = list->Head;\n"
+                        "=>  53 |   while (s != kNoSlot && list->Data[s].Value != value) {\n"
+                        "    54 |     s = list->Data[s].Next;\n"
+                        "    55 |   }\n"
+                        "    56 |   if (s == kNoSlot) {\n"
+                        "  ...\n"),
             std::string::npos)
       << screen;
+  for (const char* step : {"3", "4", "5", "6", "7", "8", "9", "10", "11"}) {
+    press("o", std::string("// step ") + step + " of 29");
+  }
+  press("n", "// step 12 of 29: line 120 of ReleaseSlot");
+  // Over IsSlot and IsOnChain, steps 13 to 25.
+  screen = press("n", "// step 26 of 29: line 123 of ReleaseSlot");
+  EXPECT_EQ(screen.find("step 13 of 29"), std::string::npos) << screen;
+  screen = press("b", "> b\n// step 12 of 29: line 120 of ReleaseSlot");
+  screen = press("x", "// not a key here; the keys: n or Enter the next line");
+  // To the end of ReleaseSlot: the last line of Delete, and the call's end.
+  screen = press("f", "cursor-list>");
+  EXPECT_NE(screen.find("> f\n// step 29 of 29: line 69 of Delete"), std::string::npos) << screen;
   terminal.Type("quit");
   terminal.Press("Enter");
   terminal.WaitFor("0 blocks, 0 bytes");
@@ -388,7 +403,7 @@ bool WaitsToWrite(pid_t pid) {
 //
 // The walk is quicker than any look at the screen, so the test makes sure
 // the key comes mid-walk: tmux is held (SIGSTOP) before dstour reads the
-// Enter that starts the walk, so that the walk's lines fill the terminal's
+// key c that starts the walk, so that the walk's lines fill the terminal's
 // buffer and dstour waits to write the rest; SIGINT, as Ctrl-C sends it,
 // reaches it then, and tmux is let go.
 TEST(PlayTerminalTest, CtrlCStopsAWalkThroughStepsAndTheSessionGoesOn) {
@@ -418,10 +433,9 @@ TEST(PlayTerminalTest, CtrlCStopsAWalkThroughStepsAndTheSessionGoesOn) {
   // 1 was inserted first: Delete walks past every other node to it.
   terminal->Type("step delete 1");
   terminal->Press("Enter");
-  terminal->WaitFor("step: Enter or n next, b back, c to the end, q stop>");
-  terminal->Type("c");
+  terminal->WaitFor("step: n next, o over, f finish, b back, q stop, ? keys>");
   ASSERT_EQ(kill(dstour, SIGSTOP), 0);
-  terminal->Press("Enter");
+  terminal->Type("c");
   ASSERT_EQ(kill(tmux, SIGSTOP), 0);
   ASSERT_EQ(kill(dstour, SIGCONT), 0);
   bool waits = false;

@@ -12,9 +12,9 @@
 
 #include "play/playground.h"
 #include "play/transcript_writer.h"
-#include "view/names.h"
 #include "stepping/stepped.h"
 #include "text/literal.h"
+#include "view/names.h"
 
 // A structure's playground is a table: one row per operation, holding the
 // name a learner types, what it takes, its help line and the call it makes.

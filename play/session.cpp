@@ -13,6 +13,7 @@
 
 #include "play/lexer.h"
 #include "play/playground.h"
+#include "play/step_moves.h"
 #include "play/step_text.h"
 #include "text/literal.h"
 #include "view/step_namer.h"
@@ -542,6 +543,33 @@ draw::Picture Session::Picture() const {
   return *shown_;
 }
 
+namespace {
+
+// `text` after `first`, its words in lines of at most kHelpWidth columns,
+// each line after the first indented as far as `first` reaches.
+std::string Wrapped(std::string_view first, std::string_view text) {
+  constexpr std::size_t kHelpWidth = 96;
+  std::string lines(first);
+  std::size_t column = first.size();
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    if (column > first.size() && column + 1 + word.size() > kHelpWidth) {
+      lines += "\n" + std::string(first.size(), ' ');
+      column = first.size();
+    } else if (column > first.size()) {
+      lines += ' ';
+      ++column;
+    }
+    lines += word;
+    column += word.size();
+    at = end + 1;
+  }
+  return lines + "\n";
+}
+
+}  // namespace
+
 std::string Session::Help() const {
   const StructureInfo& info = *FindStructure(options_.Structure);
   std::string help = std::string(info.Name) + ": " + std::string(info.Shows) +
@@ -557,11 +585,7 @@ std::string Session::Help() const {
   for (const auto& command : kGeneralCommands) {
     help += lineOf(command);
   }
-  help += "  step COMMAND           ";
-  for (const char c : std::string_view(kStepHelp)) {
-    help += c == '\n' ? std::string("\n                         ") : std::string(1, c);
-  }
-  help += "\n";
+  help += Wrapped("  step COMMAND           ", StepHelp());
   help +=
       "N is a whole number that fits an int; a KEY is a word, or a text in double quotes\n"
       "with \\\" \\\\ \\n \\t \\xHH or \\ooo; C is one character, \"\\0\" the zero character.\n";

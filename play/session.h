@@ -148,11 +148,6 @@ class Session {
 
   // The commands of this structure, one line each, and the general ones.
   std::string Help() const;
-  // What `step COMMAND` does and the keys that step, for both helps.
-  static constexpr const char* kStepHelp =
-      "runs COMMAND line by line through the structure's own code;\n"
-      "at a terminal, Enter or n goes to the next line, b back one,\n"
-      "c to the end, q stops stepping (the call still completes)";
 
   // This structure's commands on one line: "insert N, delete N, ...".
   std::string Synopsis() const;

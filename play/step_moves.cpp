@@ -56,12 +56,16 @@ bool FoldedByDefault(std::string_view function) {
   return false;
 }
 
-std::string FoldedHelpersText() {
-  std::string text = "the contract checks";
+std::string StepHelp() {
+  std::string checks;
   for (const std::string_view check : kContractChecks) {
-    text += std::string(check == kContractChecks.front() ? " " : ", ") + std::string(check);
+    checks += std::string(checks.empty() ? "" : ", ") + std::string(check);
   }
-  return text + " and the iterator's stack operations (Push, Pop)";
+  return "runs COMMAND line by line through the structure's own code; at a terminal, each key "
+         "as it is pressed: n or Enter the next line, o over a call, f to the end of the "
+         "current call, i into any call, b back, c to the end, d the drawing, q stops stepping "
+         "(the call still completes); n steps over the contract checks (" +
+         checks + ") and the iterator's stack, i into them";
 }
 
 std::size_t MoveFrom(const stepping::StepList& steps, std::size_t at, Move move) {

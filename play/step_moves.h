@@ -31,8 +31,9 @@ enum class Move { kNext, kInto, kOver, kFinish };
 // over unless asked into.
 bool FoldedByDefault(std::string_view function);
 
-// The helpers FoldedByDefault names, in words, for the help.
-std::string FoldedHelpersText();
+// What `step COMMAND` does and the keys that move through its steps at a
+// terminal, in one paragraph, for every help that tells of it.
+std::string StepHelp();
 
 // The step that `move` from step `at` goes to; the last step when the move
 // would go past it (a finish of the outermost call).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/legend.h"
+#include "play/step_moves.h"
 #include "play/step_text.h"
 #include "stepping/sources.h"
 #include "web/json.h"
@@ -151,6 +152,17 @@ void AddStep(std::string& out, const play::ShownStep& step, Functions& functions
   }
   out += "],\"names\":";
   AddNames(out, step);
+}
+
+// Where each move from step `index` goes (play/step_moves.h), by index.
+void AddMoves(std::string& out, const stepping::StepList& steps, std::size_t index) {
+  out += ",\"moves\":{";
+  for (const auto& [name, move] :
+       {std::pair{"next", play::Move::kNext}, std::pair{"over", play::Move::kOver},
+        std::pair{"finish", play::Move::kFinish}}) {
+    if (move != play::Move::kNext) out += ',';
+    NumberField(out, name, static_cast<long long>(play::MoveFrom(steps, index, move)));
+  }
   out += '}';
 }
 
@@ -217,6 +229,8 @@ std::string StepsJson(const play::Session& session, const play::Step& step, std:
   for (std::size_t i = first; i < end; ++i) {
     if (i > first) list += ',';
     AddStep(list, session.StepOf(i, play::Calls::kFolded), functions);
+    AddMoves(list, session.Steps(), i);
+    list += '}';
   }
   list += ']';
   JsonObject json;
@@ -231,6 +245,7 @@ std::string StepCallsJson(const play::Session& session, std::size_t index) {
   Functions functions;
   std::string frames;
   AddStep(frames, session.StepOf(index), functions);
+  frames += '}';
   JsonObject json;
   json.Raw("functions", functions.Json());
   json.Raw("step", frames);

@@ -44,23 +44,24 @@ std::size_t StepCount(const play::Step& step);
 //    "functions": {"7": {"file", "function", "first", "lines": ["..."]}},
 //    "steps": [{"frames": [{"function", "file", "source", "line", "variables": [
 //                 {"name", "value", "points", "refers"}]}],
-//               "names": [{"address", "text"}]}]}
+//               "names": [{"address", "text"}],
+//               "moves": {"next": 1, "over": 1, "finish": 10}}]}
 //
 // A step of a deep recursion has its calls folded (play::Calls::kFolded):
 // the outermost and the innermost are frames, and the calls between stand
 // as one {"folded": 993, "first": 2}, calls 2 to 994 (from 1, the
 // outermost). StepCallsJson gives one step with every call.
-// "count" is the number of steps the call recorded, "ranOn" whether it ran
-// on past them. "functions" holds the source of each function these steps
-// show, by an index that is the same in every part of the call's steps; a
-// frame's "source" is that index (-1 when its lines are not known), and the
-// frames go from the outermost call to the one about to run "line". A
-// variable's "value" is what it holds as the transcript writes it, a
-// pointer's as its address (or nullptr); "points" says what a pointer
-// points to ("node 5", "dangling: its node was freed"), "refers" what a
-// reference is ("Root", "\"e\".Left", "Data[2]"); each is empty when it
-// does not apply (a reference to an object holds no value of its own). A
-// step's names say what each address its pointers hold is.
+// "moves" says, by index from 0, the step each move from this one goes to
+// (play/step_moves.h): next, over the helpers folded by default; over a
+// call; to the end of the call. "count" is the number of steps the call
+// recorded, "ranOn" whether it ran on past them. "functions" holds the source of each function
+// these steps show, by an index that is the same in every part of the call's steps; a frame's
+// "source" is that index (-1 when its lines are not known), and the frames go from the outermost
+// call to the one about to run "line". A variable's "value" is what it holds as the transcript
+// writes it, a pointer's as its address (or nullptr); "points" says what a pointer points to ("node
+// 5", "dangling: its node was freed"), "refers" what a reference is ("Root", "\"e\".Left",
+// "Data[2]"); each is empty when it does not apply (a reference to an object holds no value of its
+// own). A step's names say what each address its pointers hold is.
 //
 // A call of 2,000 steps gives some 600 kB of JSON: the page asks for it a
 // part at a time, so that no part holds it up for long.

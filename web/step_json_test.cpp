@@ -134,7 +134,8 @@ TEST(StepJsonTest, ADeepRecursionsCallsFoldBetweenTheOutermostAndTheInnermost) {
                                call(2, "d", 62) + "," + call(3, "e", 62) + "," + call(4, "f", 62) +
                                "," + call(5, "g", 62) + "," + call(6, "h", 57) + "],\"names\":[" +
                                name(1, "a") + "," + name(2, "d") + "," + name(3, "e") + "," +
-                               name(4, "f") + "," + name(5, "g") + "," + name(6, "h") + "]}]";
+                               name(4, "f") + "," + name(5, "g") + "," + name(6, "h") +
+                               R"(],"moves":{"next":30,"over":30,"finish":30}}])";
   EXPECT_EQ(After(json, "steps"), expected);
   const std::string every = After(StepCallsJson(played->Session, last), "step");
   EXPECT_EQ(every.find("folded"), std::string::npos);

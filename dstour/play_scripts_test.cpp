@@ -143,7 +143,7 @@ std::string Outside(const std::string& step) {
   const std::size_t inside = step.find("<details class=\"inside\">");
   return inside == std::string::npos
              ? step
-             : step.substr(0, inside) + step.substr(step.find("</details>", inside));
+             : step.substr(0, inside) + step.substr(step.rfind("</details>"));
 }
 
 // The page's steps, each from its <li> to the next.

@@ -4,12 +4,18 @@
 
 #include "draw/legend.h"
 #include "pages/print_style.h"
+#include "play/step_moves.h"
 #include "text/heap_words.h"
 #include "text/literal.h"
 #include "text/markup.h"
 
 namespace ds::pages {
 namespace {
+
+// "1 line", "11 lines".
+std::string LinesWord(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " line" : " lines");
+}
 
 constexpr std::string_view kStyle = R"(
 body { font: 16px/1.45 system-ui, sans-serif; margin: 0 auto; max-width: 62rem; padding: 1rem 1.5rem;
@@ -160,9 +166,11 @@ std::string FirstPicturesNote(std::size_t drawn) {
   return "Pictures are drawn for the first " + std::to_string(drawn) + " lines only.";
 }
 
-InnerStep InnerStepOf(const play::ShownStep& step, const play::AddressWriter& address) {
+InnerStep InnerStepOf(const play::ShownStep& step, const stepping::Step& recorded,
+                      const play::AddressWriter& address) {
   InnerStep inner;
   inner.Where = play::WhereText(step);
+  inner.Helper = play::FoldedHelperOf(recorded);
   for (play::Line& line : play::SourceLines(step)) {
     inner.Source.push_back(std::move(line.Text));
   }
@@ -174,34 +182,54 @@ InnerStep InnerStepOf(const play::ShownStep& step, const play::AddressWriter& ad
 }
 
 // Folded, so that the page reads as the steps between calls until a reader
-// opens one; a <details> element opens with no script.
+// opens one; a <details> element opens with no script. The lines of a
+// helper that the stepper steps over by default (play/step_moves.h) are
+// folded again inside, a run of them under one summary.
 void PageWriter::Inside(const InnerRun& run) {
   out_ << "<details class=\"inside\">\n<summary>Inside <code>" << text::EscapeMarkup(run.Call)
-       << "</code>: " << run.Steps.size() << (run.Steps.size() == 1 ? " line" : " lines")
-       << "</summary>\n";
+       << "</code>: " << LinesWord(run.Steps.size()) << "</summary>\n";
   if (!run.Note.empty()) {
     out_ << "<p class=\"where\">" << text::EscapeMarkup(run.Note) << "</p>\n";
   }
   out_ << "<ol class=\"inside\">\n";
-  for (const InnerStep& step : run.Steps) {
-    out_ << "<li class=\"inside\">\n<p class=\"where\">" << text::EscapeMarkup(step.Where)
-         << "</p>\n<pre class=\"source\">";
-    for (std::size_t line = 0; line < step.Source.size(); ++line) {
-      const std::string escaped = text::EscapeMarkup(text::Visible(step.Source[line]));
-      out_ << (line == step.Marked ? "<mark>" + escaped + "</mark>" : escaped) << "\n";
+  for (std::size_t at = 0; at < run.Steps.size();) {
+    const std::string& helper = run.Steps[at].Helper;
+    if (helper.empty()) {
+      InnerStepItem(run.Steps[at++]);
+      continue;
     }
-    out_ << "</pre>\n";
-    if (!step.Notes.empty()) {
-      out_ << "<pre class=\"variables\">";
-      for (const std::string& note : step.Notes) {
-        out_ << text::EscapeMarkup(text::Visible(note)) << "\n";
-      }
-      out_ << "</pre>\n";
+    std::size_t end = at;
+    while (end < run.Steps.size() && run.Steps[end].Helper == helper) {
+      ++end;
     }
-    Pictures(step.Shots, "picture inside");
-    out_ << "</li>\n";
+    out_ << "<li class=\"helper\">\n<details class=\"inside helper\">\n<summary>Inside <code>"
+         << text::EscapeMarkup(helper) << "</code>: " << LinesWord(end - at)
+         << ", a helper the stepper steps over</summary>\n<ol class=\"inside\">\n";
+    for (; at < end; ++at) {
+      InnerStepItem(run.Steps[at]);
+    }
+    out_ << "</ol>\n</details>\n</li>\n";
   }
   out_ << "</ol>\n</details>\n";
+}
+
+void PageWriter::InnerStepItem(const InnerStep& step) {
+  out_ << "<li class=\"inside\">\n<p class=\"where\">" << text::EscapeMarkup(step.Where)
+       << "</p>\n<pre class=\"source\">";
+  for (std::size_t line = 0; line < step.Source.size(); ++line) {
+    const std::string escaped = text::EscapeMarkup(text::Visible(step.Source[line]));
+    out_ << (line == step.Marked ? "<mark>" + escaped + "</mark>" : escaped) << "\n";
+  }
+  out_ << "</pre>\n";
+  if (!step.Notes.empty()) {
+    out_ << "<pre class=\"variables\">";
+    for (const std::string& note : step.Notes) {
+      out_ << text::EscapeMarkup(text::Visible(note)) << "\n";
+    }
+    out_ << "</pre>\n";
+  }
+  Pictures(step.Shots, "picture inside");
+  out_ << "</li>\n";
 }
 
 void PageWriter::Pictures(const std::vector<tour::Shot>& shots, std::string_view kind) {

@@ -13,6 +13,7 @@
 #include "common/live_heap.h"
 #include "draw/svg.h"
 #include "play/step_text.h"
+#include "stepping/recorder.h"
 #include "tour/recording.h"
 
 // The layout every page shares, the demonstrations' and the playground's:
@@ -48,13 +49,16 @@ struct InnerStep {
   std::size_t Marked = 0;           // the line about to run, in Source
   std::vector<std::string> Notes;   // "found = @2 -> node 1", one a line
   std::vector<tour::Shot> Shots;
+  // The helper folded by default that the step is inside ("IsOnChain"),
+  // or empty: the page folds its steps as the playground steps over them.
+  std::string Helper;
 };
 
 // An inner step as the playground shows it: where it is, the source with
 // the line about to run marked, then the variables, their addresses written
 // by `address`. The terminal's drawing is left out: the step's pictures show
 // the same state.
-InnerStep InnerStepOf(const play::ShownStep& step,
+InnerStep InnerStepOf(const play::ShownStep& step, const stepping::Step& recorded,
                       const play::AddressWriter& address = play::HexAddress);
 
 // What an inner run says when only its first `drawn` lines have pictures.
@@ -101,6 +105,7 @@ class PageWriter {
 
  private:
   void Inside(const InnerRun& run);
+  void InnerStepItem(const InnerStep& step);
   void Pictures(const std::vector<tour::Shot>& shots, std::string_view kind);
   void Legend(unsigned marks);
 

@@ -41,7 +41,7 @@ InnerRun InnerRunOf(const std::string& code, const tour::InsideRun& inside) {
   const std::vector<stepping::Step>& steps = inside.Lines.Steps;
   for (std::size_t index = 0; index < steps.size(); ++index) {
     InnerStep& inner = run.Steps.emplace_back(
-        InnerStepOf(play::ShowStep(steps[index], index + 1, steps.size()),
+        InnerStepOf(play::ShowStep(steps[index], index + 1, steps.size()), steps[index],
                     [&](std::uintptr_t address) { return addresses.Numbered(address); }));
     if (index < inside.Shots.size()) {
       inner.Shots = inside.Shots[index];

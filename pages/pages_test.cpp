@@ -183,7 +183,12 @@ TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
     const std::string page = FileText(directory.Path() / (c.demonstration + ".html"));
     const std::size_t summary = page.find("<details class=\"inside\">\n<summary>" + c.summary);
     ASSERT_NE(summary, std::string::npos) << c.summary;
-    const std::string folded = page.substr(summary, page.find("</details>", summary) - summary);
+    // To the end of the run's details, past those of the helpers folded in it.
+    std::size_t end = page.find("</ol>\n</details>\n", summary);
+    while (end != std::string::npos && page.compare(end + 17, 5, "</li>") == 0) {
+      end = page.find("</ol>\n</details>\n", end + 1);
+    }
+    const std::string folded = page.substr(summary, end - summary);
     EXPECT_NE(folded.find("<mark>" + c.marked + "</mark>"), std::string::npos) << c.marked;
     EXPECT_NE(folded.find(c.variable), std::string::npos) << c.variable;
     EXPECT_NE(folded.find("<figure class=\"picture inside\">\n<svg aria-hidden=\"true\""),

@@ -64,7 +64,8 @@ InnerRun InnerRunOf(const play::Step& step, const play::Session& session) {
   run.Call = CallOf(lines.first(step.Stepped.front()));
   const std::size_t count = step.Stepped.size() - 1;
   for (std::size_t index = 0; index < count; ++index) {
-    InnerStep& inner = run.Steps.emplace_back(InnerStepOf(session.StepOf(index)));
+    InnerStep& inner =
+        run.Steps.emplace_back(InnerStepOf(session.StepOf(index), session.Steps().Steps[index]));
     if (index < tour::kInsidePictures) {
       inner.Shots.push_back({std::string(session.StructureName()), session.StepPicture(index)});
     }

@@ -56,6 +56,15 @@ bool FoldedByDefault(std::string_view function) {
   return false;
 }
 
+std::string_view FoldedHelperOf(const stepping::Step& step) {
+  for (std::size_t frame = 1; frame < step.Frames.size(); ++frame) {
+    if (FoldedByDefault(step.Frames[frame].Function)) {
+      return step.Frames[frame].Function;
+    }
+  }
+  return {};
+}
+
 std::string StepHelp() {
   std::string checks;
   for (const std::string_view check : kContractChecks) {

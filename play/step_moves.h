@@ -31,6 +31,11 @@ enum class Move { kNext, kInto, kOver, kFinish };
 // over unless asked into.
 bool FoldedByDefault(std::string_view function);
 
+// The helper folded by default that `step` is inside, called from deeper
+// than the outermost call (a step of IsOnChain called by ReleaseSlot called
+// by Delete: "IsOnChain"); empty when there is none.
+std::string_view FoldedHelperOf(const stepping::Step& step);
+
 // What `step COMMAND` does and the keys that move through its steps at a
 // terminal, in one paragraph, for every help that tells of it.
 std::string StepHelp();

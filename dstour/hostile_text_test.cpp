@@ -171,9 +171,9 @@ std::vector<HostileText> Rows() {
        "tree.Insert(tree.Root, \"\\033[1A\");\n"
        "// live heap: 1 block, 48 bytes\n"
        "tree.InOrder(tree.Root);\n"
-       "? What does it print?\n"
+       "? What does it print? (each key apart, in order: a b c)\n"
        "answer> \\033[2J\n"
-       "wrong: the answer is \\033[1A\n"
+       "wrong: the answer is \"\\033[1A\"\n"
        "\\033[1A\n"
        "// keys in order: \"\\033[1A\"\n"
        "// live heap: 1 block, 48 bytes\n"
@@ -199,7 +199,7 @@ std::vector<HostileText> Rows() {
        {"quiz", "{dir}/hostile.quiz", "--key"},
        "",
        0,
-       "\\033[1A\n"
+       "\"\\033[1A\"\n"
        "\"\\033[1A\"\n",
        ""},
       // A file name is a text as any other: a file of answers, then one
@@ -209,7 +209,7 @@ std::vector<HostileText> Rows() {
        "",
        1,
        "{dir}/answers.txt: 0/2\n"
-       "  line 5: ? inorder: answered \"\\033]0;title\\007\\033[2J\"; the answer is \\033[1A\n"
+       "  line 5: ? inorder: answered \"\\033]0;title\\007\\033[2J\"; the answer is \"\\033[1A\"\n"
        "  line 6: ? contents: answered \"\\342\\200\\256\"; the answer is \"\\033[1A\"\n",
        "dstour quiz: cannot read {dir}/\\033[2J\n"},
       {"QuizHandInChecked",
@@ -217,7 +217,7 @@ std::vector<HostileText> Rows() {
        "",
        0,
        "{dir}/hand-in.txt: hostile, score 0/2 (the hand-in matches its answers)\n"
-       "  line 5: ? inorder: answered \"\\033]52;c;ZXZpbA==\\007\"; the answer is \\033[1A\n"
+       "  line 5: ? inorder: answered \"\\033]52;c;ZXZpbA==\\007\"; the answer is \"\\033[1A\"\n"
        "  line 6: ? contents: answered \"\\342\\200\\256x\"; the answer is \"\\033[1A\"\n",
        ""},
       {"QuizHandInForAnotherExercise",

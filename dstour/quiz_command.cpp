@@ -226,7 +226,12 @@ int Check(const quiz::Exercise& exercise, const std::string& file) {
     return Broken(file, *checked.Broken);
   }
   std::cout << text::Visible(file) << ": " << exercise.Name << ", score "
-            << quiz::ScoreText(checked.Result) << " (the hand-in matches its answers)\n";
+            << quiz::ScoreText(checked.Result)
+            << (checked.StatedScore.empty()
+                    ? std::string(" (the hand-in matches its answers)")
+                    : " (the hand-in says " + checked.StatedScore +
+                          ", as its answers scored before a traversal was graded key by key)")
+            << "\n";
   for (const auto& mistake : quiz::Mistakes(exercise, checked.Result)) {
     std::cout << "  " << mistake << '\n';
   }

@@ -157,10 +157,16 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
   }
 
   // The traversals write the keys run together, as the tree prints them; a
-  // note lists them apart, so that where one key ends shows.
+  // note lists them apart, so that where one key ends shows, and so does
+  // the step, for a question to compare them one by one.
   void ListKeysApart(const Arguments&, TranscriptWriter& transcript, Proceed call) {
     call();
     const auto keys = KeysInOrder(tree_->Root, call.Function());
+    std::vector<std::string> apart;
+    for (const std::string* key : keys) {
+      apart.push_back(view::AnswerWord(*key));
+    }
+    transcript.List(std::move(apart));
     if (keys.empty()) {
       transcript.Note("no keys: the tree is empty");
       return;

@@ -384,6 +384,7 @@ Step Session::RunLine(std::string_view line) {
     transcript_.HeapLine();
   }
   step.Lines = transcript_.TakeLines();
+  step.Listed = transcript_.TakeListed();
   return step;
 }
 
@@ -451,6 +452,7 @@ Step Session::RunStepped(const std::vector<Word>& words) {
   }
   std::vector<Line> lines = transcript_.TakeLines();
   Step step;
+  step.Listed = transcript_.TakeListed();
   if (auto steps = transcript_.TakeSteps()) {
     steps_ = std::move(*steps);
     // A step the recording could not keep may have left its picture or

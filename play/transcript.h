@@ -49,6 +49,10 @@ struct Step {
   // the same when the session leaves the steps' lines out
   // (Options::WriteSteps, Session::StepLinesOf).
   std::vector<std::size_t> Stepped;
+  // What a call printed run together, an item each, where the playground
+  // knows where each ends (the tree's traversals: its keys), as a learner
+  // answers them: so that a question compares them one by one.
+  std::vector<std::string> Listed;
 };
 
 // The step's lines, each ended by a newline: the transcript as text.

@@ -119,6 +119,9 @@ class TranscriptWriter {
   void HeapLine();
 
   std::vector<Line> TakeLines() { return std::exchange(lines_, {}); }
+  // The items the last call printed run together (Step::Listed).
+  void List(std::vector<std::string> items) { listed_ = std::move(items); }
+  std::vector<std::string> TakeListed() { return std::exchange(listed_, {}); }
 
  private:
   // Captures std::cout and std::cerr and measures the heap while it lives.
@@ -171,6 +174,7 @@ class TranscriptWriter {
   std::string variable_;
   HeapSource heap_;
   HeapFigure held_;
+  std::vector<std::string> listed_;
   std::vector<Line> lines_;
   bool stepping_ = false;
   stepping::Recording::Observer observe_;

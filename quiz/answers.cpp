@@ -191,17 +191,34 @@ bool Same(std::string_view given, std::string_view truth, Asks kind) {
   return Values(given, booleans) == Values(truth, booleans);
 }
 
-Graded Grade(const Exercise& exercise, std::vector<std::string> answers) {
+namespace {
+
+// `asks` gives the kind each question is graded as.
+template <typename Asks>
+Graded GradeAs(const Exercise& exercise, std::vector<std::string> answers, Asks asks) {
   const auto questions = Questions(exercise);
   answers.resize(questions.size());
   Graded graded;
   for (std::size_t at = 0; at < questions.size(); ++at) {
-    const bool right = Same(answers[at], exercise.Key[at], questions[at]->Kind);
+    const bool right = Same(answers[at], exercise.Key[at], asks(*questions[at]));
     graded.Right.push_back(right);
     graded.Score += right ? 1 : 0;
   }
   graded.Given = std::move(answers);
   return graded;
+}
+
+}  // namespace
+
+Graded Grade(const Exercise& exercise, std::vector<std::string> answers) {
+  return GradeAs(exercise, std::move(answers),
+                 [](const Question& question) { return question.Kind; });
+}
+
+Graded GradeAsBefore(const Exercise& exercise, std::vector<std::string> answers) {
+  return GradeAs(exercise, std::move(answers), [&](const Question& question) {
+    return question.Kind == Asks::kPrintsList ? Asks::kPrints : question.Kind;
+  });
 }
 
 std::string ScoreText(const Graded& graded) {
@@ -327,7 +344,10 @@ CheckedHandIn CheckHandIn(const Exercise& exercise, std::string_view text) {
                   "the hand-in was altered: its checksum does not match its lines");
   }
   checked.Result = Grade(exercise, answers);
-  if (*score != ScoreText(checked.Result)) {
+  if (*score != ScoreText(checked.Result) &&
+      *score == ScoreText(GradeAsBefore(exercise, answers))) {
+    checked.StatedScore = *score;
+  } else if (*score != ScoreText(checked.Result)) {
     return broken(
         static_cast<long>(at) + 1,
         "the hand-in says " + *score + ", but its answers score " + ScoreText(checked.Result));

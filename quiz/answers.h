@@ -13,7 +13,9 @@
 // in any case; a character in single quotes is the character; a key in
 // double quotes is the key; keys are otherwise case-sensitive; blanks and
 // commas between the values of a list are free. What a call prints is
-// compared without its blanks and commas.
+// compared without its blanks and commas, except what it prints as items
+// run together (the keys of a traversal), which is compared item by item:
+// the keys 1, 11 and 111 in order are answered 1 11 111, never 111111.
 //
 // An answer file holds one line per question, in order; `--key` writes one.
 // A hand-in is the answers with the exercise's name and checksum and the
@@ -40,6 +42,9 @@ struct Graded {
 };
 
 Graded Grade(const Exercise& exercise, std::vector<std::string> answers);
+// The answers graded as before traversals were graded key by key: what a
+// traversal prints compared as the rest of what calls print.
+Graded GradeAsBefore(const Exercise& exercise, std::vector<std::string> answers);
 
 // "3/4".
 std::string ScoreText(const Graded& graded);
@@ -64,9 +69,13 @@ std::string HandIn(const Exercise& exercise, const Graded& graded);
 
 // The hand-in's answers graded again, or why it cannot be trusted: for
 // another exercise, altered, or malformed.
+// A hand-in made before traversals were graded key by key says the score
+// its answers had then: it checks, graded again, and `StatedScore` keeps
+// what it says ("4/4") when that differs from Result.
 struct CheckedHandIn {
   Graded Result;
   std::optional<Problem> Broken;
+  std::string StatedScore;
 };
 CheckedHandIn CheckHandIn(const Exercise& exercise, std::string_view text);
 

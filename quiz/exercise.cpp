@@ -283,6 +283,9 @@ Truth CallAnswer(const Question& question, const play::Step& step) {
   if (!returned.empty()) {
     return {Joined(returned, " "), "", Asks::kGivesBack};
   }
+  if (!step.Listed.empty()) {
+    return {Joined(step.Listed, ", "), "", Asks::kPrintsList};
+  }
   if (!printed.empty()) {
     return {Joined(printed, " "), "", Asks::kPrints};
   }
@@ -478,6 +481,8 @@ std::string Prompt(const Question& question, std::string_view variable) {
       return "What does it give back?";
     case Asks::kPrints:
       return "What does it print?";
+    case Asks::kPrintsList:
+      return "What does it print? (each key apart, in order: a b c)";
     case Asks::kWhere: {
       std::string path = question.Pointer;
       for (const auto& link : question.Links) {
@@ -502,6 +507,7 @@ Truth AnswerOf(const Question& question, const play::Session& session, const pla
   switch (question.Kind) {
     case Asks::kGivesBack:
     case Asks::kPrints:
+    case Asks::kPrintsList:
       return CallAnswer(question, step);
     case Asks::kWhere: {
       if (std::string problem = CheckNames(question, session); !problem.empty()) {

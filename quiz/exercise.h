@@ -43,12 +43,13 @@ namespace ds::quiz {
 
 // What a question asks.
 enum class Asks {
-  kGivesBack,  // what the call gives back
-  kPrints,     // what the call prints
-  kWhere,      // where a pointer stands
-  kChain,      // the stops of a pointer followed along its first link
-  kContents,   // what the structure holds, in its own order
-  kLocal,      // what a local variable of a stepped call holds after a line
+  kGivesBack,   // what the call gives back
+  kPrints,      // what the call prints
+  kPrintsList,  // what the call prints, item by item: the keys a traversal prints run together
+  kWhere,       // where a pointer stands
+  kChain,       // the stops of a pointer followed along its first link
+  kContents,    // what the structure holds, in its own order
+  kLocal,       // what a local variable of a stepped call holds after a line
 };
 
 struct Question {

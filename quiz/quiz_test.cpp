@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -338,6 +339,60 @@ TEST(QuizTest, StopsABrokenExerciseAtItsLineBeforeAnythingIsAsked) {
     EXPECT_NE(loaded.Broken->Message.find(message), std::string::npos) << text << "\n"
                                                                        << loaded.Broken->Message;
   }
+}
+
+// A traversal prints its keys run together; it is answered key by key, so
+// that keys split in the wrong place, or the right keys in the wrong
+// order, are wrong.
+TEST(QuizTest, GradesATraversalKeyByKey) {
+  struct Case {
+    std::vector<std::string> Inserts;
+    std::string Asked;
+    std::vector<std::pair<std::string, bool>> Answers;
+  };
+  const std::vector<std::string> tree = {"45", "20", "60", "10", "30", "50", "70"};
+  const std::vector<Case> cases = {
+      {tree,
+       "inorder",
+       {{"10 20 30 45 50 60 70", true},
+        {"10, 20, 30, 45, 50, 60, 70", true},
+        {"1 02 03 04 55 06 07 0", false},
+        {"10203045506070", false}}},
+      {tree, "preorder", {{"45 20 10 30 60 50 70", true}}},
+      {{"1", "11", "111"}, "inorder", {{"1 11 111", true}, {"111111", false}, {"11 1 111", false}}},
+      {{"1", "11", "111"}, "postorder", {{"111 11 1", true}, {"1 11 111", false}}},
+      // A key that holds a blank is answered quoted.
+      {{"m", "\"a b\""}, "inorder", {{"\"a b\" m", true}, {"a b m", false}}},
+  };
+  for (const Case& c : cases) {
+    std::string text = "play search-tree\n";
+    for (const std::string& key : c.Inserts) {
+      text += "insert " + key + "\n";
+    }
+    const Exercise exercise = LoadOrFail("traversal.quiz", text + "? " + c.Asked + "\n");
+    for (const auto& [answer, right] : c.Answers) {
+      EXPECT_EQ(ScoreText(Grade(exercise, {answer})), right ? "1/1" : "0/1")
+          << c.Inserts.front() << "..., " << c.Asked << ": " << answer;
+    }
+  }
+}
+
+// A hand-in made when a traversal's keys were compared run together still
+// checks: graded again key by key, with the score it says kept.
+TEST(QuizTest, AHandInMadeBeforeTraversalsWereGradedKeyByKeyStillChecks) {
+  const Exercise exercise = LoadOrFail("traversal.quiz",
+                                       "play search-tree\ninsert b\ninsert a\ninsert c\n"
+                                       "? inorder\n? count\n");
+  const std::vector<std::string> answers = {"abc", "3"};
+  const CheckedHandIn checked =
+      CheckHandIn(exercise, HandIn(exercise, GradeAsBefore(exercise, answers)));
+  ASSERT_FALSE(checked.Broken) << checked.Broken->Message;
+  EXPECT_EQ(checked.StatedScore, "2/2");
+  EXPECT_EQ(ScoreText(checked.Result), "1/2");
+  // A score that no rule gives is an alteration, as before.
+  std::string altered = HandIn(exercise, Grade(exercise, {"a b", "3"}));
+  altered.replace(altered.find("score: 1/2"), 10, "score: 2/2");
+  EXPECT_TRUE(CheckHandIn(exercise, altered).Broken);
 }
 
 TEST(QuizTest, ComparesAnswersAsValues) {

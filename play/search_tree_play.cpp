@@ -163,6 +163,7 @@ class SearchTreePlay : public TablePlayground<SearchTreePlay> {
     call();
     const auto keys = KeysInOrder(tree_->Root, call.Function());
     std::vector<std::string> apart;
+    apart.reserve(keys.size());
     for (const std::string* key : keys) {
       apart.push_back(view::AnswerWord(*key));
     }

@@ -589,6 +589,7 @@ function start(name, asked, size) {
   }
   session = { name, form, size, commands: [] };
   page.prompt.textContent = `${name}>`;
+  page.command.placeholder = info(name).hint;
   addStep(null, step);
   setRunning(true);
   page.status.textContent = "Type a command and press Enter; help lists them. Up and Down walk the history.";

@@ -222,11 +222,21 @@ test("every structure plays in both forms with pictures", async () => {
       await page.waitForFunction(() => document.getElementById("steps").dataset.total === "1");
       await settled(page);
       const command = await firstCommand(page);
+      // The command box's hint is this structure's own: its first command
+      // as help lists it, then one stepped, each as it can be typed.
+      const hinted = (await page.$eval("#command", (input) => input.placeholder)).split(", ");
+      assert.deepEqual([hinted[0], ...hinted.slice(-2)], [command, "help", "..."], `${name}: ${hinted}`);
+      assert.match(hinted[1], /^step /, `${name}: ${hinted}`);
       await type(page, command);
       const last = (await steps(page)).at(-1);
       assert.equal(last.error, null, `${name} ${form} ${command}: ${last.error}`);
       assert.ok(last.code.length > 0, `${name} ${form} shows its line of C++`);
       assert.ok(last.nodes > 0, `${name} ${form} has a picture`);
+      await type(page, hinted[1]);
+      const stepped = (await steps(page)).at(-1);
+      assert.equal(stepped.error, null, `${name} ${form} ${hinted[1]}: ${stepped.error}`);
+      assert.equal(await page.$$eval("#steps > li:last-child .stepper", (found) => found.length), 1,
+        `${name} ${form} ${hinted[1]} opens a stepper`);
     }
   }
   assert.deepEqual(page.problems, []);

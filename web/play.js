@@ -215,9 +215,12 @@ function rendered({ data: { id, svg, error } }) {
     if (error === undefined) drawn(figure, figure.firstElementChild);
     // A reader at the end of the session stays there while the pictures
     // above it grow; one going through a stepper's steps (the stepper has
-    // the keyboard) stays with them, wherever a picture grows.
+    // the keyboard) stays with them, wherever a picture grows, and sees the
+    // whole stepper when its own picture grew.
     if (held && !held.contains(figure)) {
       window.scrollBy(0, held.getBoundingClientRect().top - heldTop);
+    } else if (held) {
+      showStepper(held);
     } else if (atEnd && !figure.closest(".stepper")) {
       showEnd(page.steps.lastElementChild);
     }
@@ -537,13 +540,26 @@ page.earlier.addEventListener("click", () => {
   if (anchor) window.scrollBy(0, anchor.getBoundingClientRect().top - top);
 });
 
+// Brings a stepper into view above the command line: whole when it fits,
+// else from its top, so that its line, its picture and its variables are
+// seen together.
+function showStepper(stepper) {
+  const room = window.innerHeight - page.commandLine.offsetHeight;
+  const { top, bottom, height } = stepper.getBoundingClientRect();
+  if (height > room || top < 0) {
+    window.scrollBy(0, top);
+  } else if (bottom > room) {
+    window.scrollBy(0, bottom - room);
+  }
+}
+
 // Gives the keyboard to the stepper of the last step, if it has one, and
 // brings the stepper into view.
 function focusStepper() {
   const stepper = page.steps.lastElementChild?.querySelector(".stepper");
   if (!stepper) return false;
   stepper.focus({ preventScroll: true });
-  stepper.scrollIntoView({ block: "nearest" });
+  showStepper(stepper);
   page.status.textContent = "Left and Right go through the call's lines, Home and End to its ends; "
     + "Escape goes back to the command line.";
   return true;
@@ -788,6 +804,7 @@ function failed(error) {
 async function main() {
   renderer = new Worker("render_worker.js");
   renderer.onmessage = rendered;
+  fitSwitch(document.getElementById("fit"));
   play = await createDsPlay();
   structures = call("ds_play_structures");
   for (const structure of structures) {

@@ -215,6 +215,7 @@ async function main() {
   renderer = new Worker("render_worker.js");
   renderer.onmessage = rendered;
   module = await createDsPlay();
+  fitSwitch(document.getElementById("fit"));
   page.answerLine.addEventListener("submit", answered);
   page.copy.addEventListener("click", () => copyHandIn());
   window.addEventListener("hashchange", () => open().catch(failed));

@@ -228,7 +228,14 @@ function rendered({ data: { id, svg, error } }) {
   renderNext();
 }
 
+// A fitted picture shrinks to half its natural size at most: below that its
+// words no longer read, and a list of a thousand nodes shrunk to a phone's
+// width would be a line of a few pixels, with dozens more such pictures in
+// view to render. One wider still scrolls in its frame.
+const kLeastFittedScale = 0.5;
+
 function drawn(figure, image) {
+  image.style.minWidth = `${kLeastFittedScale * image.width.baseVal.value}px`;
   const before = figure.follows?.places;
   figure.places = places(image);
   // Only the first drawing of a new step moves: one drawn again when it

@@ -808,6 +808,41 @@ function failed(error) {
   page.status.textContent = `The playground stopped: ${error.message}. Reload the page to start again.`;
 }
 
+// The marks of a picture that show a change since the picture before: a
+// part new, changed or gone (their numbers as the legend gives them).
+const kChangeMarks = 1 | 2 | 4;
+const showsChange = (legend) => (legend ?? []).some((entry) => (entry.mark & kChangeMarks) !== 0);
+
+// The session as slides (lecture.js): each step in the page, and before a
+// stepped call's step, each step of its call. A slide of a stepped call
+// changes the structure when its picture shows a change; the question
+// before it stands on the step before, whose marked line is the one about
+// to run.
+function lectureSlides() {
+  const slides = [];
+  for (const item of page.steps.children) {
+    const { typed, step } = taken[Number(item.dataset.step)];
+    const stepper = item.querySelector(".stepper")?.stepper;
+    const show = (stepping) => {
+      item.classList.add("slide");
+      item.classList.toggle("stepping", stepping);
+    };
+    for (let index = 0; index < (stepper?.stepping.count ?? 0); ++index) {
+      slides.push({
+        show: () => { show(true); stepper.go(index); },
+        changes: () => showsChange(stepper.pictureAt(index)?.legend),
+        next: "the marked line",
+      });
+    }
+    slides.push({
+      show: () => { show(false); stepper?.go(stepper.stepping.count - 1); },
+      changes: () => !stepper && showsChange(step.legend),
+      next: typed === null ? "" : `> ${typed}`,
+    });
+  }
+  return slides;
+}
+
 async function main() {
   renderer = new Worker("render_worker.js");
   renderer.onmessage = rendered;
@@ -819,7 +854,9 @@ async function main() {
   }
   fillForms();
   performance.mark("playground-loaded");  // for bench/play_page_bench.mjs: the replay starts here
+  const lecture = new Lecture({ opener: document.getElementById("lecture"), slides: lectureSlides });
   await openAddress();
+  lectureAsked(lecture);
 }
 
 main().catch((error) => {

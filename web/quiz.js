@@ -219,7 +219,17 @@ async function main() {
   page.answerLine.addEventListener("submit", answered);
   page.copy.addEventListener("click", () => copyHandIn());
   window.addEventListener("hashchange", () => open().catch(failed));
+  // The exercise as slides (lecture.js), a step each: the exercise asks its
+  // own questions, and the lecture waits at each until the class answers.
+  const lecture = new Lecture({
+    opener: document.getElementById("lecture"),
+    slides: () => [...page.steps.children].map((item) => ({
+      show: () => item.classList.add("slide"), changes: () => false, next: "",
+    })),
+    predicting: false,
+  });
   await open();
+  lectureAsked(lecture);
 }
 
 main().catch(failed);

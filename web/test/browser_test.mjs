@@ -73,13 +73,14 @@ async function open(hash = "", width = 1000, prepare = null, height = 900) {
 }
 
 // Waits until the page has loaded, replayed its address and drawn every
-// picture near the view.
+// picture near the view (a lecture hides the steps off its slide).
 async function settled(page) {
   await page.waitForFunction(() => !document.getElementById("status").textContent.startsWith("Loading")
     && !document.getElementById("steps").hasAttribute("aria-busy"));
   await page.waitForFunction(() => [...document.querySelectorAll(".picture")].every((figure) => {
     const { top, bottom } = figure.getBoundingClientRect();
-    return figure.dataset.state === "drawn" || bottom < -300 || top > window.innerHeight + 300;
+    return figure.dataset.state === "drawn" || figure.getClientRects().length === 0
+      || bottom < -300 || top > window.innerHeight + 300;
   }));
 }
 
@@ -999,6 +1000,59 @@ test("a demonstration's page opened from disk plays as a lecture: keys, auto-pla
     return mark ? `${getComputedStyle(mark).strokeDasharray} ${getComputedStyle(mark).strokeWidth}` : null;
   }));
   assert.equal(new Set(dashes).size, 3, dashes.join(" | "));
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// Where a lecture of the playground stands: its position, the question it
+// asks, the query that holds it, and the stepper's step when a stepper shows.
+function playLectureShows(page) {
+  return page.evaluate(() => {
+    const slide = document.querySelector("#steps > li.slide");
+    const question = document.querySelector(".predict-question");
+    return {
+      position: document.querySelector(".lecture-position").value,
+      question: question.getClientRects().length > 0 ? question.textContent : null,
+      query: location.search,
+      typed: slide?.querySelector(".typed")?.textContent ?? null,
+      stepper: slide?.querySelector(".stepper-position")?.value ?? null,
+      slides: document.querySelectorAll("#steps > li.slide").length,
+    };
+  });
+}
+
+test("a playground link plays as a lecture: each line and each step of a stepped call a slide, asking before each change", async () => {
+  const page = await open("?lecture&auto=1&predict#linked-list/class/insert 3;insert 5;step delete 5");
+  let shown = await playLectureShows(page);
+  assert.equal(shown.slides, 1);
+  const [, count] = shown.position.match(/^slide 1 of (\d+)$/);
+  // The declaration, two lines, each step of the call, then the call whole.
+  const steps = await page.$eval(".stepper", (stepper) => stepper.stepper.stepping.count);
+  assert.equal(Number(count), 3 + steps + 1);
+  // Auto-play stops at the first question: what `insert 3` will change, over
+  // the declaration's slide.
+  await page.waitForFunction(() => document.querySelector(".lecture-position").value.endsWith("what will change?"));
+  shown = await playLectureShows(page);
+  assert.deepEqual([shown.position, shown.question, shown.typed, shown.query],
+    [`slide 2 of ${count}: what will change?`, "What will change? Next: > insert 3", null, "?lecture&auto=1&predict"]);
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  assert.equal((await playLectureShows(page)).position, shown.position, "auto-play waits at a question");
+  await page.keyboard.press("PageDown");
+  shown = await playLectureShows(page);
+  assert.deepEqual([shown.position, shown.question, shown.typed], [`slide 2 of ${count}`, null, "> insert 3"]);
+  // Into the stepped call, with the keys: its steps are slides of their own.
+  await page.select(".lecture-pace", "0");
+  for (let slide = 3; slide <= 4; ++slide) {
+    await page.keyboard.press("ArrowRight");
+    if ((await playLectureShows(page)).question) await page.keyboard.press("ArrowRight");
+  }
+  shown = await playLectureShows(page);
+  assert.deepEqual([shown.position, shown.typed, shown.stepper], [`slide 4 of ${count}`, "> step delete 5", `step 1 of ${steps}`]);
+  await page.keyboard.press("End");
+  assert.equal((await playLectureShows(page)).position, `slide ${count} of ${count}`);
+  await page.keyboard.press("Escape");
+  assert.equal(await page.evaluate(() => [document.body.classList.contains("lecturing"), location.search].join(" ")), "false ");
+  assert.equal(await hash(page), "#linked-list/class/insert 3;insert 5;step delete 5");
   assert.deepEqual(page.problems, []);
   await page.close();
 });

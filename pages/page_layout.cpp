@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "draw/legend.h"
+#include "pages/lecture.h"
 #include "pages/print_style.h"
 #include "play/step_moves.h"
 #include "text/heap_words.h"
@@ -37,6 +38,13 @@ p.result { margin: 0.2rem 0; }
 div.pictures { display: flex; flex-wrap: wrap; gap: 1rem; align-items: flex-start; }
 figure { margin: 0.3rem 0; max-width: 100%; overflow-x: auto; }
 figure svg { display: block; }
+/* Fitted (the switch on, the default) a picture shrinks to the page's width,
+   never grows; at its natural size one wider than the page scrolls in its
+   frame. CSS alone reads the switch: it works without the script. */
+body:has(#fit:checked) figure svg { max-width: 100%; height: auto; }
+.page-controls { display: flex; flex-wrap: wrap; gap: 0.4rem 1.2rem; align-items: center;
+                 font-size: 0.9rem; color: #555; }
+@media print { .page-controls { display: none; } }
 figure:focus-visible { outline: 2px solid #1f4e8c; outline-offset: 2px; }
 figcaption { font-size: 0.85rem; color: #555; max-width: 40rem; position: sticky; left: 0; }
 .legend { font-size: 0.85rem; color: #444; max-width: 40rem; }
@@ -61,14 +69,29 @@ constexpr std::string_view kIcon =
     "height='6'/%3E%3Crect x='10' y='5' width='5' height='6'/%3E%3Cpath d='M6 "
     "8h4'/%3E%3C/g%3E%3C/svg%3E";
 
-// Moves between steps with the keyboard, and lets the keyboard reach a
-// picture that scrolls sideways in its frame; the page reads the same
-// without it.
+// Moves between steps with the keyboard, lets the keyboard reach a picture
+// that scrolls sideways in its frame, and keeps the reader's choice of
+// fitted pictures (for every page, as the playground keeps it); the page
+// reads the same without it.
 constexpr std::string_view kScript = R"(
 (function () {
   var steps = document.querySelectorAll("li.step");
   var frames = document.querySelectorAll("figure.picture");
+  var fit = document.getElementById("fit");
   var at = -1;
+  try {
+    fit.checked = localStorage.getItem("dsdemo-fit-pictures") !== "natural";
+  } catch (refused) {
+    // the default
+  }
+  fit.addEventListener("change", function () {
+    try {
+      localStorage.setItem("dsdemo-fit-pictures", fit.checked ? "fit" : "natural");
+    } catch (refused) {
+      // kept until the page is left
+    }
+    markScrollable();
+  });
   function go(to) {
     if (to < 0 || to >= steps.length) return;
     if (at >= 0) steps[at].classList.remove("current");
@@ -83,6 +106,7 @@ constexpr std::string_view kScript = R"(
     }
   }
   document.addEventListener("keydown", function (event) {
+    if (event.target === fit) return;
     if (event.key === "j" || event.key === "n") go(at + 1);
     if (event.key === "k" || event.key === "p") go(at - 1);
   });
@@ -126,8 +150,8 @@ void WriteHead(std::ostream& out, std::string_view title) {
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          "<link rel=\"icon\" href=\""
       << kIcon << "\">\n"
-      << "<title>" << text::EscapeMarkup(title) << "</title>\n<style>" << kStyle << kPrintStyle
-      << "</style>\n</head>\n<body>\n";
+      << "<title>" << text::EscapeMarkup(title) << "</title>\n<style>" << kStyle << kLectureStyle
+      << kPrintStyle << "</style>\n</head>\n<body>\n";
 }
 
 PageWriter::PageWriter(std::ostream& out, const PageHeader& header)
@@ -141,7 +165,11 @@ PageWriter::PageWriter(std::ostream& out, const PageHeader& header)
        << text::EscapeMarkup(header.Summary) << "</p>\n<p class=\"heap\">"
        << text::EscapeMarkup(header.Guide)
        << " <span class=\"keys\">Keys <kbd>j</kbd> and <kbd>k</kbd> move from step to "
-          "step.</span></p>\n</header>\n<main>\n"
+          "step.</span></p>\n"
+          "<div class=\"page-controls\"><label><input type=\"checkbox\" id=\"fit\" checked> "
+          "Fit each picture to the width (off: its natural size, scrolled in its frame)</label>\n"
+          "<button type=\"button\" id=\"lecture\" hidden>Lecture: a step a slide</button></div>\n"
+          "</header>\n<main>\n"
           "<ol class=\"steps\">\n";
 }
 
@@ -236,17 +264,20 @@ void PageWriter::Pictures(const std::vector<tour::Shot>& shots, std::string_view
   if (shots.empty()) {
     return;
   }
-  out_ << "<div class=\"pictures\">\n";
+  unsigned marks = 0;
+  for (const tour::Shot& shot : shots) {
+    marks |= shot.Picture.Model.Marks;
+  }
+  // What a lecture asks the class to predict before showing it.
+  constexpr unsigned kChangeMarks = draw::kMarkNew | draw::kMarkChanged | draw::kMarkGhost;
+  out_ << "<div class=\"pictures\"" << ((marks & kChangeMarks) != 0 ? " data-changes" : "")
+       << ">\n";
   for (const tour::Shot& shot : shots) {
     out_ << "<figure class=\"" << kind << "\">\n"
          << Svg(shot.Picture) << "<figcaption><code>" << text::EscapeMarkup(shot.Name)
          << "</code>: " << text::EscapeMarkup(shot.Picture.Alt) << "</figcaption>\n</figure>\n";
   }
   out_ << "</div>\n";
-  unsigned marks = 0;
-  for (const tour::Shot& shot : shots) {
-    marks |= shot.Picture.Model.Marks;
-  }
   Legend(marks & ~explained_);
   explained_ |= marks;
 }
@@ -274,7 +305,7 @@ void PageWriter::Finish(std::string_view closing, std::string_view what, HeapFig
   out_ << "<p class=\"end\">At the end of " << text::EscapeMarkup(what) << ": "
        << text::HeapWords(end) << " live"
        << (end == HeapFigure{} ? ": everything was freed." : ", not freed.") << "</p>\n";
-  out_ << "</main>\n<script>" << kScript << "</script>\n</body>\n</html>\n";
+  out_ << "</main>\n<script>" << kScript << kLectureScript << "</script>\n</body>\n</html>\n";
 }
 
 std::string PageWriter::Svg(const draw::Picture& picture) {

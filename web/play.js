@@ -215,9 +215,12 @@ function rendered({ data: { id, svg, error } }) {
     if (error === undefined) drawn(figure, figure.firstElementChild);
     // A reader at the end of the session stays there while the pictures
     // above it grow; one going through a stepper's steps (the stepper has
-    // the keyboard) stays with them, wherever a picture grows.
+    // the keyboard) stays with them, wherever a picture grows, and sees the
+    // whole stepper when its own picture grew.
     if (held && !held.contains(figure)) {
       window.scrollBy(0, held.getBoundingClientRect().top - heldTop);
+    } else if (held) {
+      showStepper(held);
     } else if (atEnd && !figure.closest(".stepper")) {
       showEnd(page.steps.lastElementChild);
     }
@@ -225,7 +228,14 @@ function rendered({ data: { id, svg, error } }) {
   renderNext();
 }
 
+// A fitted picture shrinks to half its natural size at most: below that its
+// words no longer read, and a list of a thousand nodes shrunk to a phone's
+// width would be a line of a few pixels, with dozens more such pictures in
+// view to render. One wider still scrolls in its frame.
+const kLeastFittedScale = 0.5;
+
 function drawn(figure, image) {
+  image.style.minWidth = `${kLeastFittedScale * image.width.baseVal.value}px`;
   const before = figure.follows?.places;
   figure.places = places(image);
   // Only the first drawing of a new step moves: one drawn again when it
@@ -537,13 +547,26 @@ page.earlier.addEventListener("click", () => {
   if (anchor) window.scrollBy(0, anchor.getBoundingClientRect().top - top);
 });
 
+// Brings a stepper into view above the command line: whole when it fits,
+// else from its top, so that its line, its picture and its variables are
+// seen together.
+function showStepper(stepper) {
+  const room = window.innerHeight - page.commandLine.offsetHeight;
+  const { top, bottom, height } = stepper.getBoundingClientRect();
+  if (height > room || top < 0) {
+    window.scrollBy(0, top);
+  } else if (bottom > room) {
+    window.scrollBy(0, bottom - room);
+  }
+}
+
 // Gives the keyboard to the stepper of the last step, if it has one, and
 // brings the stepper into view.
 function focusStepper() {
   const stepper = page.steps.lastElementChild?.querySelector(".stepper");
   if (!stepper) return false;
   stepper.focus({ preventScroll: true });
-  stepper.scrollIntoView({ block: "nearest" });
+  showStepper(stepper);
   page.status.textContent = "Left and Right go through the call's lines, Home and End to its ends; "
     + "Escape goes back to the command line.";
   return true;
@@ -589,6 +612,7 @@ function start(name, asked, size) {
   }
   session = { name, form, size, commands: [] };
   page.prompt.textContent = `${name}>`;
+  page.command.placeholder = info(name).hint;
   addStep(null, step);
   setRunning(true);
   page.status.textContent = "Type a command and press Enter; help lists them. Up and Down walk the history.";
@@ -784,9 +808,45 @@ function failed(error) {
   page.status.textContent = `The playground stopped: ${error.message}. Reload the page to start again.`;
 }
 
+// The marks of a picture that show a change since the picture before: a
+// part new, changed or gone (their numbers as the legend gives them).
+const kChangeMarks = 1 | 2 | 4;
+const showsChange = (legend) => (legend ?? []).some((entry) => (entry.mark & kChangeMarks) !== 0);
+
+// The session as slides (lecture.js): each step in the page, and before a
+// stepped call's step, each step of its call. A slide of a stepped call
+// changes the structure when its picture shows a change; the question
+// before it stands on the step before, whose marked line is the one about
+// to run.
+function lectureSlides() {
+  const slides = [];
+  for (const item of page.steps.children) {
+    const { typed, step } = taken[Number(item.dataset.step)];
+    const stepper = item.querySelector(".stepper")?.stepper;
+    const show = (stepping) => {
+      item.classList.add("slide");
+      item.classList.toggle("stepping", stepping);
+    };
+    for (let index = 0; index < (stepper?.stepping.count ?? 0); ++index) {
+      slides.push({
+        show: () => { show(true); stepper.go(index); },
+        changes: () => showsChange(stepper.pictureAt(index)?.legend),
+        next: "the marked line",
+      });
+    }
+    slides.push({
+      show: () => { show(false); stepper?.go(stepper.stepping.count - 1); },
+      changes: () => !stepper && showsChange(step.legend),
+      next: typed === null ? "" : `> ${typed}`,
+    });
+  }
+  return slides;
+}
+
 async function main() {
   renderer = new Worker("render_worker.js");
   renderer.onmessage = rendered;
+  fitSwitch(document.getElementById("fit"));
   play = await createDsPlay();
   structures = call("ds_play_structures");
   for (const structure of structures) {
@@ -794,7 +854,9 @@ async function main() {
   }
   fillForms();
   performance.mark("playground-loaded");  // for bench/play_page_bench.mjs: the replay starts here
+  const lecture = new Lecture({ opener: document.getElementById("lecture"), slides: lectureSlides });
   await openAddress();
+  lectureAsked(lecture);
 }
 
 main().catch((error) => {

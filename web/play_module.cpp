@@ -4,7 +4,8 @@
 // the page parses; the texts stay valid until the next call:
 //
 //   ds_play_structures()          [{"name", "shows", "record", "class", "capacity", "vertices",
-//                                  "printsIn"}]
+//                                  "printsIn", "hint"}]: "hint" is what the command
+//                                  box shows before anything is typed
 //   ds_play_start(name, form, size)   a step: the declaration, or {"error"}
 //   ds_play_run(line, length, picture)   a step: what the typed line, of
 //                                 `length` bytes, did; its picture only when
@@ -38,11 +39,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/live_heap.h"
 #include "play/form.h"
 #include "play/script.h"
 #include "play/session.h"
+#include "web/input_hint.h"
 #include "web/json.h"
 #include "web/step_json.h"
 #include "web/web_limits.h"
@@ -69,6 +72,13 @@ std::string StepJson(const ds::play::Step& step, bool withPicture = true) {
   return json.Text();
 }
 
+// The commands of a structure, as its class (or, without one, its record)
+// takes them: both forms take the same.
+std::vector<ds::play::Command> HintedCommands(const ds::play::StructureInfo& structure) {
+  const ds::play::Form form = structure.HasClass ? ds::play::Form::kClass : ds::play::Form::kRecord;
+  return structure.Make(form, ds::play::Sizes{})->Commands();
+}
+
 std::string ErrorJson(std::string_view message) {
   ds::web::JsonObject json;
   json.Field("error", message);
@@ -93,6 +103,7 @@ EMSCRIPTEN_KEEPALIVE const char* ds_play_structures() {
     item.Field("capacity", structure.TakesCapacity);
     item.Field("vertices", structure.TakesVertexCount);
     item.Field("printsIn", structure.PrintsIn);
+    item.Field("hint", ds::web::InputHint(HintedCommands(structure)));
     list += item.Text();
   }
   return Answer(list + "]");

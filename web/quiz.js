@@ -215,10 +215,21 @@ async function main() {
   renderer = new Worker("render_worker.js");
   renderer.onmessage = rendered;
   module = await createDsPlay();
+  fitSwitch(document.getElementById("fit"));
   page.answerLine.addEventListener("submit", answered);
   page.copy.addEventListener("click", () => copyHandIn());
   window.addEventListener("hashchange", () => open().catch(failed));
+  // The exercise as slides (lecture.js), a step each: the exercise asks its
+  // own questions, and the lecture waits at each until the class answers.
+  const lecture = new Lecture({
+    opener: document.getElementById("lecture"),
+    slides: () => [...page.steps.children].map((item) => ({
+      show: () => item.classList.add("slide"), changes: () => false, next: "",
+    })),
+    predicting: false,
+  });
   await open();
+  lectureAsked(lecture);
 }
 
 main().catch(failed);

@@ -4,8 +4,8 @@
 // scroll in their own frame), the structure's picture at that step, and the
 // calls under way, the outermost first, each with its variables. Back and
 // Forward, the Left and Right keys (Home and End for the ends) while the
-// stepper has the focus, a slider over every step, and Play at a chosen
-// speed move between the steps.
+// stepper has the focus, a swipe across it on a touch screen, a slider over
+// every step, and Play at a chosen speed move between the steps.
 //
 // The steps come from the module as JSON (see web/step_json.h), a part at a
 // time: `stepping` is {count, ranOn, functions, steps}, its steps filled
@@ -25,6 +25,7 @@
 
 const kStepsPerSecond = [1, 2, 4, 8];
 const kDefaultSpeed = 2;
+const kSwipePx = 40;  // the shortest sideways stroke that steps
 
 function element(tag, className, text) {
   const made = document.createElement(tag);
@@ -92,6 +93,7 @@ class Stepper {
     this.slider.addEventListener("input", () => this.go(Number(this.slider.value) - 1));
     this.play.addEventListener("click", () => (this.timer ? this.pause() : this.start()));
     this.root.addEventListener("keydown", (event) => this.key(event, leave));
+    this.followSwipes();
     // A step asked for before it has come is shown when it comes.
     stepping.onMore = () => {
       if (this.wanted !== null && stepping.steps[this.wanted]) this.go(this.wanted);
@@ -114,6 +116,28 @@ class Stepper {
       return;
     }
     event.preventDefault();
+  }
+
+  // A finger drawn across the stepper, mostly sideways, steps: to the left
+  // forward, to the right back, as a page is turned. The source and the
+  // slider keep their own gestures (the source scrolls sideways).
+  followSwipes() {
+    let from = null;
+    this.root.addEventListener("touchstart", (event) => {
+      const touch = event.touches[0];
+      from = event.touches.length === 1 && !event.target.closest(".stepper-source, .stepper-slider")
+        ? { x: touch.clientX, y: touch.clientY } : null;
+    }, { passive: true });
+    this.root.addEventListener("touchend", (event) => {
+      const touch = event.changedTouches[0];
+      if (!from || !touch) return;
+      const dx = touch.clientX - from.x;
+      const dy = touch.clientY - from.y;
+      from = null;
+      if (Math.abs(dx) < kSwipePx || Math.abs(dx) < 2 * Math.abs(dy)) return;
+      this.pause();
+      this.go(this.at + (dx < 0 ? 1 : -1));
+    });
   }
 
   // Shows step `index` (from 0), kept within the steps.

@@ -6,7 +6,8 @@
 //   node --test web/test/browser_test.mjs      (after script/web)
 //   DS_WEB_SITE=DIR selects another built site.
 import assert from "node:assert/strict";
-import { resolve } from "node:path";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 import { connect } from "node:net";
 import { serve } from "../serve.mjs";
@@ -58,9 +59,9 @@ test("every page of the site has the same icon, in the page itself: nothing is f
 
 // Opens the playground at `hash` and waits until its session has started;
 // `prepare` runs in the page before its own scripts.
-async function open(hash = "", width = 1000, prepare = null) {
+async function open(hash = "", width = 1000, prepare = null, height = 900) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height: 900 });
+  await page.setViewport({ width, height });
   if (prepare) await page.evaluateOnNewDocument(prepare);
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
@@ -72,13 +73,14 @@ async function open(hash = "", width = 1000, prepare = null) {
 }
 
 // Waits until the page has loaded, replayed its address and drawn every
-// picture near the view.
+// picture near the view (a lecture hides the steps off its slide).
 async function settled(page) {
   await page.waitForFunction(() => !document.getElementById("status").textContent.startsWith("Loading")
     && !document.getElementById("steps").hasAttribute("aria-busy"));
   await page.waitForFunction(() => [...document.querySelectorAll(".picture")].every((figure) => {
     const { top, bottom } = figure.getBoundingClientRect();
-    return figure.dataset.state === "drawn" || bottom < -300 || top > window.innerHeight + 300;
+    return figure.dataset.state === "drawn" || figure.getClientRects().length === 0
+      || bottom < -300 || top > window.innerHeight + 300;
   }));
 }
 
@@ -222,11 +224,21 @@ test("every structure plays in both forms with pictures", async () => {
       await page.waitForFunction(() => document.getElementById("steps").dataset.total === "1");
       await settled(page);
       const command = await firstCommand(page);
+      // The command box's hint is this structure's own: its first command
+      // as help lists it, then one stepped, each as it can be typed.
+      const hinted = (await page.$eval("#command", (input) => input.placeholder)).split(", ");
+      assert.deepEqual([hinted[0], ...hinted.slice(-2)], [command, "help", "..."], `${name}: ${hinted}`);
+      assert.match(hinted[1], /^step /, `${name}: ${hinted}`);
       await type(page, command);
       const last = (await steps(page)).at(-1);
       assert.equal(last.error, null, `${name} ${form} ${command}: ${last.error}`);
       assert.ok(last.code.length > 0, `${name} ${form} shows its line of C++`);
       assert.ok(last.nodes > 0, `${name} ${form} has a picture`);
+      await type(page, hinted[1]);
+      const stepped = (await steps(page)).at(-1);
+      assert.equal(stepped.error, null, `${name} ${form} ${hinted[1]}: ${stepped.error}`);
+      assert.equal(await page.$$eval("#steps > li:last-child .stepper", (found) => found.length), 1,
+        `${name} ${form} ${hinted[1]} opens a stepper`);
     }
   }
   assert.deepEqual(page.problems, []);
@@ -467,11 +479,22 @@ const readable = [
   { path: "linked-list.html", values: [], scrolls: true },
 ];
 
-test("pictures keep readable text at a phone's width and scroll in their frames, not the page", async () => {
+// Turns the switch between fitted pictures and their natural size, as a
+// reader would, to `fitted`; the choice holds for the site's other pages.
+async function fitPictures(page, fitted) {
+  await page.$eval("#fit", (box, on) => { if (box.checked !== on) box.click(); }, fitted);
+  await page.waitForFunction(() => [...document.querySelectorAll(".picture")].every((figure) => {
+    const { top, bottom } = figure.getBoundingClientRect();
+    return figure.dataset.state !== "waiting" || bottom < -300 || top > window.innerHeight + 300;
+  }));
+}
+
+test("pictures at their natural size keep readable text at a phone's width and scroll in their frames, not the page", async () => {
   for (const { path, values, scrolls } of readable) {
     for (const width of [390, 1280]) {
       const where = `${path} at ${width} px`;
       const page = await openPage(path, width);
+      await fitPictures(page, false);
       const seen = await looks(page);
       assert.ok(seen.texts.length > 0, `${where}: no picture drawn`);
       assert.ok(seen.sideways <= 0, `${where}: the page scrolls sideways by ${seen.sideways} px`);
@@ -495,9 +518,44 @@ test("pictures keep readable text at a phone's width and scroll in their frames,
         await page.keyboard.press("ArrowRight");
         await page.waitForFunction(() => document.activeElement.scrollLeft > 0);
       }
+      await fitPictures(page, true);
       assert.deepEqual(page.problems, [], where);
       await page.close();
     }
+  }
+});
+
+// Where every drawn picture stands in its frame: the picture's box, its
+// frame's, and whether the frame scrolls.
+function fitted(page) {
+  return page.$$eval(drawnFrames, (frames) => frames.map((frame) => {
+    const box = (element) => {
+      const { left, top, right, bottom } = element.getBoundingClientRect();
+      return { left, top, right, bottom };
+    };
+    return {
+      picture: box(frame.querySelector("svg")), frame: box(frame),
+      scrolls: frame.scrollWidth > frame.clientWidth,
+    };
+  }));
+}
+
+test("at a phone's width every picture is fitted whole inside its frame, the search tree's too, until switched off", async () => {
+  for (const path of [fifteenKeyTree, "search-tree.html", "linked-list.html"]) {
+    const page = await openPage(path, 390);
+    assert.equal(await page.$eval("#fit", (box) => box.checked), true, `${path}: fitted by default`);
+    const frames = await fitted(page);
+    assert.ok(frames.length > 0, path);
+    for (const { picture, frame, scrolls } of frames) {
+      assert.ok(!scrolls && picture.left >= frame.left - 0.5 && picture.right <= frame.right + 0.5,
+        `${path}: a picture at ${picture.left}..${picture.right} in its frame at ${frame.left}..${frame.right}`);
+    }
+    // Switched off, a picture wider than the phone scrolls in its frame again.
+    await fitPictures(page, false);
+    assert.ok((await fitted(page)).some((frame) => frame.scrolls), `${path}: nothing wider than a phone`);
+    await fitPictures(page, true);
+    assert.deepEqual(page.problems, [], path);
+    await page.close();
   }
 });
 
@@ -800,6 +858,201 @@ test("the stepper works by keyboard alone at a phone's width, its source scrolli
   // Escape gives the keyboard back to the command line.
   await page.keyboard.press("Escape");
   assert.equal(await page.evaluate(() => document.activeElement.id), "command");
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// A stepper's parts that a learner follows together, as boxes in the
+// window: the marked line (where its frame shows it), the node that the
+// variable `found` holds (its arrow's end in the picture), the variables
+// panel, and the top of the command line that stays over the page's foot.
+function stepperParts(page) {
+  return page.evaluate(() => {
+    const box = (element) => {
+      const { left, top, right, bottom } = element.getBoundingClientRect();
+      return { left, top, right, bottom };
+    };
+    const within = (inner, outer) => ({
+      left: Math.max(inner.left, outer.left), top: Math.max(inner.top, outer.top),
+      right: Math.min(inner.right, outer.right), bottom: Math.min(inner.bottom, outer.bottom),
+    });
+    const stepper = document.querySelector(".stepper");
+    const svg = stepper.querySelector(".picture svg");
+    const title = (group) => group.querySelector(":scope > title").textContent;
+    const word = [...svg.querySelectorAll("g.node")].find((node) => node.textContent.trim().endsWith("found"));
+    const arrow = [...svg.querySelectorAll("g.edge")].find((edge) => title(edge).startsWith(`${title(word)}->`));
+    const held = [...svg.querySelectorAll("g.node")].find((node) => title(node) === title(arrow).split("->")[1]);
+    const line = stepper.querySelector(".source-line.current");
+    return {
+      parts: {
+        "the marked line": within(box(line), box(stepper.querySelector(".stepper-source"))),
+        "the node found holds": box(held),
+        "the variables": box(stepper.querySelector(".stepper-frames")),
+      },
+      held: [...held.querySelectorAll("text")].map((text) => text.textContent).join(" "),
+      commandTop: document.getElementById("command-line").getBoundingClientRect().top,
+      width: window.innerWidth,
+    };
+  });
+}
+
+test("a stepper's marked line, the node found holds and the variables are on one screen, a laptop's and a phone's", async () => {
+  for (const [width, height] of [[1280, 900], [390, 844]]) {
+    const page = await open("#linked-list/class/insert 3;insert 5;insert 9;step delete 5", width, null, height);
+    await stepperShows(page);
+    for (let step = 1; step < 8; ++step) await page.keyboard.press("ArrowRight");
+    assert.match((await stepperShows(page)).position, /^step 8 of \d+$/);
+    const { parts, held, commandTop, width: shownWidth } = await stepperParts(page);
+    assert.equal(held, "Prev 5 Next", `${width} px`);
+    for (const [name, { left, top, right, bottom }] of Object.entries(parts)) {
+      assert.ok(top >= 0 && left >= 0 && right <= shownWidth && bottom <= commandTop && bottom > top,
+        `${width}x${height}: ${name} at ${left},${top}..${right},${bottom}, the command line at ${commandTop}`);
+    }
+    assert.deepEqual(page.problems, [], `${width} px`);
+    await page.close();
+  }
+});
+
+test("on a phone Back and Forward are thumb-sized, and a swipe across the stepper steps", async () => {
+  const page = await open("#linked-list/class/insert 3;insert 5;insert 9;step delete 5", 390, null, 844);
+  await stepperShows(page);
+  const sizes = await page.$$eval(".stepper-back, .stepper-forward", (buttons) => buttons.map((button) => {
+    const { width, height } = button.getBoundingClientRect();
+    return Math.min(width, height);
+  }));
+  for (const size of sizes) assert.ok(size >= 44, `a button ${size} px across`);
+  const swipe = async (fromX, toX) => {
+    const { left, right, top, bottom } = await page.$eval(".stepper .picture", (figure) => figure.getBoundingClientRect().toJSON());
+    const y = (top + bottom) / 2;
+    await page.touchscreen.touchStart(left + fromX * (right - left), y);
+    await page.touchscreen.touchMove(left + toX * (right - left), y + 5);
+    await page.touchscreen.touchEnd();
+    return (await stepperShows(page)).position;
+  };
+  assert.match(await swipe(0.8, 0.2), /^step 2 of /);
+  assert.match(await swipe(0.8, 0.2), /^step 3 of /);
+  assert.match(await swipe(0.2, 0.8), /^step 2 of /);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// A demonstration's page as slides, opened from disk as a teacher would open
+// the installed site: where the lecture stands, what the slide shows, and
+// the address that holds the lecture.
+function lectureShows(page) {
+  return page.evaluate(() => {
+    const seen = (element) => element !== null && element.getClientRects().length > 0;
+    const slide = document.querySelector("li.step.slide");
+    return {
+      position: document.querySelector(".lecture-position").value,
+      hash: location.hash,
+      asks: seen(document.querySelector(".predict-question")),
+      code: [...slide.querySelectorAll("pre.code")].filter(seen).map((code) => code.textContent),
+      standing: seen(slide.querySelector(".as-it-stands svg")),
+      changes: [...slide.querySelectorAll(":scope > div.pictures[data-changes] svg")].some(seen),
+      font: parseFloat(getComputedStyle(document.body).fontSize),
+    };
+  });
+}
+
+test("a demonstration's page opened from disk plays as a lecture: keys, auto-play, and a question before each change", async () => {
+  const file = pathToFileURL(join(site, "linked-list.html")).href;
+  const page = await browser.newPage();
+  page.problems = [];
+  page.on("pageerror", (error) => page.problems.push(error.message));
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(file, { waitUntil: "load" });
+  await page.click("#lecture");
+  let shown = await lectureShows(page);
+  const [, count] = shown.position.match(/^slide 1 of (\d+)$/);
+  assert.equal(shown.hash, "#lecture");
+  assert.ok(shown.font >= 24, `type of ${shown.font} px on a projector`);
+  for (const [key, slide] of [["PageDown", 2], ["ArrowRight", 3], ["PageUp", 2], ["ArrowLeft", 1], ["End", count]]) {
+    await page.keyboard.press(key);
+    assert.equal((await lectureShows(page)).position, `slide ${slide} of ${count}`, key);
+  }
+  await page.keyboard.press("Escape");
+  assert.equal(await page.evaluate(() => document.body.classList.contains("lecturing")), false);
+
+  // A prepared link: auto-play, a slide a second, asking before each change.
+  await page.goto(`${file}#lecture&auto=1&predict`, { waitUntil: "load" });
+  await page.waitForFunction(() => document.querySelector(".lecture-position").value.endsWith("what will change?"),
+    { timeout: 15000 });
+  shown = await lectureShows(page);
+  const [, asked] = shown.position.match(/^slide (\d+) of /);
+  assert.ok(shown.asks && shown.standing && !shown.changes, JSON.stringify(shown));
+  assert.equal(shown.code.length, 1, "the line about to run");
+  assert.equal(shown.hash, "#lecture&auto=1&predict");
+  // Auto-play waits at the question for the teacher.
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  assert.equal((await lectureShows(page)).position, shown.position);
+  await page.keyboard.press("PageDown");
+  const revealed = await lectureShows(page);
+  assert.equal(revealed.position, `slide ${asked} of ${count}`);
+  assert.ok(!revealed.asks && !revealed.standing && revealed.changes, JSON.stringify(revealed));
+  assert.deepEqual(revealed.code, shown.code);
+  // and goes on from the reveal.
+  await page.waitForFunction((was) => document.querySelector(".lecture-position").value !== was,
+    { timeout: 5000 }, revealed.position);
+  // A change's marks differ in shape, not in colour alone.
+  const dashes = await page.evaluate(() => ["#d9480f", "#2e7d32", "#888888"].map((ink) => {
+    const mark = document.querySelector(`svg [stroke="${ink}"]`);
+    return mark ? `${getComputedStyle(mark).strokeDasharray} ${getComputedStyle(mark).strokeWidth}` : null;
+  }));
+  assert.equal(new Set(dashes).size, 3, dashes.join(" | "));
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// Where a lecture of the playground stands: its position, the question it
+// asks, the query that holds it, and the stepper's step when a stepper shows.
+function playLectureShows(page) {
+  return page.evaluate(() => {
+    const slide = document.querySelector("#steps > li.slide");
+    const question = document.querySelector(".predict-question");
+    return {
+      position: document.querySelector(".lecture-position").value,
+      question: question.getClientRects().length > 0 ? question.textContent : null,
+      query: location.search,
+      typed: slide?.querySelector(".typed")?.textContent ?? null,
+      stepper: slide?.querySelector(".stepper-position")?.value ?? null,
+      slides: document.querySelectorAll("#steps > li.slide").length,
+    };
+  });
+}
+
+test("a playground link plays as a lecture: each line and each step of a stepped call a slide, asking before each change", async () => {
+  const page = await open("?lecture&auto=1&predict#linked-list/class/insert 3;insert 5;step delete 5");
+  let shown = await playLectureShows(page);
+  assert.equal(shown.slides, 1);
+  const [, count] = shown.position.match(/^slide 1 of (\d+)$/);
+  // The declaration, two lines, each step of the call, then the call whole.
+  const steps = await page.$eval(".stepper", (stepper) => stepper.stepper.stepping.count);
+  assert.equal(Number(count), 3 + steps + 1);
+  // Auto-play stops at the first question: what `insert 3` will change, over
+  // the declaration's slide.
+  await page.waitForFunction(() => document.querySelector(".lecture-position").value.endsWith("what will change?"));
+  shown = await playLectureShows(page);
+  assert.deepEqual([shown.position, shown.question, shown.typed, shown.query],
+    [`slide 2 of ${count}: what will change?`, "What will change? Next: > insert 3", null, "?lecture&auto=1&predict"]);
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  assert.equal((await playLectureShows(page)).position, shown.position, "auto-play waits at a question");
+  await page.keyboard.press("PageDown");
+  shown = await playLectureShows(page);
+  assert.deepEqual([shown.position, shown.question, shown.typed], [`slide 2 of ${count}`, null, "> insert 3"]);
+  // Into the stepped call, with the keys: its steps are slides of their own.
+  await page.select(".lecture-pace", "0");
+  for (let slide = 3; slide <= 4; ++slide) {
+    await page.keyboard.press("ArrowRight");
+    if ((await playLectureShows(page)).question) await page.keyboard.press("ArrowRight");
+  }
+  shown = await playLectureShows(page);
+  assert.deepEqual([shown.position, shown.typed, shown.stepper], [`slide 4 of ${count}`, "> step delete 5", `step 1 of ${steps}`]);
+  await page.keyboard.press("End");
+  assert.equal((await playLectureShows(page)).position, `slide ${count} of ${count}`);
+  await page.keyboard.press("Escape");
+  assert.equal(await page.evaluate(() => [document.body.classList.contains("lecturing"), location.search].join(" ")), "false ");
+  assert.equal(await hash(page), "#linked-list/class/insert 3;insert 5;step delete 5");
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -259,6 +259,12 @@ async function picturesOf({ file, html }) {
   await page.setViewport({ width: 1600, height: 900 });
   if (file) await page.goto(pathToFileURL(file).href, { waitUntil: "load" });
   else await page.setContent(html, { waitUntil: "load" });
+  // Measured at the pictures' natural size, as Graphviz drew them: fitted to
+  // the page, a picture wider than it would be shrunk, its gaps with it.
+  await page.evaluate(() => {
+    const fit = document.getElementById("fit");
+    if (fit?.checked) fit.click();
+  });
   const pictures = await page.evaluate(measurePictures);
   await page.close();
   return pictures;

@@ -178,3 +178,25 @@ test("an exercise carried in the address runs; a broken one names its line", asy
     "This exercise is broken: mine:2: stack has no pointer 'Head'; its pointers: Top");
   await broken.close();
 });
+
+test("an exercise plays as a lecture: a step a slide, waiting at each question for the class's answer", async () => {
+  const key = keyOf("circular-queue");
+  const page = await open("?lecture&auto=1#circular-queue");
+  const position = () => page.$eval(".lecture-position", (shown) => shown.value);
+  await page.waitForFunction(() => document.body.classList.contains("lecturing"));
+  // Auto-play runs to the question and waits there.
+  await page.waitForFunction(() => document.querySelector("#steps > li.slide")?.classList.contains("question"));
+  const asked = await position();
+  assert.match(asked, /^slide (\d+) of \1$/);
+  assert.equal(await page.$eval(".lecture-predict-label", (label) => label.hidden), true, "the exercise asks its own questions");
+  await page.type("#answer", key[0]);
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.querySelector(".verdict") !== null);
+  // The answer's verdict is on the slide, and the slides after it follow.
+  assert.match(await page.$eval("#steps > li.slide .verdict", (verdict) => verdict.textContent), /: right$/);
+  await page.focus(".lecture-forward");
+  await page.keyboard.press("PageDown");
+  assert.notEqual(await position(), asked);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});

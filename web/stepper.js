@@ -2,10 +2,13 @@
 // the place its steps take in the terminal's transcript. For the step shown
 // it holds the function's real lines with the current one marked (they
 // scroll in their own frame), the structure's picture at that step, and the
-// calls under way, the outermost first, each with its variables. Back and
-// Forward, the Left and Right keys (Home and End for the ends) while the
-// stepper has the focus, a swipe across it on a touch screen, a slider over
-// every step, and Play at a chosen speed move between the steps.
+// calls under way, the outermost first, each with its variables. Forward
+// (Right, n) goes to the next line over the helpers that only check a
+// contract, Over (o) over the call a line makes, Finish (f) to the end of
+// the call, Into (i) into any call, as each step's "moves" say; Back (Left,
+// b) to the step shown before; Home and End to the ends, while the stepper
+// has the focus; a swipe across it on a touch screen, a slider over every
+// step, and Play at a chosen speed move between the steps too.
 //
 // The steps come from the module as JSON (see web/step_json.h), a part at a
 // time: `stepping` is {count, ranOn, functions, steps}, its steps filled
@@ -49,18 +52,23 @@ class Stepper {
     this.unfolded = false;  // the reader opened the folded calls
     this.showPicture = showPicture;
     this.at = -1;
+    this.shownBefore = [];  // the steps shown before, for Back
     this.timer = null;
     this.shownSource = null;
 
     const { count } = stepping;
     this.root = element("section", "stepper");
     this.root.tabIndex = 0;
-    this.root.setAttribute("aria-label", `Stepper: ${count} steps. Left and Right step, Home and End go to the ends.`);
-    this.root.setAttribute("aria-keyshortcuts", "ArrowLeft ArrowRight Home End Escape");
+    this.root.setAttribute("aria-label", `Stepper: ${count} steps. Right or n the next line, o over a call, `
+      + "f to the end of the call, i into any call, Left or b back, Home and End the ends.");
+    this.root.setAttribute("aria-keyshortcuts", "ArrowLeft ArrowRight n o f i b Home End Escape");
 
     const controls = element("div", "stepper-controls");
-    this.back = button("stepper-back", "◀ Back", "Back one line");
-    this.forward = button("stepper-forward", "Forward ▶", "Forward one line");
+    this.back = button("stepper-back", "◀ Back", "Back to the line shown before");
+    this.forward = button("stepper-forward", "Forward ▶", "Forward to the next line, over the contract checks");
+    this.over = button("stepper-over", "Over", "Over the call this line makes");
+    this.finish = button("stepper-finish", "Finish", "To the end of this call");
+    this.into = button("stepper-into", "Into", "Into any call, the contract checks too");
     this.slider = element("input", "stepper-slider");
     Object.assign(this.slider, { type: "range", min: "1", max: String(Math.max(count, 1)), step: "1" });
     this.slider.setAttribute("aria-label", "Step");
@@ -72,7 +80,8 @@ class Stepper {
       this.speed.append(new Option(`${perSecond} a second`, String(perSecond), false, perSecond === kDefaultSpeed));
     }
     speedLabel.append(this.speed);
-    controls.append(this.back, this.forward, this.slider, this.position, this.play, speedLabel);
+    controls.append(this.back, this.forward, this.over, this.finish, this.into, this.slider, this.position,
+      this.play, speedLabel);
 
     this.where = element("p", "stepper-where");
     this.where.setAttribute("aria-live", "polite");
@@ -88,9 +97,15 @@ class Stepper {
         `After ${count} steps, the rest ran without stopping.`));
     }
 
-    this.back.addEventListener("click", () => this.go(this.at - 1));
-    this.forward.addEventListener("click", () => this.go(this.at + 1));
-    this.slider.addEventListener("input", () => this.go(Number(this.slider.value) - 1));
+    this.back.addEventListener("click", () => this.goBack());
+    this.forward.addEventListener("click", () => this.move("next"));
+    this.over.addEventListener("click", () => this.move("over"));
+    this.finish.addEventListener("click", () => this.move("finish"));
+    this.into.addEventListener("click", () => this.move("into"));
+    this.slider.addEventListener("input", () => {
+      this.shownBefore = [];
+      this.go(Number(this.slider.value) - 1);
+    });
     this.play.addEventListener("click", () => (this.timer ? this.pause() : this.start()));
     this.root.addEventListener("keydown", (event) => this.key(event, leave));
     this.followSwipes();
@@ -102,13 +117,36 @@ class Stepper {
     this.go(0);
   }
 
+  // The step a move from the one shown goes to, as the module says
+  // (play/step_moves.h): next steps over the helpers folded by default.
+  move(name) {
+    const here = this.stepping.steps[this.at];
+    const to = name === "into" || !here?.moves ? this.at + 1 : here.moves[name];
+    if (to === this.at) return;
+    this.shownBefore.push(this.at);
+    this.go(to);
+  }
+
+  // Back to the step shown before this one, or the line before.
+  goBack() {
+    this.go(this.shownBefore.length > 0 ? this.shownBefore.pop() : this.at - 1);
+  }
+
   key(event, leave) {
     // The slider and the speed take their own arrow keys.
     if (event.target === this.slider || event.target === this.speed) return;
-    const moves = { ArrowLeft: this.at - 1, ArrowRight: this.at + 1, Home: 0, End: this.stepping.count - 1 };
+    const moves = { ArrowRight: "next", n: "next", o: "over", f: "finish", i: "into" };
+    const ends = { Home: 0, End: this.stepping.count - 1 };
     if (event.key in moves) {
       this.pause();
-      this.go(moves[event.key]);
+      this.move(moves[event.key]);
+    } else if (event.key === "ArrowLeft" || event.key === "b") {
+      this.pause();
+      this.goBack();
+    } else if (event.key in ends) {
+      this.pause();
+      this.shownBefore = [];
+      this.go(ends[event.key]);
     } else if (event.key === "Escape") {
       this.pause();
       leave();
@@ -136,7 +174,8 @@ class Stepper {
       from = null;
       if (Math.abs(dx) < kSwipePx || Math.abs(dx) < 2 * Math.abs(dy)) return;
       this.pause();
-      this.go(this.at + (dx < 0 ? 1 : -1));
+      if (dx < 0) this.move("next");
+      else this.goBack();
     });
   }
 
@@ -253,7 +292,7 @@ class Stepper {
     this.play.textContent = "Pause";
     this.play.setAttribute("aria-label", "Pause the steps");
     const tick = () => {
-      this.go(this.at + 1);
+      this.move("next");
       if (this.at === this.stepping.count - 1) {
         this.pause();
       } else {

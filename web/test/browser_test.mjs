@@ -765,6 +765,40 @@ test("a step line opens a stepper: the keys and the slider move it, its line and
   await page.close();
 });
 
+// The stepper moves as the terminal does: Forward over the contract checks,
+// Over a call, Finish to the end of the call, Into any call, Back to the
+// step shown before; keys and buttons alike.
+test("the stepper steps over the contract checks, over a call and to a call's end, and back", async () => {
+  const page = await open("#cursor-list/record/insert 1;insert 2;insert 3;step delete 2", 1000);
+  const where = async () => (await stepperShows(page)).position + " " +
+    await page.$eval(".stepper-where", (line) => line.textContent.replace(/^Step \d+ of \d+: /, ""));
+  const click = async (name) => page.click(`.stepper-${name}`);
+  assert.equal(await where(), "step 1 of 29 line 52 of Delete, containers/array/cursor_list.cpp");
+  await click("over");
+  assert.match(await where(), /^step 2 of 29 line 53 of Delete/);
+  for (let step = 3; step <= 11; ++step) await page.keyboard.press("o");
+  assert.match(await where(), /^step 11 of 29 line 68 of Delete/);
+  await click("forward");
+  assert.match(await where(), /^step 12 of 29 line 120 of ReleaseSlot/);
+  // Over IsSlot and IsOnChain, steps 13 to 25.
+  await page.keyboard.press("ArrowRight");
+  assert.match(await where(), /^step 26 of 29 line 123 of ReleaseSlot/);
+  await click("back");
+  assert.match(await where(), /^step 12 of 29 line 120 of ReleaseSlot/);
+  await click("into");
+  assert.match(await where(), /^step 13 of 29 line 12 of IsSlot/);
+  // Past IsOnChain too, which the same line of ReleaseSlot calls next.
+  await page.keyboard.press("f");
+  assert.match(await where(), /^step 26 of 29 line 123 of ReleaseSlot/);
+  await click("finish");
+  assert.match(await where(), /^step 29 of 29 line 69 of Delete/);
+  await page.keyboard.press("b");
+  await page.keyboard.press("b");
+  assert.match(await where(), /^step 13 of 29 line 12 of IsSlot/);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 // The marks of the pictures are told in words: in the transcript once, under
 // the first picture that draws each; in the stepper, under its picture, those
 // of the step shown.

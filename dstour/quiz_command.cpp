@@ -198,12 +198,11 @@ int GradeFiles(const quiz::Exercise& exercise, const std::vector<std::string>& f
       continue;
     }
     const quiz::ReadAnswers read = quiz::ParseAnswers(exercise, *text);
-    if (read.Broken) {
-      status = Broken(file, *read.Broken);
-      continue;
-    }
     const quiz::Graded graded = quiz::Grade(exercise, read.Answers);
     std::cout << text::Visible(file) << ": " << quiz::ScoreText(graded) << '\n';
+    if (!read.Note.empty()) {
+      std::cout << "  " << read.Note << '\n';
+    }
     for (const auto& mistake : quiz::Mistakes(exercise, graded)) {
       std::cout << "  " << mistake << '\n';
     }

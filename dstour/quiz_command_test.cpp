@@ -196,9 +196,6 @@ TEST_F(QuizCommandTest, ExitStatusSaysWhatWentWrong) {
        local +
            ":2: 'delete 1' never runs line 99 of containers/linked/linked_list.cpp; the lines it "
            "runs there are 124 to 129\n"},
-      {{kQueue, "--answers", tooMany},
-       1,
-       tooMany + ":10: more answers than the exercise's 9 questions\n"},
       {{kQueue, "--check", tooMany}, 1, tooMany + ":11: not a hand-in"},
       {{kQueue, "--answers", Write("", "") + "/missing.txt"}, 1, "dstour quiz: cannot read "},
       {{}, 2, "dstour quiz: FILE is required"},
@@ -211,6 +208,15 @@ TEST_F(QuizCommandTest, ExitStatusSaysWhatWentWrong) {
     EXPECT_EQ(result.ExitStatus, status) << arguments.size() << " " << result.Err;
     EXPECT_TRUE(result.Err.starts_with(err)) << result.Err;
   }
+  // An answer file with lines past the questions is graded, and the lines
+  // it leaves out said.
+  const auto graded = Quiz({kQueue, "--answers", tooMany});
+  EXPECT_EQ(graded.ExitStatus, 0) << graded.Err;
+  EXPECT_NE(graded.Out.find(tooMany + ": 0/9\n"
+                                      "  line 10 and after: 2 more answers than the exercise's 9 "
+                                      "questions, not graded\n"),
+            std::string::npos)
+      << graded.Out;
 }
 
 }  // namespace

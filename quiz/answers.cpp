@@ -239,10 +239,12 @@ ReadAnswers ParseAnswers(const Exercise& exercise, std::string_view text) {
   while (read.Answers.size() > exercise.Key.size() && read.Answers.back().empty()) {
     read.Answers.pop_back();
   }
-  if (read.Answers.size() > exercise.Key.size()) {
-    read.Broken = Problem{
-        static_cast<long>(exercise.Key.size()) + 1,
-        "more answers than the exercise's " + std::to_string(exercise.Key.size()) + " questions"};
+  if (const std::size_t questions = exercise.Key.size(); read.Answers.size() > questions) {
+    const std::size_t more = read.Answers.size() - questions;
+    read.Note = "line " + std::to_string(questions + 1) + " and after: " + std::to_string(more) +
+                (more == 1 ? " more answer" : " more answers") + " than the exercise's " +
+                std::to_string(questions) + " questions, not graded";
+    read.Answers.resize(questions);
   }
   return read;
 }

@@ -52,11 +52,13 @@ std::string ScoreText(const Graded& graded);
 // The key, one answer a line, so that grading it gives full marks.
 std::string KeyText(const Exercise& exercise);
 
-// The lines of an answer file; a problem when it has more answers than the
-// exercise has questions (blank lines at its end aside).
+// The lines of an answer file, one for each question; the lines past the
+// last question (blank lines at its end aside) are left out, and a note
+// says so: "line 3 and after: 1 more answer than the exercise's 2
+// questions, not graded".
 struct ReadAnswers {
   std::vector<std::string> Answers;
-  std::optional<Problem> Broken;
+  std::string Note;
 };
 ReadAnswers ParseAnswers(const Exercise& exercise, std::string_view text);
 

@@ -451,14 +451,17 @@ TEST(QuizTest, ComparesAnswersAsValues) {
   }
 }
 
-TEST(QuizTest, AnswerFileWithMoreAnswersThanQuestionsIsBroken) {
+// Lines past the last question are left out and said, the rest graded.
+TEST(QuizTest, AnswerFileWithMoreAnswersThanQuestionsIsGradedWithANote) {
   const Exercise exercise = LoadOrFail("q.quiz", "play queue\n? isempty\n? Head\n");
-  EXPECT_FALSE(ParseAnswers(exercise, "true\n0\n\n\n").Broken);
+  EXPECT_EQ(ParseAnswers(exercise, "true\n0\n\n\n").Note, "");
   EXPECT_EQ(ParseAnswers(exercise, "true\n").Answers.size(), 1U);
   const auto read = ParseAnswers(exercise, "true\n0\n1\n");
-  ASSERT_TRUE(read.Broken);
-  EXPECT_EQ(read.Broken->Line, 3);
-  EXPECT_EQ(read.Broken->Message, "more answers than the exercise's 2 questions");
+  EXPECT_EQ(read.Answers, (std::vector<std::string>{"true", "0"}));
+  EXPECT_EQ(read.Note,
+            "line 3 and after: 1 more answer than the exercise's 2 questions, not graded");
+  EXPECT_EQ(ParseAnswers(exercise, "true\n0\n1\n\n2\n").Note,
+            "line 3 and after: 3 more answers than the exercise's 2 questions, not graded");
 }
 
 TEST(QuizTest, AHandInIsCheckedAgainstItsExerciseAndItsOwnChecksum) {

@@ -10,7 +10,6 @@
 
 #include "draw/overlay.h"
 #include "draw/reach.h"
-#include "draw/text_reach.h"
 #include "draw/text_shapes.h"
 #include "draw/walks.h"
 #include "stepping/recorder.h"
@@ -144,11 +143,6 @@ Drawing DrawStack(const char* data, int size, int top, Charset charset, Ink ink)
                     "a stale character, left in a slot at or above Top: not on the stack", ink);
 }
 
-// The key as the tree drawings write it: unquoted, but the empty key as "".
-std::string KeyText(const std::string& key, Charset charset) {
-  return key.empty() ? "\"\"" : text::ShortVisible(key, GlyphsOf(charset).Ellipsis);
-}
-
 // What ends a chain of `reached` nodes: null, the word for a freed node
 // where the walk stopped at one, or `end`.
 template <typename NodeType>
@@ -250,17 +244,13 @@ template <typename NodeType>
 std::array<std::pair<const char*, const NodeType*>, 1> NamedNext(const NodeType& node) {
   return {{{"Next", node.Next}}};
 }
-std::array<std::pair<const char*, const TreeNode*>, 2> NamedTreeLinks(const TreeNode& node) {
-  return {{{"Left", node.Left}, {"Right", node.Right}}};
-}
 
 // The links the walks from held nodes follow, as the DOT pictures' do: a
-// list's Next alone (its Prev only mirrors it), a tree node's children.
+// list's Next alone (its Prev only mirrors it).
 template <typename NodeType>
 std::array<const NodeType*, 1> NextLink(const NodeType& node) {
   return {node.Next};
 }
-std::array<const TreeNode*, 2> TreeLinks(const TreeNode& node) { return {node.Left, node.Right}; }
 
 // The doubly linked list as memory holds it: the row of nodes along Next
 // from Head, a two-way arrow only where the node after points back along
@@ -497,62 +487,7 @@ Drawing DrawText(const LinkedStack& stack, Charset charset, const Overlay& overl
   return DrawLinkedStack(stack, charset, overlay);
 }
 
-Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
-                 Charset charset, const Overlay& overlay) {
-  const std::vector<std::uintptr_t>& freed = overlay.Freed;
-  const auto reached = ReachedInTree(tree.Root, kMostTreeNodesDrawn + 1, freed);
-  Drawing drawing;
-  if (reached.empty()) {
-    drawing.push_back(tree.Root == nullptr ? "Root: null" : "Root: freed");
-  } else if (reached.size() > kMostTreeNodesDrawn) {
-    drawing.push_back("(more than " + std::to_string(kMostTreeNodesDrawn) +
-                      " nodes: too many to draw; printindented shows them all)");
-  } else {
-    TreeShape shape;
-    for (const TreeNode* node : reached) {
-      shape.Vertices.push_back({KeyText(node->Key, charset), -1, -1});
-    }
-    // A freed child is a leaf of its own after the nodes reached, "freed",
-    // never read.
-    const auto child = [&](const TreeNode* of) {
-      if (std::find(freed.begin(), freed.end(), stepping::AddressOf(of)) == freed.end()) {
-        return PositionAmong(reached, of);
-      }
-      shape.Vertices.push_back({"freed", -1, -1});
-      return static_cast<int>(shape.Vertices.size()) - 1;
-    };
-    for (std::size_t i = 0; i < reached.size(); ++i) {
-      const int left = child(reached[i]->Left);
-      shape.Vertices[i].Left = left;
-      shape.Vertices[i].Right = child(reached[i]->Right);
-    }
-    shape.Root = 0;
-    drawing = DrawTree(shape, charset);
-  }
-  if (reached.size() <= kMostTreeNodesDrawn) {
-    const auto inTree = [&](const TreeNode* node) {
-      return std::find(reached.begin(), reached.end(), node) != reached.end();
-    };
-    AddHeldApart(
-        drawing, HeldApart<TreeNode>(&overlay, "TreeNode*", inTree, TreeLinks, kMostTreeNodesDrawn),
-        inTree, freed, [&](const TreeNode& node) { return KeyText(node.Key, charset); },
-        NamedTreeLinks, charset);
-  }
-  const NodeStack& stack = iterator.Stack;
-  std::string walk = "iterator stack, bottom to top:";
-  if (stack.Top == 0) {
-    walk += " empty (no walk in progress)";
-  } else if (!walkIsCurrent || !freed.empty()) {
-    walk += " " + std::to_string(stack.Top) +
-            " entries, not followed: the tree changed after the walk started";
-  } else {
-    for (int i = 0; i < stack.Top; ++i) {
-      walk += (i == 0 ? " " : ", ") + KeyText(stack.Data[i]->Key, charset);
-    }
-  }
-  drawing.push_back(walk);
-  return drawing;
-}
+// The tree's drawing is rendered from its scene, in draw/tree_text.cpp.
 
 Drawing DrawText(const Graph& graph, Charset charset) {
   const int count = graph.VertexCount;

@@ -196,6 +196,7 @@ TEST(DotTest, TheStackArrowsRunRoundTheTreeCrossingNothing) {
   for (int length = 70; length > 0; --length) {
     path.emplace_back(static_cast<std::size_t>(length), 'k');
   }
+  const std::vector<std::string> pathRight(path.rbegin(), path.rend());  // the same down the right
   const std::vector<Walk> walks = {
       {"a bushy tree", {"m", "c", "x", "a", "e", "d", "b", "p", "z"}, true, false},
       {"twelve levels down the left",
@@ -204,6 +205,17 @@ TEST(DotTest, TheStackArrowsRunRoundTheTreeCrossingNothing) {
        false},
       {"more levels than are drawn", path, true, false},
       {"a dangling bottom entry", {"m", "c", "x", "a", "e", "d"}, true, true},
+      // Walked down, each entry stands right of the one under it.
+      {"a bushy tree walked down",
+       {"m", "c", "x", "a", "e", "d", "b", "p", "z", "y"},
+       false,
+       false},
+      {"twelve levels down the right",
+       {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "ab", "ba"},
+       false,
+       false},
+      {"more levels than are drawn walked down", pathRight, false, false},
+      {"a dangling bottom entry walked down", {"m", "c", "x", "a", "e", "y", "z"}, false, true},
   };
   for (const Walk& walk : walks) {
     SearchTree tree;

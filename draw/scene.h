@@ -47,8 +47,8 @@ struct SceneNode {
   // The value as the code writes it ("5", "'a'"); a tree's key as its bytes
   // are, for each drawing to write as it writes keys.
   std::string Value;
-  bool Sentinel = false;   // the node that stands for both ends: no value
-  bool HeldApart = false;  // not reached from the structure; a call holds it
+  bool Sentinel = false;         // the node that stands for both ends: no value
+  bool HeldApart = false;        // not reached from the structure; a call holds it
   std::vector<SceneLink> Links;  // in the order the node's type declares them
 
   // The link named `field`, or null.

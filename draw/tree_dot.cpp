@@ -194,21 +194,27 @@ void RoundTheTree(DotWriter& dot, Point lane, const std::string& name, const std
   dot.Edge(tail, node + ":s", line, kContinued);
 }
 
-// The lanes of a stack of `top` entries at `stack` (its centre) under
-// `heading`, beside it and under it and the tree.
-Lanes LanesOf(const Scene& scene, const Places& places, Point stack, std::size_t top,
-              const std::string& heading) {
+// Half the width of a stack of `top` entries under `heading`, its cells'
+// frames included.
+double HalfStack(std::size_t top, const std::string& heading) {
   double widest = WordFitter::TextWidth(heading, kStackFont);
   for (std::size_t i = 0; i < top; ++i) {
     widest = std::max(widest, WordFitter::TextWidth(EntryField(i), kStackFont));
   }
+  return widest / 2 + kCellFrame;
+}
+
+// The lanes of a stack of `top` entries at `stack` (its centre) under
+// `heading`, beside it and under it and the tree.
+Lanes LanesOf(const Scene& scene, const Places& places, Point stack, std::size_t top,
+              const std::string& heading) {
+  const double half = HalfStack(top, heading);
   double lowest = 0;
   for (std::size_t node = 0; node < scene.Drawn; ++node) {
     lowest = std::min(lowest, places.Of(node).Y);
   }
-  const double stackBottom =
-      stack.Y - kTableEdge - kEntryDrawn * static_cast<double>(top + 1) / 2;
-  return {stack.X + widest / 2 + kCellFrame, stack.X - widest / 2 - kCellFrame,
+  const double stackBottom = stack.Y - kTableEdge - kEntryDrawn * static_cast<double>(top + 1) / 2;
+  return {stack.X + half, stack.X - half,
           std::min(lowest - Places::kRow / 2 - kMarkBelow, stackBottom) - kLaneGap};
 }
 
@@ -236,7 +242,8 @@ bool LeavesLeft(const Scene& scene, const Places& places) {
 // `stackY`, as Graphviz stacks the rows about the table's centre.
 double EntryMiddle(double stackY, std::size_t top, std::size_t i) {
   const double rows = static_cast<double>(top);
-  return stackY + kTableEdge + kEntryDrawn * ((rows + 1) / 2.0 - (rows - static_cast<double>(i) + 0.5));
+  return stackY + kTableEdge +
+         kEntryDrawn * ((rows + 1) / 2.0 - (rows - static_cast<double>(i) + 0.5));
 }
 
 // Where a child's edge ends: its node, a null mark, a freed node's mark, or
@@ -345,15 +352,14 @@ std::string HeldApartInWords(const Scene& scene) {
 std::string TreeInWords(const Scene& scene) {
   if (scene.Own == 0) {
     return (scene.Pointer("Root")->To.Is == Target::Kind::kFreed ? "Root on a freed node"
-                                                                  : "empty tree") +
+                                                                 : "empty tree") +
            HeldApartInWords(scene);
   }
-  std::string words =
-      std::to_string(scene.Own) + (scene.Own == 1 ? " node" : " nodes") +
-      (scene.Drawn == scene.Nodes.size()
-           ? ""
-           : "; the " + std::to_string(scene.Drawn) + " nearest the root drawn") +
-      ", level by level:" + Levels(scene);
+  std::string words = std::to_string(scene.Own) + (scene.Own == 1 ? " node" : " nodes") +
+                      (scene.Drawn == scene.Nodes.size()
+                           ? ""
+                           : "; the " + std::to_string(scene.Drawn) + " nearest the root drawn") +
+                      ", level by level:" + Levels(scene);
   for (std::size_t node = 0; node < std::min(scene.Own, scene.Drawn); ++node) {
     const Target& left = LinkOf(scene.Nodes[node], "Left");
     const Target& right = LinkOf(scene.Nodes[node], "Right");
@@ -449,19 +455,24 @@ Picture Draw(const TreeIterator& iterator) {
     heading = "stack: overflowed, walk cut short";
   }
   DrawStackTable(dot, scene, heading);
-  // The stack stands right of the tree, its arrows round the tree from one
-  // of its sides (RoundTheTree), its marks right of it.
-  const double stackX = places.Beyond() + kStackAside;
-  // Its top level with the root's, however many entries it holds, so that a
-  // push or a pop moves no node on the page.
-  const double stackY = kStackTop - kEntryHeight * static_cast<double>(top + 1) / 2;
-  dot.Place("stack", stackX, stackY);
   int routed = 0;
   for (const Target& entry : scene.Stack) {
     routed += scene.IsDrawn(entry) ? 1 : 0;
   }
-  const Lanes lanes = LanesOf(scene, places, {stackX, stackY}, top, heading);
   const bool leftSide = LeavesLeft(scene, places);
+  // The stack stands right of the tree, its arrows round the tree from one
+  // of its sides (RoundTheTree), its marks right of it. Leaving by its left
+  // side, the lanes between it and the tree push it further right only when
+  // they need more room than stands there.
+  double stackX = places.Beyond() + kStackAside;
+  if (leftSide) {
+    stackX = std::max(stackX, places.Beyond() + kLaneGap * (routed + 1) + HalfStack(top, heading));
+  }
+  // Its top level with the root's, however many entries it holds, so that a
+  // push or a pop moves no node on the page.
+  const double stackY = kStackTop - kEntryHeight * static_cast<double>(top + 1) / 2;
+  dot.Place("stack", stackX, stackY);
+  const Lanes lanes = LanesOf(scene, places, {stackX, stackY}, top, heading);
   // A mark stands right of the lanes that pass down beside it.
   const auto placeMark = [&](const std::string& mark, std::size_t i, int lanesPassing) {
     dot.Place(mark, stackX + kStackAside + kLaneGap * lanesPassing,
@@ -477,9 +488,8 @@ Picture Draw(const TreeIterator& iterator) {
     if (scene.IsDrawn(entry)) {
       --lane;
       RoundTheTree(dot, LaneOf(lanes, leftSide, lane, routed), "round" + std::to_string(i),
-                   port + (leftSide ? ":w" : ":e"), EntryMiddle(stackY, top, i),
-                   NameOf(entry.Node), places.Of(entry.Node), KeyWords(scene.NodeOf(entry)),
-                   field);
+                   port + (leftSide ? ":w" : ":e"), EntryMiddle(stackY, top, i), NameOf(entry.Node),
+                   places.Of(entry.Node), KeyWords(scene.NodeOf(entry)), field);
     } else if (entry.IsNode()) {
       const std::string mark = "below" + std::to_string(i);
       dot.Node(mark, "shape=plaintext label=\"a node not drawn\" fontcolor=\"#777777\"");

@@ -40,8 +40,8 @@ std::vector<Target> StackOf(const Reached<TreeNode>& nodes, const NodeStack& sta
 }  // namespace
 
 Scene SceneOf(const SearchTree& tree, const Overlay* overlay, const TreeIterator* walk) {
-  const std::vector<std::uintptr_t> freed = overlay == nullptr ? std::vector<std::uintptr_t>{}
-                                                                : overlay->Freed;
+  const std::vector<std::uintptr_t> freed =
+      overlay == nullptr ? std::vector<std::uintptr_t>{} : overlay->Freed;
   const Reached<TreeNode> own(std::vector<const TreeNode*>{tree.Root}, Children, freed);
   // The nodes held apart are discovered after the tree's own, each start
   // before anything that hangs from it.

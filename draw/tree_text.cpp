@@ -91,8 +91,9 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
     drawing = DrawTree(ShapeOf(scene, charset), charset);
   }
   if (scene.Own <= kMostTreeNodesDrawn) {
-    AddNodeLines(drawing, scene, scene.Own, scene.Nodes.size(), "held apart", {"Left", "Right"},
-                 [&](const SceneNode& node) { return KeyText(node.Value, charset); }, charset);
+    AddNodeLines(
+        drawing, scene, scene.Own, scene.Nodes.size(), "held apart", {"Left", "Right"},
+        [&](const SceneNode& node) { return KeyText(node.Value, charset); }, charset);
   }
   drawing.push_back(WalkLine(scene, walkIsCurrent && overlay.Freed.empty(), charset));
   return drawing;

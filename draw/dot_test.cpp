@@ -270,6 +270,26 @@ TEST(DotTest, TheStackArrowsRunRoundTheTreeCrossingNothing) {
   }
 }
 
+// In a run, a stack entry that moves onto another node is a change, though
+// the two nodes carry the same key (as a Delete's copied key leaves them),
+// and one that stays is none.
+TEST(DotTest, AStackEntryMovedBetweenNodesOfOneKeyIsAChange) {
+  SearchTree tree;
+  for (const char* key : {"m", "c", "x"}) {
+    tree.Insert(tree.Root, key);
+  }
+  tree.Root->Right->Key = "c";
+  TreeIterator iterator(&tree);
+  iterator.Reset();
+  Sequence run;
+  run.Next(Draw(iterator));
+  EXPECT_EQ(run.Next(Draw(iterator)).Changes, "");
+  iterator.Stack.Data[1] = tree.Root->Right;
+  const Picture moved = run.Next(Draw(iterator));
+  EXPECT_EQ(moved.Changes, "stack.Data[1] now \"c\"");
+  EXPECT_NE(moved.Model.Marks & kMarkChanged, 0U);
+}
+
 // A list too long to draw shows its first 200 nodes; links and pointers to
 // the rest end on one box that counts them.
 TEST(DotTest, ALongListIsDrawnByItsFirstNodes) {

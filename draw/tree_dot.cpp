@@ -197,9 +197,9 @@ void RoundTheTree(DotWriter& dot, Point lane, const std::string& name, const std
 // Half the width of a stack of `top` entries under `heading`, its cells'
 // frames included.
 double HalfStack(std::size_t top, const std::string& heading) {
-  double widest = WordFitter::TextWidth(heading, kStackFont);
+  double widest = TextWidth(heading, kStackFont);
   for (std::size_t i = 0; i < top; ++i) {
-    widest = std::max(widest, WordFitter::TextWidth(EntryField(i), kStackFont));
+    widest = std::max(widest, TextWidth(EntryField(i), kStackFont));
   }
   return widest / 2 + kCellFrame;
 }

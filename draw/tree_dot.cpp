@@ -318,17 +318,21 @@ Picture Roomy(Picture picture, const Scene& scene) {
 std::string KeyWords(const SceneNode& node) { return text::ShortLiteral(node.Value); }
 
 // The keys drawn level by level from the root, "m" | "c" "x", so that the
-// shape can be told without the picture.
+// shape can be told without the picture; each node once, where it is first
+// reached, so that a broken tree's link back up ends the words.
 std::string Levels(const Scene& scene) {
   std::string words;
   const Target& root = scene.Pointer("Root")->To;
+  std::vector<bool> told(scene.Drawn, false);
   for (std::vector<std::size_t> level{root.Node}; scene.IsDrawn(root) && !level.empty();) {
     std::vector<std::size_t> below;
     words += words.empty() ? "" : " |";
     for (const std::size_t node : level) {
+      told[node] = true;
       words += " " + KeyWords(scene.Nodes[node]);
       for (const SceneLink& child : scene.Nodes[node].Links) {
-        if (scene.IsDrawn(child.To)) {
+        if (scene.IsDrawn(child.To) && !told[child.To.Node]) {
+          told[child.To.Node] = true;
           below.push_back(child.To.Node);
         }
       }

@@ -1,6 +1,7 @@
 #include "draw/tree_scene.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,27 +12,63 @@
 namespace ds::draw {
 namespace {
 
-std::vector<const TreeNode*> Children(const TreeNode& node) { return {node.Left, node.Right}; }
+// The tree's nodes breadth first, each once, never one the call freed; the
+// walk from Root first, then one from the nodes held apart, so that every
+// node of the tree comes before them.
+class TreeWalk {
+ public:
+  explicit TreeWalk(const std::vector<std::uintptr_t>& freed) : freed_(freed) {}
 
-// What `pointer` designates among `nodes`: a node reached, null, a node
-// the call freed, or none reached.
-Target TargetOf(const Reached<TreeNode>& nodes, const TreeNode* pointer) {
-  if (pointer == nullptr) {
-    return {Target::Kind::kNull, 0};
+  // Every node not walked yet reached from `starts`, in the order found.
+  void From(const std::vector<const TreeNode*>& starts) {
+    std::size_t next = order_.size();
+    for (const TreeNode* start : starts) {
+      Find(start);
+    }
+    for (; next < order_.size(); ++next) {
+      Find(order_[next]->Left);
+      Find(order_[next]->Right);
+    }
   }
-  if (nodes.Holds(pointer)) {
-    return {Target::Kind::kNode, nodes.Number(pointer) - 1};
+
+  // What `pointer` designates among the nodes walked.
+  Target TargetOf(const TreeNode* pointer) const {
+    if (pointer == nullptr) {
+      return {Target::Kind::kNull, 0};
+    }
+    if (const std::size_t* number = index_.Find(stepping::AddressOf(pointer))) {
+      return {Target::Kind::kNode, *number};
+    }
+    return {IsFreed(pointer) ? Target::Kind::kFreed : Target::Kind::kDangling, 0};
   }
-  return {nodes.IsFreed(pointer) ? Target::Kind::kFreed : Target::Kind::kDangling, 0};
-}
+
+  const std::vector<const TreeNode*>& Order() const { return order_; }
+
+ private:
+  bool IsFreed(const TreeNode* node) const {
+    return std::find(freed_.begin(), freed_.end(), stepping::AddressOf(node)) != freed_.end();
+  }
+
+  void Find(const TreeNode* node) {
+    if (node == nullptr || IsFreed(node) || index_.Find(stepping::AddressOf(node)) != nullptr) {
+      return;
+    }
+    index_.Add(stepping::AddressOf(node), order_.size());
+    order_.push_back(node);
+  }
+
+  const std::vector<std::uintptr_t>& freed_;
+  AddressIndex index_;
+  std::vector<const TreeNode*> order_;
+};
 
 // The entries of the walk's stack, from the bottom up; a Top out of its
 // range holds none that can be trusted.
-std::vector<Target> StackOf(const Reached<TreeNode>& nodes, const NodeStack& stack) {
+std::vector<Target> StackOf(const TreeWalk& nodes, const NodeStack& stack) {
   const int top = stack.Top >= 0 && stack.Top <= NodeStack::kCapacity ? stack.Top : 0;
   std::vector<Target> entries;
   for (int i = 0; i < top; ++i) {
-    const Target entry = TargetOf(nodes, stack.Data[i]);
+    const Target entry = nodes.TargetOf(stack.Data[i]);
     entries.push_back(entry.IsNode() ? entry : Target{Target::Kind::kDangling, 0});
   }
   return entries;
@@ -40,34 +77,40 @@ std::vector<Target> StackOf(const Reached<TreeNode>& nodes, const NodeStack& sta
 }  // namespace
 
 Scene SceneOf(const SearchTree& tree, const Overlay* overlay, const TreeIterator* walk) {
-  const std::vector<std::uintptr_t> freed =
-      overlay == nullptr ? std::vector<std::uintptr_t>{} : overlay->Freed;
-  const Reached<TreeNode> own(std::vector<const TreeNode*>{tree.Root}, Children, freed);
-  // The nodes held apart are discovered after the tree's own, each start
-  // before anything that hangs from it.
-  std::vector<const TreeNode*> starts = own.Nodes();
-  if (overlay != nullptr) {
-    const std::vector<const TreeNode*> held = HeldNodes<TreeNode>(*overlay, "TreeNode*");
-    starts.insert(starts.end(), held.begin(), held.end());
-  }
-  const Reached<TreeNode> nodes(starts, Children, freed);
-
+  static const std::vector<std::uintptr_t> kNoneFreed;
+  TreeWalk nodes(overlay == nullptr ? kNoneFreed : overlay->Freed);
+  nodes.From({tree.Root});
   Scene scene;
-  scene.Own = own.Nodes().size();
+  scene.Own = nodes.Order().size();
+  if (overlay != nullptr) {
+    nodes.From(HeldNodes<TreeNode>(*overlay, "TreeNode*"));
+  }
   scene.Chain = scene.Own;
-  scene.Drawn = std::min(nodes.Nodes().size(), kMostTreeNodesDrawn);
+  scene.Drawn = std::min(nodes.Order().size(), kMostTreeNodesDrawn);
   scene.AtStep = overlay != nullptr;
-  for (const TreeNode* node : nodes.Nodes()) {
+  for (const TreeNode* node : nodes.Order()) {
     SceneNode& read = scene.Nodes.emplace_back();
     read.Address = stepping::AddressOf(node);
-    read.Value = node->Key;
     read.HeldApart = scene.Nodes.size() > scene.Own;
-    read.Links = {{"Left", TargetOf(nodes, node->Left)}, {"Right", TargetOf(nodes, node->Right)}};
+    read.Links = {{"Left", nodes.TargetOf(node->Left)}, {"Right", nodes.TargetOf(node->Right)}};
   }
-  scene.Pointers.push_back({"Root", TargetOf(nodes, tree.Root)});
+  const auto readKey = [&](const Target& target) {
+    if (target.IsNode()) {
+      scene.Nodes[target.Node].Value = nodes.Order()[target.Node]->Key;
+    }
+  };
+  // A drawn node's words name its lone child, drawn or not.
+  for (std::size_t node = 0; node < scene.Drawn; ++node) {
+    readKey({Target::Kind::kNode, node});
+    for (const SceneLink& link : scene.Nodes[node].Links) {
+      readKey(link.To);
+    }
+  }
+  scene.Pointers.push_back({"Root", nodes.TargetOf(tree.Root)});
   if (walk != nullptr) {
     scene.Stack = StackOf(nodes, walk->Stack);
     scene.StackOverflowed = walk->Overflowed;
+    std::for_each(scene.Stack.begin(), scene.Stack.end(), readKey);
   }
   return scene;
 }

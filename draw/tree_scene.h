@@ -13,10 +13,13 @@ namespace ds::draw {
 
 // The nodes breadth first from Root, then, at a step of a call (`overlay`
 // not null), the nodes its pointers hold apart from the tree and what hangs
-// from them; each node's key as its Value and its Left and Right links, a
-// child the call has freed kFreed and never read; the pointer Root. With
-// `walk`, its stack too (Scene::Stack), each entry looked up among the
-// nodes read, never followed.
+// from them; each node's Left and Right links, a child the call has freed
+// kFreed and never read; the pointer Root. With `walk`, its stack too
+// (Scene::Stack), each entry looked up among the nodes read, never
+// followed. A node's key is its Value where a drawing writes it: for the
+// nodes drawn, their children and those the stack holds; the others' are
+// left empty, so that a large tree drawn at every step costs a walk of its
+// links alone.
 Scene SceneOf(const SearchTree& tree, const Overlay* overlay = nullptr,
               const TreeIterator* walk = nullptr);
 

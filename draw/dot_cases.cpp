@@ -333,6 +333,18 @@ std::vector<DotCase> DotCases() {
          iterator.Advance();
          return Draw(iterator);
        }},
+      // Walked down: the stack's arrows leave by its left side, between the
+      // tree and the stack, and nest.
+      {"tree-iterator-walking-down",
+       [] {
+         SearchTree tree;
+         for (const char* key : {"c", "a", "m", "x", "p"}) {
+           tree.Insert(tree.Root, key);
+         }
+         TreeIterator iterator(&tree);
+         iterator.ResetReverse();
+         return Draw(iterator);
+       }},
       {"tree-iterator-overflowed",
        [] {
          // The state an overflowed walk leaves: the stack emptied, the flag

@@ -196,6 +196,7 @@ TEST(DotTest, TheStackArrowsRunRoundTheTreeCrossingNothing) {
   for (int length = 70; length > 0; --length) {
     path.emplace_back(static_cast<std::size_t>(length), 'k');
   }
+  const std::vector<std::string> pathRight(path.rbegin(), path.rend());  // the same down the right
   const std::vector<Walk> walks = {
       {"a bushy tree", {"m", "c", "x", "a", "e", "d", "b", "p", "z"}, true, false},
       {"twelve levels down the left",
@@ -204,6 +205,17 @@ TEST(DotTest, TheStackArrowsRunRoundTheTreeCrossingNothing) {
        false},
       {"more levels than are drawn", path, true, false},
       {"a dangling bottom entry", {"m", "c", "x", "a", "e", "d"}, true, true},
+      // Walked down, each entry stands right of the one under it.
+      {"a bushy tree walked down",
+       {"m", "c", "x", "a", "e", "d", "b", "p", "z", "y"},
+       false,
+       false},
+      {"twelve levels down the right",
+       {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "ab", "ba"},
+       false,
+       false},
+      {"more levels than are drawn walked down", pathRight, false, false},
+      {"a dangling bottom entry walked down", {"m", "c", "x", "a", "e", "y", "z"}, false, true},
   };
   for (const Walk& walk : walks) {
     SearchTree tree;
@@ -256,6 +268,26 @@ TEST(DotTest, TheStackArrowsRunRoundTheTreeCrossingNothing) {
       walk.Ascending ? iterator.Advance() : iterator.AdvanceReverse();
     }
   }
+}
+
+// In a run, a stack entry that moves onto another node is a change, though
+// the two nodes carry the same key (as a Delete's copied key leaves them),
+// and one that stays is none.
+TEST(DotTest, AStackEntryMovedBetweenNodesOfOneKeyIsAChange) {
+  SearchTree tree;
+  for (const char* key : {"m", "c", "x"}) {
+    tree.Insert(tree.Root, key);
+  }
+  tree.Root->Right->Key = "c";
+  TreeIterator iterator(&tree);
+  iterator.Reset();
+  Sequence run;
+  run.Next(Draw(iterator));
+  EXPECT_EQ(run.Next(Draw(iterator)).Changes, "");
+  iterator.Stack.Data[1] = tree.Root->Right;
+  const Picture moved = run.Next(Draw(iterator));
+  EXPECT_EQ(moved.Changes, "stack.Data[1] now \"c\"");
+  EXPECT_NE(moved.Model.Marks & kMarkChanged, 0U);
 }
 
 // A list too long to draw shows its first 200 nodes; links and pointers to

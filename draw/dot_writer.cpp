@@ -187,9 +187,53 @@ std::string DotWriter::UnknownMark() {
 
 Picture DotWriter::Finish(std::string alt) const { return {Text(), std::move(alt), model_, {}}; }
 
+namespace {
+
+// Helvetica's widths in thousandths of an em, by character.
+double Em(unsigned char c) {
+  static constexpr std::pair<std::string_view, int> kWidths[] = {{" !,./:;I[\\]fijlt|", 278},
+                                                                 {"\"", 355},
+                                                                 {"'", 191},
+                                                                 {"()-`r{}", 333},
+                                                                 {"*^", 389},
+                                                                 {"Jckvxyz?", 500},
+                                                                 {"+<=>~", 584},
+                                                                 {"FTZ", 611},
+                                                                 {"ABEKPSVXY&", 667},
+                                                                 {"CDHNRUw", 722},
+                                                                 {"GOQ", 778},
+                                                                 {"Mm", 833},
+                                                                 {"%", 889},
+                                                                 {"W", 944},
+                                                                 {"@", 1015}};
+  for (const auto& [characters, width] : kWidths) {
+    if (characters.find(static_cast<char>(c)) != std::string_view::npos) {
+      return width;
+    }
+  }
+  return 556;
+}
+
+}  // namespace
+
+double TextWidth(std::string_view text, double points) {
+  // A browser may draw Helvetica's text in a wider face (DejaVu Sans, a
+  // tenth wider): every width is taken that much wider.
+  constexpr double kWider = 1.12;
+  constexpr double kPoint = 1.0 / 72;  // inches
+  double ems = 0;
+  for (const char c : text) {
+    // A character of several bytes is counted by its first.
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      ems += Em(static_cast<unsigned char>(c));
+    }
+  }
+  return kWider * ems / 1000 * points * kPoint;
+}
+
 double WordWidth(std::string_view text) {
-  constexpr double kCharacter = 0.105;
-  return kCharacter * static_cast<double>(text.size());
+  constexpr double kPicturePoints = 12;
+  return TextWidth(text, kPicturePoints);
 }
 
 std::string IdentityOf(const void* address) {

@@ -79,9 +79,12 @@ class DotWriter {
 std::string LabelMarkup(std::string_view text);
 std::string QuotedLabel(std::string_view text);
 
-// The width a word takes in a picture, in inches, at most: a character at
-// the pictures' 12 points taken a little wider than Graphviz measures one,
-// for a drawing to keep a word clear of what stands beside it.
+// How wide `text` is drawn at `points`, in inches: Helvetica's widths, as
+// Graphviz measures them, taken a little wider for a browser's face. The
+// one estimate of a word's width that every drawing keeps its words clear
+// by.
+double TextWidth(std::string_view text, double points);
+// The same of a word at the pictures' 12 points.
 double WordWidth(std::string_view text);
 
 // A node's identity across pictures from its address: the same node is the

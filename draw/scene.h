@@ -77,6 +77,13 @@ struct Scene {
   std::size_t Drawn = 0;  // how many of Nodes a drawing shows
   std::vector<ScenePointer> Pointers;
   bool AtStep = false;  // read in the middle of a call
+  // An iterator's stack of nodes, read with the structure it walks: each
+  // entry onto the node it holds, from the bottom up (kDangling for one
+  // onto no node reached, never read), and whether the walk was cut short
+  // by a stack too small for the tree. Added for the tree's iterator; a
+  // structure walked by no iterator leaves them empty.
+  std::vector<Target> Stack;
+  bool StackOverflowed = false;
 
   bool IsDrawn(const Target& target) const { return target.IsNode() && target.Node < Drawn; }
   const SceneNode& NodeOf(const Target& target) const { return Nodes[target.Node]; }

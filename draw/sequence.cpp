@@ -63,9 +63,21 @@ struct Facts {
         }
       }
     }
+    // The link that the line before ends round a corner on, which a
+    // continued line from that corner carries on: a link drawn round
+    // corners ends where its last line does, so that it is compared by the
+    // node it reaches, never by a corner's words.
+    std::string rounding;  // empty when the line before ends on no corner
+    std::string corner;
     for (const DotStatement& statement : model.Statements) {
       if (statement.Type == DotStatement::Kind::kEdge && statement.Field == kContinued) {
         LinkKeys.emplace_back();
+        if (!rounding.empty() && statement.Name == corner) {
+          Links[rounding] = End(statement.Head);
+          corner = statement.Head;
+        } else {
+          rounding.clear();
+        }
       } else if (statement.Type == DotStatement::Kind::kEdge) {
         const std::string tail(NodeOf(statement.Name));
         // An undirected edge is known by its ends, an arrow by where it leaves.
@@ -77,8 +89,17 @@ struct Facts {
                                                : statement.Field);
         Links[key] = End(statement.Head);
         LinkKeys.push_back(key);
+        rounding = IsCorner(statement.Head) ? key : std::string();
+        corner = statement.Head;
       }
     }
+  }
+
+  // Whether `end` is a corner of a line: a node of no identity, named
+  // without a port.
+  bool IsCorner(const std::string& end) const {
+    const auto found = Nodes.find(end);
+    return found != Nodes.end() && found->second->Facts.Identity.empty();
   }
 
   // Where an arrow ends, as compared: the node's identity or its words.

@@ -10,7 +10,6 @@
 
 #include "draw/overlay.h"
 #include "draw/reach.h"
-#include "draw/text_reach.h"
 #include "draw/text_scene.h"
 #include "draw/text_shapes.h"
 #include "draw/walks.h"
@@ -106,90 +105,6 @@ Drawing DrawStack(const char* data, int size, int top, Charset charset, Ink ink)
                     "a stale character, left in a slot at or above Top: not on the stack", ink);
 }
 
-// The key as the tree drawings write it: unquoted, but the empty key as "".
-std::string KeyText(const std::string& key, Charset charset) {
-  return key.empty() ? "\"\"" : text::ShortVisible(key, GlyphsOf(charset).Ellipsis);
-}
-
-// The nodes the call's pointers of `type` hold apart from the drawing's
-// own (unlinked, not yet freed), and those their `links` reach beyond the
-// drawing's own, as the DOT picture draws them: each once, in the order of
-// discovery, none the call has freed, at most `most` of them.
-template <typename NodeType, typename Holds, typename Links>
-std::vector<const NodeType*> HeldApart(const Overlay* overlay, std::string_view type, Holds drawn,
-                                       Links links, std::size_t most) {
-  if (overlay == nullptr) {
-    return {};
-  }
-  std::vector<const NodeType*> held;
-  for (const NodeType* node : HeldNodes<NodeType>(*overlay, type)) {
-    if (!drawn(node)) {
-      held.push_back(node);
-    }
-  }
-  const auto beyond = [&](const NodeType& node) {
-    auto linked = links(node);
-    for (const NodeType*& link : linked) {
-      if (link != nullptr && drawn(link)) {
-        link = nullptr;
-      }
-    }
-    return linked;
-  };
-  const Reached<NodeType> apart(held, beyond, overlay->Freed);
-  std::vector<const NodeType*> nodes;
-  for (const NodeType* node : apart.Nodes()) {
-    if (nodes.size() == most) {
-      break;
-    }
-    nodes.push_back(node);
-  }
-  return nodes;
-}
-
-// A node in words, by `value(node)`: "5", or "5 (held apart)" for one of
-// `apart`; null, a node the call has freed (`freed`) or one not drawn. Its
-// fields are read only when `drawn(node)` or it is one of `apart`.
-template <typename NodeType, typename Holds, typename Value>
-std::string NodeWords(const NodeType* node, Holds drawn, const std::vector<const NodeType*>& apart,
-                      const std::vector<std::uintptr_t>& freed, Value value) {
-  if (node == nullptr) {
-    return "null";
-  }
-  if (drawn(node)) {
-    return value(*node);
-  }
-  if (std::find(apart.begin(), apart.end(), node) != apart.end()) {
-    return value(*node) + " (held apart)";
-  }
-  const bool isFreed =
-      std::find(freed.begin(), freed.end(), stepping::AddressOf(node)) != freed.end();
-  return isFreed ? "a freed node" : "a node not drawn";
-}
-
-// The lines under a drawing for the nodes held apart from it, each with
-// its links as `links(node)` gives them, named: "held apart: 5, Prev ──▶ 1,
-// Next ──▶ 9".
-template <typename NodeType, typename Holds, typename Value, typename Links>
-void AddHeldApart(Drawing& drawing, const std::vector<const NodeType*>& apart, Holds drawn,
-                  const std::vector<std::uintptr_t>& freed, Value value, Links links,
-                  Charset charset) {
-  for (const NodeType* node : apart) {
-    std::string line = "held apart: " + value(*node);
-    for (const auto& [name, link] : links(*node)) {
-      line +=
-          std::string(", ") + name + ArrowTo(NodeWords(link, drawn, apart, freed, value), charset);
-    }
-    drawing.push_back(std::move(line));
-  }
-}
-
-std::array<std::pair<const char*, const TreeNode*>, 2> NamedTreeLinks(const TreeNode& node) {
-  return {{{"Left", node.Left}, {"Right", node.Right}}};
-}
-
-std::array<const TreeNode*, 2> TreeLinks(const TreeNode& node) { return {node.Left, node.Right}; }
-
 // The slots of a cursor-list chain from `first`, written "2 → 0 → 1", up to
 // the end of the chain as CursorChain walks it.
 std::string ChainText(const CursorList& list, int first, Charset charset) {
@@ -279,63 +194,6 @@ Drawing DrawText(std::span<const NamedArray> arrays, Charset charset) {
     }
   }
   return DrawTable(table, charset);
-}
-
-Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walkIsCurrent,
-                 Charset charset, const Overlay& overlay) {
-  const std::vector<std::uintptr_t>& freed = overlay.Freed;
-  const auto reached = ReachedInTree(tree.Root, kMostTreeNodesDrawn + 1, freed);
-  Drawing drawing;
-  if (reached.empty()) {
-    drawing.push_back(tree.Root == nullptr ? "Root: null" : "Root: freed");
-  } else if (reached.size() > kMostTreeNodesDrawn) {
-    drawing.push_back("(more than " + std::to_string(kMostTreeNodesDrawn) +
-                      " nodes: too many to draw; printindented shows them all)");
-  } else {
-    TreeShape shape;
-    for (const TreeNode* node : reached) {
-      shape.Vertices.push_back({KeyText(node->Key, charset), -1, -1});
-    }
-    // A freed child is a leaf of its own after the nodes reached, "freed",
-    // never read.
-    const auto child = [&](const TreeNode* of) {
-      if (std::find(freed.begin(), freed.end(), stepping::AddressOf(of)) == freed.end()) {
-        return PositionAmong(reached, of);
-      }
-      shape.Vertices.push_back({"freed", -1, -1});
-      return static_cast<int>(shape.Vertices.size()) - 1;
-    };
-    for (std::size_t i = 0; i < reached.size(); ++i) {
-      const int left = child(reached[i]->Left);
-      shape.Vertices[i].Left = left;
-      shape.Vertices[i].Right = child(reached[i]->Right);
-    }
-    shape.Root = 0;
-    drawing = DrawTree(shape, charset);
-  }
-  if (reached.size() <= kMostTreeNodesDrawn) {
-    const auto inTree = [&](const TreeNode* node) {
-      return std::find(reached.begin(), reached.end(), node) != reached.end();
-    };
-    AddHeldApart(
-        drawing, HeldApart<TreeNode>(&overlay, "TreeNode*", inTree, TreeLinks, kMostTreeNodesDrawn),
-        inTree, freed, [&](const TreeNode& node) { return KeyText(node.Key, charset); },
-        NamedTreeLinks, charset);
-  }
-  const NodeStack& stack = iterator.Stack;
-  std::string walk = "iterator stack, bottom to top:";
-  if (stack.Top == 0) {
-    walk += " empty (no walk in progress)";
-  } else if (!walkIsCurrent || !freed.empty()) {
-    walk += " " + std::to_string(stack.Top) +
-            " entries, not followed: the tree changed after the walk started";
-  } else {
-    for (int i = 0; i < stack.Top; ++i) {
-      walk += (i == 0 ? " " : ", ") + KeyText(stack.Data[i]->Key, charset);
-    }
-  }
-  drawing.push_back(walk);
-  return drawing;
 }
 
 Drawing DrawText(const Graph& graph, Charset charset) {

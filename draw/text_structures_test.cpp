@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/tree_dot.h"
 #include "testing/capture.h"
 
 namespace ds::draw {
@@ -323,6 +324,36 @@ TEST(TextStructuresTest, AWideTreeFoldsIntoBandsWithItsKeysWhole) {
     EXPECT_NE(text.find(" " + word + " "), std::string::npos) << word;
   }
   EXPECT_NE(std::find(folded.begin(), folded.end(), "… continued, part 2 of 2"), folded.end());
+}
+
+// What the DOT picture draws, the terminal tells: a link of a broken tree
+// that loops back to a node already drawn ends on a leaf naming that node
+// again, as the picture's edge ends on it, the drawing never going round;
+// a stack entry onto a node the tree does not hold is dangling in both,
+// never read.
+TEST(TextStructuresTest, ABrokenTreeAndAStrayStackEntryAreToldAsThePictureDrawsThem) {
+  SearchTree tree;
+  for (const char* key : {"m", "c"}) {
+    tree.Insert(tree.Root, key);
+  }
+  TreeIterator iterator(&tree);
+  iterator.Reset();
+  TreeNode stray{"q", nullptr, nullptr};
+  iterator.Stack.Data[0] = &stray;
+  tree.Root->Left->Right = tree.Root;
+  const std::string drawn = Joined(DrawText(tree, iterator, true, Charset::kAscii));
+  const std::string alt = Draw(iterator).Alt;
+  tree.Root->Left->Right = nullptr;
+  EXPECT_EQ(drawn,
+            "          m\n"
+            "+---------+\n"
+            "c\n"
+            "+----+\n"
+            "  m again\n"
+            "iterator stack, bottom to top: dangling, c\n");
+  EXPECT_EQ(alt,
+            "2 nodes, level by level: \"m\" | \"c\"; \"c\" left of \"m\" alone; \"m\" right of "
+            "\"c\" alone; stack from the bottom: \"c\"; current \"c\"; some stack entries dangle");
 }
 
 }  // namespace

@@ -16,8 +16,10 @@ Picture Draw(const SearchTree& tree);
 
 // The iterator's tree, its current node (the top of the stack) shaded, and
 // the node stack beside it from top to bottom, each entry pointing at its
-// node. An entry that designates no node of the tree is drawn dangling; a walk
-// cut short by a tree too high for the stack is labelled so.
+// node, the arrows leaving the stack by the side where none crosses another
+// (right for an ascending walk, left for a descending one). An entry that
+// designates no node of the tree is drawn dangling; a walk cut short by a
+// tree too high for the stack is labelled so.
 Picture Draw(const TreeIterator& iterator);
 
 // At a step of a stepped call (draw/overlay.h): the structure as the step

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "draw/dot_writer.h"
+
 namespace ds::draw {
 namespace {
 
@@ -17,50 +19,11 @@ constexpr double kFontSize = 12;     // a node's, as DotModel::Text sets it
 constexpr double kLine = 1.2;        // a line of text, in font sizes
 constexpr double kClear = 0.04;      // kept free round a word
 constexpr double kShaft = 0.25;      // the least length of an arrow: its head and a stroke
-// A browser may draw Helvetica's text in a wider face (DejaVu Sans, a
-// tenth wider): every width is taken that much wider.
-constexpr double kWider = 1.12;
 constexpr double kMargin = 0.12;  // a word's box beyond its text at each side, as overlay.cpp asks
 constexpr double kInside = 0.03;  // a word within the left and top of the nodes
 constexpr double kStep = 0.1;     // between the places tried
 constexpr double kLooseGap = 0.12;  // between words in the column under everything
 constexpr double kMarkGap = 0.35;   // between a loose word and its mark
-
-// Helvetica's widths in thousandths of an em, by character.
-double Em(unsigned char c) {
-  static constexpr std::pair<std::string_view, int> kWidths[] = {{" !,./:;I[\\]fijlt|", 278},
-                                                                 {"\"", 355},
-                                                                 {"'", 191},
-                                                                 {"()-`r{}", 333},
-                                                                 {"*^", 389},
-                                                                 {"Jckvxyz?", 500},
-                                                                 {"+<=>~", 584},
-                                                                 {"FTZ", 611},
-                                                                 {"ABEKPSVXY&", 667},
-                                                                 {"CDHNRUw", 722},
-                                                                 {"GOQ", 778},
-                                                                 {"Mm", 833},
-                                                                 {"%", 889},
-                                                                 {"W", 944},
-                                                                 {"@", 1015}};
-  for (const auto& [characters, width] : kWidths) {
-    if (characters.find(static_cast<char>(c)) != std::string_view::npos) {
-      return width;
-    }
-  }
-  return 556;
-}
-
-double WidthOf(std::string_view text, double points) {
-  double ems = 0;
-  for (const char c : text) {
-    // A character of several bytes is counted by its first.
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-      ems += Em(static_cast<unsigned char>(c));
-    }
-  }
-  return kWider * ems / 1000 * points * kPoint;
-}
 
 Box Around(Point at, double width, double height) {
   return {at.X - width / 2, at.Y - height / 2, at.X + width / 2, at.Y + height / 2};
@@ -194,13 +157,14 @@ std::optional<Box> Extent(const DotStatement& node) {
     for (std::size_t at = 0; (at = label.find("<td", at)) != std::string::npos;) {
       const std::size_t from = label.find('>', at) + 1;
       const std::size_t to = label.find("</td>", from);
-      widest = std::max(widest, WidthOf(Shown("<" + label.substr(from, to - from) + ">"), points));
+      widest =
+          std::max(widest, TextWidth(Shown("<" + label.substr(from, to - from) + ">"), points));
       at = to;
     }
     return Around(*node.Position, widest + 0.2, static_cast<double>(cells) * (high + 0.1));
   }
   const std::string text = label.starts_with('<') ? Shown(label) : label;
-  const double wide = WidthOf(text, points);
+  const double wide = TextWidth(text, points);
   if (shape == "plaintext" || shape == "plain" || shape == "none") {
     return Around(*node.Position, wide + 2 * kClear, high);
   }
@@ -258,8 +222,6 @@ Point PortOf(const Box& node, std::string_view port) {
 }
 
 }  // namespace
-
-double WordFitter::TextWidth(std::string_view text, double points) { return WidthOf(text, points); }
 
 WordFitter::WordFitter(const DotModel& model) {
   std::map<std::string, Point, std::less<>> at;

@@ -16,7 +16,8 @@
 // near its node, stands in a column under everything.
 //
 // The sizes of what is drawn are estimated as Graphviz gives them, from the
-// statements' shapes and labels in Helvetica's widths.
+// statements' shapes and labels in Helvetica's widths (dot_writer.h
+// TextWidth).
 
 namespace ds::draw {
 
@@ -40,9 +41,6 @@ class WordFitter {
   // stands.
   Point Loose(std::string_view text, double markWidth);
   Point MarkBeside() const { return mark_; }
-
-  // How wide Graphviz draws `text` in Helvetica at `points`, in inches.
-  static double TextWidth(std::string_view text, double points);
 
  private:
   // `target`: the ink of what the arrow ends on; `clip`: where Graphviz

@@ -65,6 +65,10 @@ class CursorListPlay : public TablePlayground<CursorListPlay> {
   draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const override {
     return draw::DrawText(*list_, charset, ink);
   }
+  draw::Drawing DrawStep(draw::Charset charset, draw::Ink ink,
+                         const draw::Overlay& overlay) const override {
+    return draw::DrawText(*list_, charset, ink, overlay);
+  }
   draw::Picture Picture() const override { return draw::Draw(*list_); }
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
     return draw::DrawUnder(*list_, overlay);

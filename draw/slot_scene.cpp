@@ -1,0 +1,277 @@
+#include "draw/slot_scene.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "draw/limits.h"
+#include "draw/walks.h"
+#include "text/literal.h"
+
+namespace ds::draw {
+namespace {
+
+bool Contains(const std::vector<int>& slots, int slot) {
+  return std::find(slots.begin(), slots.end(), slot) != slots.end();
+}
+
+// An index as the slot it names in an array of `size` slots; `none` the
+// value that names no slot, where the structure has one.
+SlotIndex IndexOf(std::string_view name, int value, int size, bool pastTheEnd = false,
+                  bool hasNone = false) {
+  SlotIndex index{name, value, SlotIndex::Names::kOutside};
+  if (value >= 0 && value < size) {
+    index.Is = SlotIndex::Names::kSlot;
+  } else if (pastTheEnd && value == size) {
+    index.Is = SlotIndex::Names::kPastTheEnd;
+  } else if (hasNone && value == -1) {
+    index.Is = SlotIndex::Names::kNone;
+  }
+  return index;
+}
+
+// The terminal's row of a long array ends after the highest slot an index
+// names, and after half its room at least.
+int SlotsInTerminal(int size, const std::vector<SlotIndex>& indices) {
+  if (size <= kMostSlotsInTerminal) {
+    return size;
+  }
+  int highest = 0;
+  for (const SlotIndex& index : indices) {
+    if (index.Is == SlotIndex::Names::kSlot || index.Is == SlotIndex::Names::kPastTheEnd) {
+      highest = std::max(highest, index.Value);
+    }
+  }
+  return std::min(size, std::max(kMostSlotsInTerminal / 2, highest + 1));
+}
+
+// Reads into `scene` every slot that `pictured` or the terminal's row
+// shows, or that the words tell (Order), each by `values(slot)`, holding
+// its values as `holds(slot)` says.
+void ReadSlots(SlotScene& scene, const std::vector<bool>& pictured,
+               const std::function<std::vector<std::string>(int)>& values,
+               const std::function<SlotHolds(int)>& holds) {
+  const int inTerminal = SlotsInTerminal(scene.Size, scene.Indices);
+  std::vector<bool> told(pictured.size(), false);
+  for (const int slot : scene.Order) {
+    if (slot >= 0 && slot < scene.Size) {
+      told[static_cast<std::size_t>(slot)] = true;
+    }
+  }
+  for (int slot = 0; slot < scene.Size; ++slot) {
+    const auto at = static_cast<std::size_t>(slot);
+    if (pictured[at] || slot < inTerminal || told[at]) {
+      scene.Slots.push_back({slot, values(slot), holds(slot), pictured[at], slot < inTerminal});
+    }
+  }
+}
+
+// A queue's values are the slots from Head up to, not including, Tail,
+// round the end; with an index outside the array none can be told.
+std::vector<int> Queued(int size, int head, int tail) {
+  std::vector<int> slots;
+  if (head < 0 || head >= size || tail < 0 || tail >= size) {
+    return slots;
+  }
+  for (int slot = head; slot != tail; slot = (slot + 1) % size) {
+    slots.push_back(slot);
+  }
+  return slots;
+}
+
+// A ring of more slots than kMostSlotsDrawn (a class's capacity goes up to
+// 100000) is pictured by the slots a learner follows: the first and the
+// last (where it wraps), a few either side of Head and of Tail, and the
+// values from Head up to kMostSlotsDrawn in all.
+constexpr int kAroundIndex = 2;
+
+std::vector<bool> RingPictured(int size, int head, int tail, const std::vector<int>& queued) {
+  std::vector<bool> drawn(static_cast<std::size_t>(size), size <= kMostSlotsDrawn);
+  if (size <= kMostSlotsDrawn) {
+    return drawn;
+  }
+  const auto draw = [&](int slot) {
+    if (slot >= 0 && slot < size) {
+      drawn[static_cast<std::size_t>(slot)] = true;
+    }
+  };
+  draw(0);
+  draw(size - 1);
+  for (int near = -kAroundIndex; near <= kAroundIndex; ++near) {
+    draw(head + near);
+    draw(tail + near);
+  }
+  const std::size_t values = kMostSlotsDrawn - 2 - 4 * (2 * kAroundIndex + 1);
+  for (std::size_t i = 0; i < queued.size() && i < values; ++i) {
+    draw(queued[i]);
+  }
+  return drawn;
+}
+
+SlotScene RingScene(const int* data, int size, int head, int tail) {
+  SlotScene scene;
+  scene.Is = SlotScene::Shape::kQueue;
+  scene.Size = size;
+  scene.Fields = {""};
+  scene.Indices = {IndexOf("Head", head, size), IndexOf("Tail", tail, size)};
+  const std::vector<int> queued = Queued(size, head, tail);
+  scene.Held = queued.size();
+  scene.Order.assign(
+      queued.begin(),
+      queued.begin() +
+          std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(queued.size()), kMostSlotsDrawn));
+  scene.Full = queued.size() + 1 == static_cast<std::size_t>(size);
+  scene.Wraps = !queued.empty() && queued.back() < queued.front();
+  std::vector<bool> inQueue(static_cast<std::size_t>(size), false);
+  for (const int slot : queued) {
+    inQueue[static_cast<std::size_t>(slot)] = true;
+  }
+  ReadSlots(
+      scene, RingPictured(size, head, tail, queued),
+      [&](int slot) { return std::vector<std::string>{std::to_string(data[slot])}; },
+      [&](int slot) {
+        return inQueue[static_cast<std::size_t>(slot)] ? SlotHolds::kValue : SlotHolds::kStale;
+      });
+  return scene;
+}
+
+// Slots pictured past Top at least, so that the array's emptiness shows
+// too.
+constexpr int kShownPastTop = 3;
+// A stack of more slots than kMostSlotsDrawn is pictured, and told, by its
+// bottom slots and those nearest Top, where pushes and pops happen.
+constexpr int kBottomSlotsDrawn = 20;
+
+// The slots from 0 up to `end`, cut as above.
+std::vector<int> BottomAndNearTop(int end) {
+  std::vector<int> slots;
+  for (int slot = 0; slot < end; ++slot) {
+    if (end > kMostSlotsDrawn && slot == kBottomSlotsDrawn) {
+      slot = end - (kMostSlotsDrawn - kBottomSlotsDrawn);
+    }
+    slots.push_back(slot);
+  }
+  return slots;
+}
+
+SlotScene StackScene(const char* data, int size, int top) {
+  SlotScene scene;
+  scene.Is = SlotScene::Shape::kStack;
+  scene.Size = size;
+  scene.Fields = {""};
+  scene.Indices = {IndexOf("Top", top, size, true)};
+  scene.Held = static_cast<std::size_t>(std::max(top, 0));
+  for (const int slot : BottomAndNearTop(top)) {
+    if (slot < size) {
+      scene.Order.push_back(slot);
+    }
+  }
+  scene.Full = top == size;
+  std::vector<bool> pictured(static_cast<std::size_t>(size), false);
+  for (const int slot : BottomAndNearTop(std::clamp(std::max(top, 0) + kShownPastTop, 0, size))) {
+    pictured[static_cast<std::size_t>(slot)] = true;
+  }
+  ReadSlots(
+      scene, pictured,
+      [&](int slot) { return std::vector<std::string>{text::CharLiteral(data[slot])}; },
+      [&](int slot) { return slot < top ? SlotHolds::kValue : SlotHolds::kStale; });
+  return scene;
+}
+
+}  // namespace
+
+const SceneSlot* SlotScene::Slot(int index) const {
+  const auto found =
+      std::lower_bound(Slots.begin(), Slots.end(), index,
+                       [](const SceneSlot& slot, int wanted) { return slot.Index < wanted; });
+  return found != Slots.end() && found->Index == index ? &*found : nullptr;
+}
+
+const SlotIndex& SlotScene::Index(std::string_view name) const {
+  return *std::find_if(Indices.begin(), Indices.end(),
+                       [&](const SlotIndex& index) { return index.Name == name; });
+}
+
+const SceneSlot* SlotScene::SlotOf(const SlotIndex& index) const {
+  return index.Is == SlotIndex::Names::kSlot ? Slot(index.Value) : nullptr;
+}
+
+SlotScene SceneOf(const CursorList& list, bool atStep) {
+  SlotScene scene;
+  scene.Is = SlotScene::Shape::kCursorList;
+  scene.Size = kCursorListCapacity;
+  scene.Fields = {"Value", "Prev", "Next"};
+  scene.AtStep = atStep;
+  // Before Init a record holds zeros, Head and Free both 0: no list has
+  // both chains start at one slot. Its slots are drawn as they are, and no
+  // chain.
+  scene.Uninitialised = list.Head == list.Free && list.Head >= 0 && list.Head < kCursorListCapacity;
+  if (!scene.Uninitialised) {
+    scene.Order = CursorChain(list, list.Head);
+    scene.FreeChain = CursorChain(list, list.Free);
+  }
+  scene.Held = scene.Order.size();
+  for (const auto& [name, value] :
+       {std::pair{"Head", list.Head}, std::pair{"Current", list.Current},
+        std::pair{"Free", list.Free}}) {
+    scene.Indices.push_back(IndexOf(name, value, kCursorListCapacity, false, true));
+  }
+  SlotIndex& current = scene.Indices[1];
+  current.Dangling = !scene.Uninitialised && current.Is == SlotIndex::Names::kSlot &&
+                     !Contains(scene.Order, current.Value);
+  for (int slot = 0; slot < kCursorListCapacity; ++slot) {
+    const CursorItem& item = list.Data[slot];
+    SlotHolds holds = SlotHolds::kStale;
+    if (Contains(scene.Order, slot)) {
+      holds = SlotHolds::kValue;
+    } else if (atStep && !scene.Uninitialised && !Contains(scene.FreeChain, slot)) {
+      holds = SlotHolds::kByTheCall;
+    }
+    scene.Slots.push_back(
+        {slot,
+         {std::to_string(item.Value), std::to_string(item.Prev), std::to_string(item.Next)},
+         holds,
+         true,
+         true});
+  }
+  return scene;
+}
+
+SlotScene SceneOf(const StaticQueue& queue) {
+  return RingScene(queue.Data, kStaticQueueCapacity, queue.Head, queue.Tail);
+}
+
+SlotScene SceneOf(const ArrayQueue& queue) {
+  return RingScene(queue.Data, queue.Size, queue.Head, queue.Tail);
+}
+
+SlotScene SceneOf(const StaticStack& stack) {
+  return StackScene(stack.Data, kStaticStackCapacity, stack.Top);
+}
+
+SlotScene SceneOf(const ArrayStack& stack) { return StackScene(stack.Data, stack.Size, stack.Top); }
+
+std::vector<std::string> HeldByTheCallWords(const SlotScene& scene) {
+  std::vector<std::string> words;
+  for (const SceneSlot& slot : scene.Slots) {
+    if (slot.Holds == SlotHolds::kByTheCall) {
+      words.push_back("slot " + std::to_string(slot.Index) + " on neither chain, held by the call");
+    }
+  }
+  return words;
+}
+
+std::string DanglingWords(const SlotScene& scene, const SlotIndex& index) {
+  if (!index.Dangling) {
+    return "";
+  }
+  const std::string slot = std::to_string(index.Value);
+  const std::string words = std::string(index.Name) + " dangling on ";
+  if (Contains(scene.FreeChain, index.Value)) {
+    return words + "free slot " + slot;
+  }
+  const SceneSlot* named = scene.SlotOf(index);
+  return words + "slot " + slot +
+         (named->Holds == SlotHolds::kByTheCall ? ", held by the call" : ", on neither chain");
+}
+
+}  // namespace ds::draw

@@ -21,25 +21,19 @@ constexpr std::size_t kValue = 0;
 constexpr std::size_t kPrev = 1;
 constexpr std::size_t kNext = 2;
 
-// A slot's table: its Value, Prev and Next, a stale value in grey on grey;
-// a slot the call holds says so under its fields.
+// A slot's table: its Value, Prev and Next, a stale value in grey on grey.
 std::string SlotLabel(const SlotScene& scene, const SceneSlot& slot) {
   const auto cell = [&](std::size_t field, const std::string& text) {
     return scene.IsStale(slot, field)
                ? "<td bgcolor=\"#f2f2f2\"><font color=\"#999999\">" + text + "</font></td>"
                : "<td>" + text + "</td>";
   };
-  const std::string byTheCall =
-      slot.Holds == SlotHolds::kByTheCall
-          ? "<tr><td colspan=\"2\" border=\"0\"><font point-size=\"9\">held by the "
-            "call</font></td></tr>"
-          : "";
   return "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
          "<tr><td colspan=\"2\" border=\"0\">slot " +
          std::to_string(slot.Index) + "</td></tr><tr><td>Value</td>" +
          cell(kValue, slot.Values[kValue]) + "</tr><tr><td>Prev</td>" +
          cell(kPrev, IndexText(slot.Values[kPrev])) + "</tr><tr><td>Next</td>" +
-         cell(kNext, IndexText(slot.Values[kNext])) + "</tr>" + byTheCall + "</table>>";
+         cell(kNext, IndexText(slot.Values[kNext])) + "</tr></table>>";
 }
 
 std::string Slots(const std::vector<int>& slots) {
@@ -57,6 +51,13 @@ constexpr double kSlotStep = 1.35;  // inches between neighbouring slots
 constexpr double kPointerRise = 1.05;
 // Head and Current on one slot stand this far either side of it.
 constexpr double kPointerAside = kSlotStep / 4;
+// The words of a slot the call holds stand under it, right of where the
+// word of a call's variable that refers to the slot sends its arrow up and
+// below the free chain's arrows, along the slots' feet (above it Current's
+// arrow may come down to the slot, labelled). The slot itself keeps its
+// size, so that no arrow passing it comes to lie on it.
+constexpr Point kHeldWords{0.36, -0.8};
+constexpr const char* kCallInk = "#6a1b9a";  // as the call's variables are drawn
 
 Point SlotPlace(int index) { return {kSlotStep * index, 0}; }
 
@@ -99,6 +100,14 @@ Picture DrawCursorList(const SlotScene& scene) {
     dot.Node(Slot(slot.Index), "shape=plaintext label=" + SlotLabel(scene, slot),
              {Slot(slot.Index), "slot " + std::to_string(slot.Index), SlotContent(slot)});
     dot.Place(Slot(slot.Index), SlotPlace(slot.Index).X, 0);
+    if (slot.Holds == SlotHolds::kByTheCall) {
+      const std::string held = Slot(slot.Index) + "Held";
+      dot.Node(held,
+               std::string("shape=plaintext fontsize=9 label=\"held by the call\" fontcolor=\"") +
+                   kCallInk + "\"",
+               {"", "held by the call", ""});
+      dot.Place(held, SlotPlace(slot.Index).X + kHeldWords.X, kHeldWords.Y);
+    }
   }
   const auto chainArrows = [&](const std::vector<int>& chain, const char* colour,
                                const char* side) {

@@ -1,6 +1,7 @@
 #include "draw/slot_scene.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
 #include "draw/limits.h"
@@ -14,8 +15,9 @@ bool Contains(const std::vector<int>& slots, int slot) {
   return std::find(slots.begin(), slots.end(), slot) != slots.end();
 }
 
-// An index as the slot it names in an array of `size` slots; `none` the
-// value that names no slot, where the structure has one.
+// An index as the slot it names in an array of `size` slots. `pastTheEnd`:
+// the structure may name the slot after the last (a full stack's Top);
+// `hasNone`: -1 names no slot (the cursor list's indices).
 SlotIndex IndexOf(std::string_view name, int value, int size, bool pastTheEnd = false,
                   bool hasNone = false) {
   SlotIndex index{name, value, SlotIndex::Names::kOutside};

@@ -14,8 +14,7 @@ constexpr const char* kFreeColour = "#d9822b";
 
 std::string Slot(int index) { return "slot" + std::to_string(index); }
 
-std::string IndexText(const std::string& index) { return index == "-1" ? "none" : index; }
-std::string IndexText(int index) { return IndexText(std::to_string(index)); }
+std::string IndexText(int index) { return index == -1 ? "none" : std::to_string(index); }
 
 constexpr std::size_t kValue = 0;
 constexpr std::size_t kPrev = 1;
@@ -31,7 +30,7 @@ std::string SlotLabel(const SlotScene& scene, const SceneSlot& slot) {
   return "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
          "<tr><td colspan=\"2\" border=\"0\">slot " +
          std::to_string(slot.Index) + "</td></tr><tr><td>Value</td>" +
-         cell(kValue, slot.Values[kValue]) + "</tr><tr><td>Prev</td>" +
+         cell(kValue, scene.Text(slot, kValue)) + "</tr><tr><td>Prev</td>" +
          cell(kPrev, IndexText(slot.Values[kPrev])) + "</tr><tr><td>Next</td>" +
          cell(kNext, IndexText(slot.Values[kNext])) + "</tr></table>>";
 }
@@ -65,8 +64,8 @@ Point SlotPlace(int index) { return {kSlotStep * index, 0}; }
 // fields, whichever chain it is on. A slot joins or leaves a chain when
 // another slot's Next or Head or Free is written; only a write to the slot
 // itself changes it.
-std::string SlotContent(const SceneSlot& slot) {
-  return slot.Values[kValue] + ", Prev " + IndexText(slot.Values[kPrev]) + ", Next " +
+std::string SlotContent(const SlotScene& scene, const SceneSlot& slot) {
+  return scene.Text(slot, kValue) + ", Prev " + IndexText(slot.Values[kPrev]) + ", Next " +
          IndexText(slot.Values[kNext]);
 }
 
@@ -98,7 +97,7 @@ Picture DrawCursorList(const SlotScene& scene) {
       dot.Uses(kMarkStale);
     }
     dot.Node(Slot(slot.Index), "shape=plaintext label=" + SlotLabel(scene, slot),
-             {Slot(slot.Index), "slot " + std::to_string(slot.Index), SlotContent(slot)});
+             {Slot(slot.Index), "slot " + std::to_string(slot.Index), SlotContent(scene, slot)});
     dot.Place(Slot(slot.Index), SlotPlace(slot.Index).X, 0);
     if (slot.Holds == SlotHolds::kByTheCall) {
       const std::string held = Slot(slot.Index) + "Held";
@@ -159,7 +158,7 @@ Picture DrawCursorList(const SlotScene& scene) {
 
   std::string values;
   for (const int slot : scene.Order) {
-    values += (values.empty() ? "" : ", ") + scene.Slot(slot)->Values[kValue];
+    values += (values.empty() ? "" : ", ") + scene.Text(*scene.Slot(slot), kValue);
   }
   std::string alt =
       scene.Order.empty() ? "list empty" : "list " + values + " in slots " + Slots(scene.Order);

@@ -35,7 +35,7 @@ Picture DrawRing(const SlotScene& scene) {
   std::size_t widest = 1;
   for (const SceneSlot& slot : scene.Slots) {
     if (slot.Pictured) {
-      widest = std::max(widest, slot.Values[0].size());
+      widest = std::max(widest, scene.Text(slot).size());
     }
   }
   const double step = std::max(0.75, 0.3 + kCharacter * static_cast<double>(widest)) + kSlotGap;
@@ -61,7 +61,7 @@ Picture DrawRing(const SlotScene& scene) {
     ++column;
     next = slot.Index + 1;
     places[static_cast<std::size_t>(slot.Index)] = x;
-    const std::string& value = slot.Values[0];
+    const std::string value = scene.Text(slot);
     std::string cell;
     if (slot.Holds == SlotHolds::kValue) {
       cell = "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>";
@@ -119,7 +119,7 @@ Picture DrawRing(const SlotScene& scene) {
   } else {
     alt += std::to_string(scene.Held) + (scene.Held == 1 ? " value" : " values") + " from Head:";
     for (const int slot : scene.Order) {
-      alt += " " + scene.Slot(slot)->Values[0];
+      alt += " " + scene.Text(*scene.Slot(slot));
     }
     if (scene.Order.size() < scene.Held) {
       alt += " and " + std::to_string(scene.Held - scene.Order.size()) + " more";

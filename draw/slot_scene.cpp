@@ -46,24 +46,29 @@ int SlotsInTerminal(int size, const std::vector<SlotIndex>& indices) {
   return std::min(size, std::max(kMostSlotsInTerminal / 2, highest + 1));
 }
 
-// Reads into `scene` every slot that `pictured` or the terminal's row
-// shows, or that the words tell (Order), each by `values(slot)`, holding
-// its values as `holds(slot)` says.
-void ReadSlots(SlotScene& scene, const std::vector<bool>& pictured,
-               const std::function<std::vector<std::string>(int)>& values,
+// Reads into `scene` every slot that `pictured` (ascending) or the
+// terminal's row shows, or that the words tell (Order), each by
+// `values(slot)`, holding its values as `holds(slot)` says. Only those
+// slots are visited: a class's array may hold 100000.
+void ReadSlots(SlotScene& scene, const std::vector<int>& pictured,
+               const std::function<std::array<int, 3>(int)>& values,
                const std::function<SlotHolds(int)>& holds) {
   const int inTerminal = SlotsInTerminal(scene.Size, scene.Indices);
-  std::vector<bool> told(pictured.size(), false);
+  std::vector<int> slots = pictured;
+  for (int slot = 0; slot < inTerminal; ++slot) {
+    slots.push_back(slot);
+  }
   for (const int slot : scene.Order) {
     if (slot >= 0 && slot < scene.Size) {
-      told[static_cast<std::size_t>(slot)] = true;
+      slots.push_back(slot);
     }
   }
-  for (int slot = 0; slot < scene.Size; ++slot) {
-    const auto at = static_cast<std::size_t>(slot);
-    if (pictured[at] || slot < inTerminal || told[at]) {
-      scene.Slots.push_back({slot, values(slot), holds(slot), pictured[at], slot < inTerminal});
-    }
+  std::sort(slots.begin(), slots.end());
+  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+  for (const int slot : slots) {
+    scene.Slots.push_back({slot, values(slot), holds(slot),
+                           std::binary_search(pictured.begin(), pictured.end(), slot),
+                           slot < inTerminal});
   }
 }
 
@@ -86,14 +91,17 @@ std::vector<int> Queued(int size, int head, int tail) {
 // values from Head up to kMostSlotsDrawn in all.
 constexpr int kAroundIndex = 2;
 
-std::vector<bool> RingPictured(int size, int head, int tail, const std::vector<int>& queued) {
-  std::vector<bool> drawn(static_cast<std::size_t>(size), size <= kMostSlotsDrawn);
+std::vector<int> RingPictured(int size, int head, int tail, const std::vector<int>& queued) {
+  std::vector<int> drawn;
   if (size <= kMostSlotsDrawn) {
+    for (int slot = 0; slot < size; ++slot) {
+      drawn.push_back(slot);
+    }
     return drawn;
   }
   const auto draw = [&](int slot) {
     if (slot >= 0 && slot < size) {
-      drawn[static_cast<std::size_t>(slot)] = true;
+      drawn.push_back(slot);
     }
   };
   draw(0);
@@ -106,6 +114,8 @@ std::vector<bool> RingPictured(int size, int head, int tail, const std::vector<i
   for (std::size_t i = 0; i < queued.size() && i < values; ++i) {
     draw(queued[i]);
   }
+  std::sort(drawn.begin(), drawn.end());
+  drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
   return drawn;
 }
 
@@ -123,16 +133,16 @@ SlotScene RingScene(const int* data, int size, int head, int tail) {
           std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(queued.size()), kMostSlotsDrawn));
   scene.Full = queued.size() + 1 == static_cast<std::size_t>(size);
   scene.Wraps = !queued.empty() && queued.back() < queued.front();
-  std::vector<bool> inQueue(static_cast<std::size_t>(size), false);
-  for (const int slot : queued) {
-    inQueue[static_cast<std::size_t>(slot)] = true;
-  }
+  const auto inQueue = [&](int slot) {
+    if (queued.empty()) {
+      return false;
+    }
+    return head <= tail ? slot >= head && slot < tail : slot >= head || slot < tail;
+  };
   ReadSlots(
       scene, RingPictured(size, head, tail, queued),
-      [&](int slot) { return std::vector<std::string>{std::to_string(data[slot])}; },
-      [&](int slot) {
-        return inQueue[static_cast<std::size_t>(slot)] ? SlotHolds::kValue : SlotHolds::kStale;
-      });
+      [&](int slot) { return std::array<int, 3>{data[slot]}; },
+      [&](int slot) { return inQueue(slot) ? SlotHolds::kValue : SlotHolds::kStale; });
   return scene;
 }
 
@@ -160,6 +170,7 @@ SlotScene StackScene(const char* data, int size, int top) {
   scene.Is = SlotScene::Shape::kStack;
   scene.Size = size;
   scene.Fields = {""};
+  scene.Characters = true;
   scene.Indices = {IndexOf("Top", top, size, true)};
   scene.Held = static_cast<std::size_t>(std::max(top, 0));
   for (const int slot : BottomAndNearTop(top)) {
@@ -168,18 +179,19 @@ SlotScene StackScene(const char* data, int size, int top) {
     }
   }
   scene.Full = top == size;
-  std::vector<bool> pictured(static_cast<std::size_t>(size), false);
-  for (const int slot : BottomAndNearTop(std::clamp(std::max(top, 0) + kShownPastTop, 0, size))) {
-    pictured[static_cast<std::size_t>(slot)] = true;
-  }
   ReadSlots(
-      scene, pictured,
-      [&](int slot) { return std::vector<std::string>{text::CharLiteral(data[slot])}; },
+      scene, BottomAndNearTop(std::clamp(std::max(top, 0) + kShownPastTop, 0, size)),
+      [&](int slot) { return std::array<int, 3>{data[slot]}; },
       [&](int slot) { return slot < top ? SlotHolds::kValue : SlotHolds::kStale; });
   return scene;
 }
 
 }  // namespace
+
+std::string SlotScene::Text(const SceneSlot& slot, std::size_t field) const {
+  const int value = slot.Values.at(field);
+  return Characters ? text::CharLiteral(static_cast<char>(value)) : std::to_string(value);
+}
 
 const SceneSlot* SlotScene::Slot(int index) const {
   const auto found =
@@ -228,12 +240,7 @@ SlotScene SceneOf(const CursorList& list, bool atStep) {
     } else if (atStep && !scene.Uninitialised && !Contains(scene.FreeChain, slot)) {
       holds = SlotHolds::kByTheCall;
     }
-    scene.Slots.push_back(
-        {slot,
-         {std::to_string(item.Value), std::to_string(item.Prev), std::to_string(item.Next)},
-         holds,
-         true,
-         true});
+    scene.Slots.push_back({slot, {item.Value, item.Prev, item.Next}, holds, true, true});
   }
   return scene;
 }

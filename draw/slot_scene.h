@@ -1,6 +1,7 @@
 #ifndef DS_DRAW_SLOT_SCENE_H_
 #define DS_DRAW_SLOT_SCENE_H_
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -38,9 +39,11 @@ enum class SlotHolds {
 
 struct SceneSlot {
   int Index = 0;
-  // As the code writes them, a field each (the cursor list's Value, Prev,
-  // Next; a queue's int or a stack's char literal: one).
-  std::vector<std::string> Values;
+  // As the fields hold them (the cursor list's Value, Prev, Next; a
+  // queue's int or a stack's char: the first alone), written by
+  // SlotScene::Text; read as numbers, so that a long array costs no text
+  // for the slots a drawing leaves out.
+  std::array<int, 3> Values{};
   SlotHolds Holds = SlotHolds::kValue;
   bool Pictured = false;    // the DOT picture draws it (kMostSlotsDrawn)
   bool InTerminal = false;  // the terminal's row draws it (kMostSlotsInTerminal)
@@ -69,6 +72,7 @@ struct SlotScene {
   // The fields of a slot, named; a queue's or a stack's slot has one, its
   // value, named "".
   std::vector<std::string_view> Fields;
+  bool Characters = false;  // a stack's: its values are chars
   // The slots read, ascending by index: every slot that a drawing or the
   // words show, and no other.
   std::vector<SceneSlot> Slots;
@@ -85,6 +89,9 @@ struct SlotScene {
   bool Full = false;   // a queue whose one free slot is at Tail; a stack's Top at its end
   bool Wraps = false;  // a queue's values run past the last slot to slot 0
 
+  // The value of field `field` of `slot` as the code writes it: "5",
+  // "'a'".
+  std::string Text(const SceneSlot& slot, std::size_t field = 0) const;
   // Whether field `field` of `slot` holds a stale value.
   bool IsStale(const SceneSlot& slot, std::size_t field) const {
     return slot.Holds == SlotHolds::kStale && Fields[field] != "Next";

@@ -50,7 +50,7 @@ Picture DrawStack(const SlotScene& scene) {
     }
     next = slot.Index + 1;
     const std::string name = "s" + std::to_string(slot.Index);
-    const std::string& literal = slot.Values[0];
+    const std::string literal = scene.Text(slot);
     const std::string value = LabelMarkup(literal);
     const bool held = slot.Holds == SlotHolds::kValue;
     const std::string cell =
@@ -105,7 +105,7 @@ Picture DrawStack(const SlotScene& scene) {
       if (slot > told) {
         alt += " … " + std::to_string(slot - told) + " more";
       }
-      alt += " " + scene.Slot(slot)->Values[0];
+      alt += " " + scene.Text(*scene.Slot(slot));
       told = slot + 1;
     }
   }

@@ -38,7 +38,7 @@ CellGrid SlotTable(const SlotScene& scene, Ink ink) {
     ++shown;
     table.ColumnHeads.push_back(std::to_string(slot.Index));
     for (std::size_t field = 0; field < scene.Fields.size(); ++field) {
-      const std::string& value = slot.Values[field];
+      const std::string value = scene.Text(slot, field);
       table.Rows[field].push_back(scene.IsStale(slot, field) ? Stale(value, ink) : value);
     }
   }

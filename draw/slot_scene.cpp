@@ -121,7 +121,6 @@ std::vector<int> RingPictured(int size, int head, int tail, const std::vector<in
 
 SlotScene RingScene(const int* data, int size, int head, int tail) {
   SlotScene scene;
-  scene.Is = SlotScene::Shape::kQueue;
   scene.Size = size;
   scene.Fields = {""};
   scene.Indices = {IndexOf("Head", head, size), IndexOf("Tail", tail, size)};
@@ -167,7 +166,6 @@ std::vector<int> BottomAndNearTop(int end) {
 
 SlotScene StackScene(const char* data, int size, int top) {
   SlotScene scene;
-  scene.Is = SlotScene::Shape::kStack;
   scene.Size = size;
   scene.Fields = {""};
   scene.Characters = true;
@@ -211,10 +209,8 @@ const SceneSlot* SlotScene::SlotOf(const SlotIndex& index) const {
 
 SlotScene SceneOf(const CursorList& list, bool atStep) {
   SlotScene scene;
-  scene.Is = SlotScene::Shape::kCursorList;
   scene.Size = kCursorListCapacity;
   scene.Fields = {"Value", "Prev", "Next"};
-  scene.AtStep = atStep;
   // Before Init a record holds zeros, Head and Free both 0: no list has
   // both chains start at one slot. Its slots are drawn as they are, and no
   // chain.

@@ -66,8 +66,6 @@ struct SlotIndex {
 };
 
 struct SlotScene {
-  enum class Shape { kCursorList, kQueue, kStack };
-  Shape Is = Shape::kQueue;
   int Size = 0;  // the slots of the array
   // The fields of a slot, named; a queue's or a stack's slot has one, its
   // value, named "".
@@ -82,7 +80,6 @@ struct SlotScene {
   std::vector<int> Order;
   std::size_t Held = 0;
   std::vector<int> FreeChain;  // the cursor list's, from Free
-  bool AtStep = false;         // read in the middle of a call
   // A cursor list's record that no Init made: its Head and Free name one
   // slot, which no list does.
   bool Uninitialised = false;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "draw/dot_writer.h"
-#include "draw/walks.h"
+#include "draw/slot_scene.h"
 
 namespace ds::draw {
 namespace {
@@ -12,32 +12,27 @@ namespace {
 constexpr const char* kListColour = "#1f4e8c";
 constexpr const char* kFreeColour = "#d9822b";
 
-bool IsSlot(int index) { return index >= 0 && index < kCursorListCapacity; }
-
 std::string Slot(int index) { return "slot" + std::to_string(index); }
 
 std::string IndexText(int index) { return index == -1 ? "none" : std::to_string(index); }
 
-bool Contains(const std::vector<int>& slots, int slot) {
-  for (const int s : slots) {
-    if (s == slot) {
-      return true;
-    }
-  }
-  return false;
-}
+constexpr std::size_t kValue = 0;
+constexpr std::size_t kPrev = 1;
+constexpr std::size_t kNext = 2;
 
-std::string SlotLabel(const CursorItem& item, int index, bool onList) {
-  const std::string stale = onList ? "" : " bgcolor=\"#f2f2f2\"";
-  const auto staleText = [&](const std::string& text) {
-    return onList ? text : "<font color=\"#999999\">" + text + "</font>";
+// A slot's table: its Value, Prev and Next, a stale value in grey on grey.
+std::string SlotLabel(const SlotScene& scene, const SceneSlot& slot) {
+  const auto cell = [&](std::size_t field, const std::string& text) {
+    return scene.IsStale(slot, field)
+               ? "<td bgcolor=\"#f2f2f2\"><font color=\"#999999\">" + text + "</font></td>"
+               : "<td>" + text + "</td>";
   };
   return "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
          "<tr><td colspan=\"2\" border=\"0\">slot " +
-         std::to_string(index) + "</td></tr><tr><td>Value</td><td" + stale + ">" +
-         staleText(std::to_string(item.Value)) + "</td></tr><tr><td>Prev</td><td" + stale + ">" +
-         staleText(IndexText(item.Prev)) + "</td></tr><tr><td>Next</td><td>" +
-         IndexText(item.Next) + "</td></tr></table>>";
+         std::to_string(slot.Index) + "</td></tr><tr><td>Value</td>" +
+         cell(kValue, scene.Text(slot, kValue)) + "</tr><tr><td>Prev</td>" +
+         cell(kPrev, IndexText(slot.Values[kPrev])) + "</tr><tr><td>Next</td>" +
+         cell(kNext, IndexText(slot.Values[kNext])) + "</tr></table>>";
 }
 
 std::string Slots(const std::vector<int>& slots) {
@@ -55,6 +50,13 @@ constexpr double kSlotStep = 1.35;  // inches between neighbouring slots
 constexpr double kPointerRise = 1.05;
 // Head and Current on one slot stand this far either side of it.
 constexpr double kPointerAside = kSlotStep / 4;
+// The words of a slot the call holds stand under it, right of where the
+// word of a call's variable that refers to the slot sends its arrow up and
+// below the free chain's arrows, along the slots' feet (above it Current's
+// arrow may come down to the slot, labelled). The slot itself keeps its
+// size, so that no arrow passing it comes to lie on it.
+constexpr Point kHeldWords{0.36, -0.8};
+constexpr const char* kCallInk = "#6a1b9a";  // as the call's variables are drawn
 
 Point SlotPlace(int index) { return {kSlotStep * index, 0}; }
 
@@ -62,47 +64,49 @@ Point SlotPlace(int index) { return {kSlotStep * index, 0}; }
 // fields, whichever chain it is on. A slot joins or leaves a chain when
 // another slot's Next or Head or Free is written; only a write to the slot
 // itself changes it.
-std::string SlotContent(const CursorItem& item) {
-  return std::to_string(item.Value) + ", Prev " + IndexText(item.Prev) + ", Next " +
-         IndexText(item.Next);
+std::string SlotContent(const SlotScene& scene, const SceneSlot& slot) {
+  return scene.Text(slot, kValue) + ", Prev " + IndexText(slot.Values[kPrev]) + ", Next " +
+         IndexText(slot.Values[kNext]);
 }
 
-// Before Init a record holds zeros, Head and Free both 0: no list has both
-// chains start at one slot. Its slots are drawn as they are, and no chain.
-Picture DrawUninitialised(const CursorList& list) {
+Picture DrawUninitialised(const SlotScene& scene) {
   DotWriter dot("digraph", "rankdir=LR");
-  for (int index = 0; index < kCursorListCapacity; ++index) {
-    dot.Node(Slot(index), "shape=plaintext label=" + SlotLabel(list.Data[index], index, false),
-             {Slot(index), "slot " + std::to_string(index), "not yet initialised"});
-    dot.Place(Slot(index), SlotPlace(index).X, 0);
+  for (const SceneSlot& slot : scene.Slots) {
+    dot.Node(Slot(slot.Index), "shape=plaintext label=" + SlotLabel(scene, slot),
+             {Slot(slot.Index), "slot " + std::to_string(slot.Index), "not yet initialised"});
+    dot.Place(Slot(slot.Index), SlotPlace(slot.Index).X, 0);
   }
   dot.Node("uninitialised",
            "shape=plaintext label=\"not yet initialised: Init makes the list and its free "
            "chain\" fontcolor=\"#b00020\"",
            {"", "not yet initialised", ""});
   dot.Place("uninitialised", SlotPlace(kCursorListCapacity - 1).X / 2, kPointerRise);
-  return dot.Finish("not yet initialised: Head " + std::to_string(list.Head) + ", Free " +
-                    std::to_string(list.Free) + ", Current " + std::to_string(list.Current) +
+  return dot.Finish("not yet initialised: Head " + std::to_string(scene.Index("Head").Value) +
+                    ", Free " + std::to_string(scene.Index("Free").Value) + ", Current " +
+                    std::to_string(scene.Index("Current").Value) +
                     "; Init makes the list and its free chain");
 }
 
-}  // namespace
-
-Picture Draw(const CursorList& list) {
-  if (list.Head == list.Free && IsSlot(list.Head)) {
-    return DrawUninitialised(list);
+Picture DrawCursorList(const SlotScene& scene) {
+  if (scene.Uninitialised) {
+    return DrawUninitialised(scene);
   }
-  const std::vector<int> listChain = CursorChain(list, list.Head);
-  const std::vector<int> freeChain = CursorChain(list, list.Free);
   DotWriter dot("digraph", "rankdir=LR nodesep=0.3 ranksep=0.35");
-  for (int index = 0; index < kCursorListCapacity; ++index) {
-    const bool onList = Contains(listChain, index);
-    if (!onList) {
+  for (const SceneSlot& slot : scene.Slots) {
+    if (slot.Holds == SlotHolds::kStale) {
       dot.Uses(kMarkStale);
     }
-    dot.Node(Slot(index), "shape=plaintext label=" + SlotLabel(list.Data[index], index, onList),
-             {Slot(index), "slot " + std::to_string(index), SlotContent(list.Data[index])});
-    dot.Place(Slot(index), SlotPlace(index).X, 0);
+    dot.Node(Slot(slot.Index), "shape=plaintext label=" + SlotLabel(scene, slot),
+             {Slot(slot.Index), "slot " + std::to_string(slot.Index), SlotContent(scene, slot)});
+    dot.Place(Slot(slot.Index), SlotPlace(slot.Index).X, 0);
+    if (slot.Holds == SlotHolds::kByTheCall) {
+      const std::string held = Slot(slot.Index) + "Held";
+      dot.Node(held,
+               std::string("shape=plaintext fontsize=9 label=\"held by the call\" fontcolor=\"") +
+                   kCallInk + "\"",
+               {"", "held by the call", ""});
+      dot.Place(held, SlotPlace(slot.Index).X + kHeldWords.X, kHeldWords.Y);
+    }
   }
   const auto chainArrows = [&](const std::vector<int>& chain, const char* colour,
                                const char* side) {
@@ -111,18 +115,19 @@ Picture Draw(const CursorList& list) {
                std::string("color=\"") + colour + "\"", "Next");
     }
   };
-  chainArrows(listChain, kListColour, ":n");
-  chainArrows(freeChain, kFreeColour, ":s");
+  chainArrows(scene.Order, kListColour, ":n");
+  chainArrows(scene.FreeChain, kFreeColour, ":s");
 
   // A pointer above (`rise` > 0) or below its slot; one that holds no slot
   // ends on null left of the row. That place is kept for it, unseen,
   // wherever it stands: the picture's frame, and every slot in it, stays
   // put when a pointer alone moves.
-  const auto pointer = [&](const char* label, int index, double rise, double aside) {
-    const std::string name = std::string("p") + label;
-    if (IsSlot(index)) {
-      dot.Pointer(label, Slot(index) + (rise > 0 ? ":n" : ":s"));
-      dot.Place(name, SlotPlace(index).X + aside, rise);
+  const auto pointer = [&](const SlotIndex& index, double rise, double aside) {
+    const std::string label(index.Name);
+    const std::string name = "p" + label;
+    if (index.Is == SlotIndex::Names::kSlot) {
+      dot.Pointer(label, Slot(index.Value) + (rise > 0 ? ":n" : ":s"));
+      dot.Place(name, SlotPlace(index.Value).X + aside, rise);
     } else {
       const std::string null = dot.Null();
       dot.Pointer(label, null);
@@ -132,33 +137,44 @@ Picture Draw(const CursorList& list) {
     dot.Node(name + "Room", "shape=plaintext style=invis label=<" + LabelMarkup(label) + ">");
     dot.Place(name + "Room", -kSlotStep + aside, rise);
   };
-  pointer("Head", list.Head, kPointerRise, -kPointerAside);
-  pointer("Free", list.Free, -kPointerRise, 0);
-  std::string current = "Current " + IndexText(list.Current);
-  if (IsSlot(list.Current) && !Contains(listChain, list.Current)) {
+  pointer(scene.Index("Head"), kPointerRise, -kPointerAside);
+  pointer(scene.Index("Free"), -kPointerRise, 0);
+  const SlotIndex& current = scene.Index("Current");
+  std::string currentWords = "Current " + IndexText(current.Value);
+  if (current.Dangling) {
     dot.Node("pCurrent", "shape=plaintext label=\"Current\" fontcolor=\"#b00020\"",
              {"", "Current", ""});
-    dot.Place("pCurrent", SlotPlace(list.Current).X + kPointerAside, kPointerRise);
-    dot.Edge("pCurrent", Slot(list.Current) + ":n",
+    dot.Place("pCurrent", SlotPlace(current.Value).X + kPointerAside, kPointerRise);
+    dot.Edge("pCurrent", Slot(current.Value) + ":n",
              "color=\"#b00020\" style=dashed label=\"not listed\"");
     dot.Uses(kMarkDangling);
-    current = "Current dangling on free slot " + std::to_string(list.Current);
+    currentWords = DanglingWords(scene, current);
   } else {
-    pointer("Current", list.Current, kPointerRise, kPointerAside);
-    if (IsSlot(list.Current)) {
-      current = "Current on slot " + std::to_string(list.Current);
+    pointer(current, kPointerRise, kPointerAside);
+    if (current.Is == SlotIndex::Names::kSlot) {
+      currentWords = "Current on slot " + std::to_string(current.Value);
     }
   }
 
   std::string values;
-  for (const int slot : listChain) {
-    values += (values.empty() ? "" : ", ") + std::to_string(list.Data[slot].Value);
+  for (const int slot : scene.Order) {
+    values += (values.empty() ? "" : ", ") + scene.Text(*scene.Slot(slot), kValue);
   }
-  const std::string listed =
-      listChain.empty() ? "list empty" : "list " + values + " in slots " + Slots(listChain);
-  return dot.Finish(listed + "; free chain: " + Slots(freeChain) + "; " + current);
+  std::string alt =
+      scene.Order.empty() ? "list empty" : "list " + values + " in slots " + Slots(scene.Order);
+  alt += "; free chain: " + Slots(scene.FreeChain) + "; " + currentWords;
+  for (const std::string& held : HeldByTheCallWords(scene)) {
+    alt += "; " + held;
+  }
+  return dot.Finish(alt);
 }
 
-Picture DrawUnder(const CursorList& list, const Overlay& /*overlay*/) { return Draw(list); }
+}  // namespace
+
+Picture Draw(const CursorList& list) { return DrawCursorList(SceneOf(list)); }
+
+Picture DrawUnder(const CursorList& list, const Overlay& /*overlay*/) {
+  return DrawCursorList(SceneOf(list, true));
+}
 
 }  // namespace ds::draw

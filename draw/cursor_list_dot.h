@@ -17,7 +17,10 @@ Picture Draw(const CursorList& list);
 
 // At a step of a stepped call (draw/overlay.h): the same picture, to which
 // WithOverlay adds the overlay's words and arrows (an array has no node a
-// pointer could hold, so only the step's references to its fields show).
+// pointer could hold, so only the step's references to its fields show). A
+// slot on neither chain is the call's there, unlinked from one and not yet
+// on the other: its values are drawn as live, and it says "held by the
+// call".
 Picture DrawUnder(const CursorList& list, const Overlay& overlay);
 
 }  // namespace ds::draw

@@ -132,6 +132,17 @@ std::vector<DotCase> DotCases() {
          Delete(&list, 2);
          return Draw(list);
        }},
+      // Inside Delete(&list, 2), unlinked from the list and not yet put on
+      // the free chain by ReleaseSlot: the slot is the call's, not stale.
+      {"cursor-list-inside-a-delete-the-slot-unlinked",
+       [] {
+         CursorList list = InitedCursorList();
+         Insert(&list, 1);
+         Insert(&list, 2);
+         list.Head = list.Data[list.Head].Next;
+         list.Data[list.Head].Prev = -1;
+         return DrawUnder(list, Overlay{});
+       }},
       {"static-queue-empty", [] { return Draw(InitedQueue()); }},
       {"static-queue-one",
        [] {

@@ -20,7 +20,8 @@ inline constexpr std::size_t kMostTreeNodesDrawn = 64;
 inline constexpr std::size_t kMostListNodesDrawn = 200;
 
 // The most slots of a queue's or a stack's array that a picture shows, and
-// that a terminal row shows.
+// that a terminal row shows: a slot scene (draw/slot_scene.h) reads which
+// slots each drawing shows by them.
 inline constexpr int kMostSlotsDrawn = 200;
 inline constexpr int kMostSlotsInTerminal = 24;
 

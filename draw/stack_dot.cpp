@@ -4,18 +4,10 @@
 #include <string>
 
 #include "draw/dot_writer.h"
-#include "draw/limits.h"
-#include "text/literal.h"
+#include "draw/slot_scene.h"
 
 namespace ds::draw {
 namespace {
-
-// Slots shown past Top at least, so that the array's emptiness shows too.
-constexpr int kShownPastTop = 3;
-// A stack of more slots shown than kMostSlotsDrawn is drawn by its bottom
-// slots and those nearest Top, where pushes and pops happen; the slots
-// between are one cell that counts them.
-constexpr int kBottomSlotsDrawn = 20;
 
 // Each slot is a node of its own, a value over its index, in a row from the
 // bottom slot, so that a slot never moves; Top stands above the slot it
@@ -30,31 +22,37 @@ std::string SlotLabel(const std::string& cell, const std::string& index) {
          "</font></td></tr></table>>";
 }
 
-Picture DrawStack(const char* data, int size, int top) {
-  const int shown = std::clamp(std::max(top, 0) + kShownPastTop, 0, size);
+// The slots pictured stand from the bottom; the run left out between the
+// bottom ones and those near Top is one cell that counts it. Past the last
+// slot pictured, the words say what follows: the slots not pictured, or
+// the array's end.
+Picture DrawStack(const SlotScene& scene) {
+  const SlotIndex& top = scene.Index("Top");
   DotWriter dot("digraph", "rankdir=TB");
   std::string topEnd;
   double topX = 0;
   int column = 0;
+  int next = 0;  // the first slot not yet placed
   const auto place = [&](const std::string& name) {
     dot.Place(name, kSlotStep * column, 0);
     ++column;
   };
-  for (int slot = 0; slot < shown; ++slot) {
-    if (shown > kMostSlotsDrawn && slot == kBottomSlotsDrawn) {
-      const int skipped = shown - kMostSlotsDrawn;
-      dot.Node("gap",
-               "shape=plaintext label=" + SlotLabel("<td border=\"0\"><font color=\"#777777\">… " +
-                                                        std::to_string(skipped) + "</font></td>",
-                                                    ""));
-      place("gap");
-      slot += skipped - 1;
+  for (const SceneSlot& slot : scene.Slots) {
+    if (!slot.Pictured) {
       continue;
     }
-    const std::string name = "s" + std::to_string(slot);
-    const std::string literal = text::CharLiteral(data[slot]);
+    if (slot.Index > next) {
+      dot.Node("gap", "shape=plaintext label=" +
+                          SlotLabel("<td border=\"0\"><font color=\"#777777\">… " +
+                                        std::to_string(slot.Index - next) + "</font></td>",
+                                    ""));
+      place("gap");
+    }
+    next = slot.Index + 1;
+    const std::string name = "s" + std::to_string(slot.Index);
+    const std::string literal = scene.Text(slot);
     const std::string value = LabelMarkup(literal);
-    const bool held = slot < top;
+    const bool held = slot.Holds == SlotHolds::kValue;
     const std::string cell =
         held ? "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>"
              : "<td port=\"v\"><font color=\"#999999\">" + value + "</font></td>";
@@ -63,23 +61,25 @@ Picture DrawStack(const char* data, int size, int top) {
     }
     // A slot holds its value alone: whether it is on the stack is Top's fact,
     // so a Pop changes Top, never the slot it leaves.
-    dot.Node(name, "shape=plaintext label=" + SlotLabel(cell, std::to_string(slot)),
-             {name, "slot " + std::to_string(slot), literal});
-    if (slot == top) {
+    dot.Node(name, "shape=plaintext label=" + SlotLabel(cell, std::to_string(slot.Index)),
+             {name, "slot " + std::to_string(slot.Index), literal});
+    if (top.Is == SlotIndex::Names::kSlot && slot.Index == top.Value) {
       topEnd = name + ":v:n";
       topX = kSlotStep * column;
     }
     place(name);
   }
-  const std::string restName = shown < size ? "rest" : "end";
-  const std::string rest =
-      shown < size ? "... " + std::to_string(size - shown) + " more" : std::string("end");
+  const int pictured = next;
+  const std::string restName = pictured < scene.Size ? "rest" : "end";
+  const std::string rest = pictured < scene.Size
+                               ? "... " + std::to_string(scene.Size - pictured) + " more"
+                               : std::string("end");
   dot.Node(restName, "shape=plaintext label=<<font color=\"#777777\">" + rest + "</font>>",
            {"", restName, ""});
   // The words after the last slot begin clear of it, however long.
   const double restX =
       kSlotStep * (column - 1) + std::max(kSlotStep, kSlotHalf + WordWidth(rest) / 2);
-  if (top == size) {
+  if (top.Is == SlotIndex::Names::kPastTheEnd) {
     topEnd = restName + ":n";
     topX = restX;
   }
@@ -88,30 +88,29 @@ Picture DrawStack(const char* data, int size, int top) {
     dot.Pointer("Top", topEnd);
   } else {
     dot.Node("pTop",
-             "shape=plaintext label=" + QuotedLabel("Top " + std::to_string(top)) +
+             "shape=plaintext label=" + QuotedLabel("Top " + std::to_string(top.Value)) +
                  " fontcolor=\"#b00020\"",
              {"", "Top", ""});
     topX = -kSlotStep * 2;
   }
   dot.Place("pTop", topX, kPointerRise);
 
-  std::string alt = std::to_string(size) + " slots, ";
-  if (top <= 0) {
+  std::string alt = std::to_string(scene.Size) + " slots, ";
+  if (scene.Held == 0) {
     alt += "empty";
   } else {
-    alt += std::to_string(top) + " from the bottom:";
-    for (int slot = 0; slot < top && slot < size; ++slot) {
-      if (top > kMostSlotsDrawn && slot == kBottomSlotsDrawn) {
-        const int skipped = top - kMostSlotsDrawn;
-        alt += " … " + std::to_string(skipped) + " more";
-        slot += skipped - 1;
-        continue;
+    alt += std::to_string(scene.Held) + " from the bottom:";
+    int told = 0;  // the slot after the last one told
+    for (const int slot : scene.Order) {
+      if (slot > told) {
+        alt += " … " + std::to_string(slot - told) + " more";
       }
-      alt += " " + text::CharLiteral(data[slot]);
+      alt += " " + scene.Text(*scene.Slot(slot));
+      told = slot + 1;
     }
   }
-  alt += "; Top " + std::to_string(top);
-  if (top == size) {
+  alt += "; Top " + std::to_string(top.Value);
+  if (scene.Full) {
     alt += ", full";
   }
   return dot.Finish(alt);
@@ -119,11 +118,9 @@ Picture DrawStack(const char* data, int size, int top) {
 
 }  // namespace
 
-Picture Draw(const StaticStack& stack) {
-  return DrawStack(stack.Data, kStaticStackCapacity, stack.Top);
-}
+Picture Draw(const StaticStack& stack) { return DrawStack(SceneOf(stack)); }
 
-Picture Draw(const ArrayStack& stack) { return DrawStack(stack.Data, stack.Size, stack.Top); }
+Picture Draw(const ArrayStack& stack) { return DrawStack(SceneOf(stack)); }
 
 Picture DrawUnder(const StaticStack& stack, const Overlay& /*overlay*/) { return Draw(stack); }
 

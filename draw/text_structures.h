@@ -33,8 +33,13 @@ using Drawing = std::vector<std::string>;
 
 // The arrays' stale values (a free slot's, a slot outside the queue or above
 // Top) are set apart in `ink`, with a legend line under the table. A cursor
-// list whose every field is still 0 is not drawn: Init has not run on it.
+// list no Init made (its Head and Free on one slot) is not drawn. Each is
+// drawn from its slot scene (draw/slot_scene.h), as its DOT picture is
+// (text_slots.cpp).
 Drawing DrawText(const CursorList& list, Charset charset, Ink ink = Ink::kMarked);
+// At a step of a stepped call: the same, where a slot on neither chain is
+// the call's, unlinked from one and not yet on the other, not stale.
+Drawing DrawText(const CursorList& list, Charset charset, Ink ink, const Overlay& overlay);
 Drawing DrawText(const StaticQueue& queue, Charset charset, Ink ink = Ink::kMarked);
 Drawing DrawText(const ArrayQueue& queue, Charset charset, Ink ink = Ink::kMarked);
 Drawing DrawText(const StaticStack& stack, Charset charset, Ink ink = Ink::kMarked);

@@ -137,16 +137,17 @@ TEST(PagesTest, StepsSteppedInsideHoldTheirCallsLinesFoldedUnderThem) {
       {"cursor-list", "Inside <code>Insert(&amp;list, 1)</code>: 12 lines",
        "=&gt; 115 |   list-&gt;Free = list-&gt;Data[s].Next;",
        "1. Insert, line 38: list = @1 -&gt; list; value = 1",
-       "free chain: 1, 2, 3, 4; Current none; changed: Free now slot 1"},
+       "free chain: 1, 2, 3, 4; Current none; slot 0 on neither chain, held by the call; "
+       "changed: Free now slot 1"},
       {"cursor-list", "Inside <code>Insert(&amp;list, 6)</code>: 6 lines",
        "=&gt; 111 |     std::cerr &lt;&lt; &quot;List is full&quot; &lt;&lt; std::endl;",
        "value = 6", "free chain: none"},
-      // Unlinked but not yet released, the slot is on neither chain and
-      // unchanged: only its neighbour's Next was written.
+      // Unlinked but not yet released, the slot is on neither chain, held
+      // by the call, and unchanged: only its neighbour's Next was written.
       {"cursor-list", "Inside <code>Delete(&amp;list, 3)</code>: 31 lines",
        "=&gt;  61 |     list-&gt;Data[removed.Prev].Next = removed.Next;", "removed = Data[2]",
-       "free chain: none; Current none; removed = Data[2]; changed: slot 3 now Next 1; slot "
-       "3.Next now slot 1</figcaption>"},
+       "free chain: none; Current none; slot 2 on neither chain, held by the call; removed = "
+       "Data[2]; changed: slot 3 now Next 1; slot 3.Next now slot 1</figcaption>"},
       {"cursor-list", "Inside <code>Delete(&amp;list, 3)</code>: 31 lines",
        "=&gt;  68 |   ReleaseSlot(list, s);", "removed = Data[2]",
        "free chain: 2; Current none; removed#1 = Data[2]; changed: Free now slot 2"},

@@ -175,25 +175,46 @@ TEST(StepPicturesTest, TheTerminalDrawsEachStepAsMemoryHoldsIt) {
        "   Tail      Head\n"
        "(v): a stale value, left in a slot outside Head to Tail: not in the queue\n"
        "changed: Tail now slot 0\n"},
-      // Slot 2 unlinked from the list, not yet released to the free chain.
+      // Slot 2 unlinked from the list, not yet released to the free chain:
+      // on neither chain, held by the call, its values not stale.
       {"cursor-list",
        {"insert 1", "insert 2", "insert 3", "insert 4", "insert 5", "step delete 3"},
        11,
-       "         0   1     2   3    4\n"
-       "      +----+---+-----+---+----+\n"
-       "Value |  1 | 2 | (3) | 4 |  5 |\n"
-       "Prev  |  1 | 2 | (3) | 4 | -1 |\n"
-       "Next  | -1 | 0 |   1 | 1 |  3 |\n"
-       "      +----+---+-----+---+----+\n"
-       "                            ^\n"
-       "                           Head\n"
+       "         0   1   2   3    4\n"
+       "      +----+---+---+---+----+\n"
+       "Value |  1 | 2 | 3 | 4 |  5 |\n"
+       "Prev  |  1 | 2 | 3 | 4 | -1 |\n"
+       "Next  | -1 | 0 | 1 | 1 |  3 |\n"
+       "      +----+---+---+---+----+\n"
+       "                          ^\n"
+       "                         Head\n"
        "Current --> -1\n"
        "Free --> -1\n"
        "list: 4 -> 3 -> 1 -> 0\n"
        "free: none\n"
-       "(v): a stale Value or Prev of a slot off the list: a free slot keeps only Next\n"
+       "slot 2 on neither chain, held by the call\n"
        "pointers: removed = Data[2]\n"
        "changed: slot 3 now Next 1; slot 3.Next now slot 1\n"},
+      // Inside ReleaseSlot, its Next written and Free not yet on it: still
+      // the call's, and changed.
+      {"cursor-list",
+       {"insert 1", "insert 2", "insert 3", "step delete 2"},
+       27,
+       "         0   1    2     3     4\n"
+       "      +----+---+----+-----+-----+\n"
+       "Value |  1 | 2 |  3 | (0) | (0) |\n"
+       "Prev  |  2 | 2 | -1 | (0) | (0) |\n"
+       "Next  | -1 | 3 |  0 |   4 |  -1 |\n"
+       "      +----+---+----+-----+-----+\n"
+       "                  ^     ^\n"
+       "                 Head  Free\n"
+       "Current --> -1\n"
+       "list: 2 -> 0\n"
+       "free: 3 -> 4\n"
+       "slot 1 on neither chain, held by the call\n"
+       "(v): a stale Value or Prev of a slot off the list: a free slot keeps only Next\n"
+       "pointers: removed#1 = Data[1]\n"
+       "changed: slot 1 now Next 3\n"},
       // A node made and not yet linked in is drawn apart from the stack.
       {"linked-stack",
        {"push a", "step push b"},
@@ -221,6 +242,38 @@ TEST(StepPicturesTest, TheTerminalDrawsEachStepAsMemoryHoldsIt) {
       drawn += line + "\n";
     }
     EXPECT_EQ(drawn + "changed: " + step.Changes + "\n", c.Drawn);
+  }
+}
+
+// At every step of a cursor list's Insert and Delete, the terminal and the
+// picture's words name the same slots held by the call: those on neither
+// chain, taken from one and not yet on the other.
+TEST(StepPicturesTest, TheTerminalAndThePictureTellTheSameSlotsHeldByTheCall) {
+  for (const char* stepped : {"step insert 4", "step delete 2"}) {
+    SCOPED_TRACE(stepped);
+    Options options = OptionsOf("cursor-list", std::nullopt);
+    options.Draw = true;
+    Session session(options);
+    RunAll(session, {"insert 1", "insert 2", "insert 3", stepped});
+    std::size_t held = 0;
+    for (std::size_t i = 0; i < session.StepCount(); ++i) {
+      const std::string alt = session.StepPicture(i).Alt + ";";
+      std::size_t told = 0;
+      for (const std::string& line : session.StepOf(i).Drawing) {
+        if (line.ends_with(", held by the call")) {
+          ++told;
+          EXPECT_NE(alt.find("; " + line + ";"), std::string::npos) << "step " << i + 1 << alt;
+        }
+      }
+      std::size_t inAlt = 0;
+      for (std::size_t at = alt.find(", held by the call;"); at != std::string::npos;
+           at = alt.find(", held by the call;", at + 1)) {
+        ++inAlt;
+      }
+      EXPECT_EQ(told, inAlt) << "step " << i + 1 << alt;
+      held += told;
+    }
+    EXPECT_GT(held, 0U);
   }
 }
 

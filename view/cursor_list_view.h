@@ -40,6 +40,11 @@ class CursorListView final : public StructureView {
   draw::Drawing Draw(draw::Charset charset, draw::Ink ink) const override {
     return draw::DrawText(list_, charset, ink);
   }
+  // At a step, a slot on neither chain is the call's, not stale.
+  draw::Drawing DrawStep(draw::Charset charset, draw::Ink ink,
+                         const draw::Overlay& overlay) const override {
+    return draw::DrawText(list_, charset, ink, overlay);
+  }
   draw::Picture Picture() const override { return draw::Draw(list_); }
   draw::Picture PictureUnder(const draw::Overlay& overlay) const override {
     return draw::DrawUnder(list_, overlay);

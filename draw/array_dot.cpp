@@ -4,6 +4,7 @@
 #include <string>
 
 #include "draw/dot_writer.h"
+#include "draw/inks.h"
 
 namespace ds::draw {
 namespace {
@@ -28,8 +29,8 @@ constexpr double kNameLeft = 1.0;
 // border included), so that an array's cells stand side by side.
 std::string CellLabel(const std::string& value, int index) {
   return std::string(kTable) + "<tr><td port=\"v\" width=\"36\">" + value +
-         "</td></tr><tr><td border=\"0\"><font color=\"#777777\">" + std::to_string(index) +
-         "</font></td></tr></table>>";
+         "</td></tr><tr><td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">" +
+         std::to_string(index) + "</font></td></tr></table>>";
 }
 
 // An array drawn whole: each cell at least this many points wide, room
@@ -55,7 +56,8 @@ Picture Draw(std::span<const NamedArray> arrays) {
     }
     // One past the last cell: an address a pointer may hold, never read.
     const std::string end = array.Name + "End";
-    dot.Node(end, "shape=plaintext label=<<font color=\"#777777\">end</font>>",
+    dot.Node(end,
+             "shape=plaintext label=<<font color=\"" + std::string(kMutedInk) + "\">end</font>>",
              {IdentityOf(array.Cells + array.Count),
               array.Name + "[" + std::to_string(array.Count) + "]", ""});
     dot.Place(end, kCellStep * array.Count, y);
@@ -72,7 +74,8 @@ Picture Draw(const IntArray& array) {
   std::string values;
   std::string alt = std::to_string(array.Count) + (array.Count == 1 ? " cell" : " cells");
   for (int i = 0; i < array.Count; ++i) {
-    indexes += "<td border=\"0\"><font color=\"#777777\">" + std::to_string(i) + "</font></td>";
+    indexes += "<td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">" +
+               std::to_string(i) + "</font></td>";
     values += "<td width=\"" + std::string(kValueWidth) + "\">" + std::to_string(array.Cells[i]) +
               "</td>";
     alt += (i == 0 ? ": " : ", ") + std::to_string(array.Cells[i]);
@@ -86,8 +89,9 @@ Picture Draw(const Table& table) {
   DotWriter dot("digraph", "rankdir=LR");
   std::string rowTable;
   for (int row = 0; row < table.RowCount; ++row) {
-    rowTable += "<tr><td border=\"0\"><font color=\"#777777\">" + std::to_string(row) +
-                "</font></td><td port=\"r" + std::to_string(row) + "\">&#8226;</td></tr>";
+    rowTable += "<tr><td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">" +
+                std::to_string(row) + "</font></td><td port=\"r" + std::to_string(row) +
+                "\">&#8226;</td></tr>";
   }
   dot.Node("rows", std::string("shape=plaintext label=") + kTable + rowTable + "</table>>");
   std::string alt =

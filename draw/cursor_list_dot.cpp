@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "draw/dot_writer.h"
+#include "draw/inks.h"
 #include "draw/slot_scene.h"
 
 namespace ds::draw {
 namespace {
-
-constexpr const char* kListColour = "#1f4e8c";
-constexpr const char* kFreeColour = "#d9822b";
 
 std::string Slot(int index) { return "slot" + std::to_string(index); }
 
@@ -24,7 +22,8 @@ constexpr std::size_t kNext = 2;
 std::string SlotLabel(const SlotScene& scene, const SceneSlot& slot) {
   const auto cell = [&](std::size_t field, const std::string& text) {
     return scene.IsStale(slot, field)
-               ? "<td bgcolor=\"#f2f2f2\"><font color=\"#999999\">" + text + "</font></td>"
+               ? "<td bgcolor=\"" + std::string(kStaleGround) + "\"><font color=\"" +
+                     std::string(kStaleInk) + "\">" + text + "</font></td>"
                : "<td>" + text + "</td>";
   };
   return "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
@@ -56,7 +55,6 @@ constexpr double kPointerAside = kSlotStep / 4;
 // arrow may come down to the slot, labelled). The slot itself keeps its
 // size, so that no arrow passing it comes to lie on it.
 constexpr Point kHeldWords{0.36, -0.8};
-constexpr const char* kCallInk = "#6a1b9a";  // as the call's variables are drawn
 
 Point SlotPlace(int index) { return {kSlotStep * index, 0}; }
 
@@ -78,7 +76,8 @@ Picture DrawUninitialised(const SlotScene& scene) {
   }
   dot.Node("uninitialised",
            "shape=plaintext label=\"not yet initialised: Init makes the list and its free "
-           "chain\" fontcolor=\"#b00020\"",
+           "chain\" fontcolor=\"" +
+               std::string(kDanglingInk) + "\"",
            {"", "not yet initialised", ""});
   dot.Place("uninitialised", SlotPlace(kCursorListCapacity - 1).X / 2, kPointerRise);
   return dot.Finish("not yet initialised: Head " + std::to_string(scene.Index("Head").Value) +
@@ -103,7 +102,7 @@ Picture DrawCursorList(const SlotScene& scene) {
       const std::string held = Slot(slot.Index) + "Held";
       dot.Node(held,
                std::string("shape=plaintext fontsize=9 label=\"held by the call\" fontcolor=\"") +
-                   kCallInk + "\"",
+                   kVariableInk + "\"",
                {"", "held by the call", ""});
       dot.Place(held, SlotPlace(slot.Index).X + kHeldWords.X, kHeldWords.Y);
     }
@@ -115,8 +114,8 @@ Picture DrawCursorList(const SlotScene& scene) {
                std::string("color=\"") + colour + "\"", "Next");
     }
   };
-  chainArrows(scene.Order, kListColour, ":n");
-  chainArrows(scene.FreeChain, kFreeColour, ":s");
+  chainArrows(scene.Order, kPointerInk, ":n");
+  chainArrows(scene.FreeChain, kFreeChainInk, ":s");
 
   // A pointer above (`rise` > 0) or below its slot; one that holds no slot
   // ends on null left of the row. That place is kept for it, unseen,
@@ -142,11 +141,12 @@ Picture DrawCursorList(const SlotScene& scene) {
   const SlotIndex& current = scene.Index("Current");
   std::string currentWords = "Current " + IndexText(current.Value);
   if (current.Dangling) {
-    dot.Node("pCurrent", "shape=plaintext label=\"Current\" fontcolor=\"#b00020\"",
+    dot.Node("pCurrent",
+             "shape=plaintext label=\"Current\" fontcolor=\"" + std::string(kDanglingInk) + "\"",
              {"", "Current", ""});
     dot.Place("pCurrent", SlotPlace(current.Value).X + kPointerAside, kPointerRise);
     dot.Edge("pCurrent", Slot(current.Value) + ":n",
-             "color=\"#b00020\" style=dashed label=\"not listed\"");
+             "color=\"" + std::string(kDanglingInk) + "\" style=dashed label=\"not listed\"");
     dot.Uses(kMarkDangling);
     currentWords = DanglingWords(scene, current);
   } else {

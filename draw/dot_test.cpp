@@ -15,6 +15,7 @@
 #include "containers/linked/linked_list.h"
 #include "draw/dot_cases.h"
 #include "draw/dot_writer.h"
+#include "draw/inks.h"
 #include "draw/linked_dot.h"
 #include "draw/queue_dot.h"
 #include "draw/sequence.h"
@@ -356,15 +357,18 @@ void ExpectMarksAsDrawn(const Picture& picture, const std::string& name) {
     Mark Which;
     std::function<bool(const DotStatement&)> Draws;
   };
-  const auto has = [](const DotStatement& statement, const char* text) {
+  const auto has = [](const DotStatement& statement, std::string_view text) {
     return statement.Attributes.find(text) != std::string::npos;
   };
   const Look looks[] = {
-      {kMarkNew, [&](const DotStatement& s) { return has(s, "#2e7d32"); }},
-      {kMarkChanged, [&](const DotStatement& s) { return has(s, "#d9480f"); }},
-      {kMarkGhost, [&](const DotStatement& s) { return has(s, "#aaaaaa"); }},
+      {kMarkNew, [&](const DotStatement& s) { return has(s, kNewInk); }},
+      {kMarkChanged, [&](const DotStatement& s) { return has(s, kChangedInk); }},
+      {kMarkGhost, [&](const DotStatement& s) { return has(s, kGhostLine); }},
       {kMarkDangling, [&](const DotStatement& s) { return has(s, "#b00020") && has(s, "dashed"); }},
-      {kMarkStale, [&](const DotStatement& s) { return has(s, "<font color=\"#999999\">"); }},
+      {kMarkStale,
+       [&](const DotStatement& s) {
+         return has(s, "<font color=\"" + std::string(kStaleInk) + "\">");
+       }},
   };
   for (const Look& look : looks) {
     const bool drawn =

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "draw/inks.h"
 #include "stepping/recorder.h"
 #include "text/markup.h"
 
@@ -142,38 +143,47 @@ void DotWriter::Statement(std::string_view statement) {
 
 void DotWriter::Pointer(std::string_view label, std::string_view target) {
   const std::string name = "p" + std::string(label);
-  Node(name, "shape=plaintext label=<" + LabelMarkup(label) + "> fontcolor=\"#1f4e8c\"",
+  Node(name,
+       "shape=plaintext label=<" + LabelMarkup(label) + "> fontcolor=\"" +
+           std::string(kPointerInk) + "\"",
        {"", std::string(label), ""});
-  Edge(name, target, "color=\"#1f4e8c\"");
+  Edge(name, target, "color=\"" + std::string(kPointerInk) + "\"");
 }
 
 void DotWriter::DanglingPointer(std::string_view label) {
   const std::string name = "p" + std::string(label);
-  Node(name, "shape=plaintext label=<" + LabelMarkup(label) + "> fontcolor=\"#b00020\"",
+  Node(name,
+       "shape=plaintext label=<" + LabelMarkup(label) + "> fontcolor=\"" +
+           std::string(kDanglingInk) + "\"",
        {"", std::string(label), ""});
-  Node(name + "Dangling", "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"",
+  Node(name + "Dangling",
+       "shape=plaintext label=\"dangling\" fontcolor=\"" + std::string(kDanglingInk) + "\"",
        {"", "dangling", ""});
-  Edge(name, name + "Dangling", "color=\"#b00020\" style=dashed");
+  Edge(name, name + "Dangling", "color=\"" + std::string(kDanglingInk) + "\" style=dashed");
   Uses(kMarkDangling);
 }
 
 std::string DotWriter::Null() {
   std::string name = "null" + std::to_string(++nulls_);
-  Node(name, "shape=plaintext label=\"null\" fontcolor=\"#777777\" fontsize=10", {"", "null", ""});
+  Node(name,
+       "shape=plaintext label=\"null\" fontcolor=\"" + std::string(kMutedInk) + "\" fontsize=10",
+       {"", "null", ""});
   return name;
 }
 
 std::string DotWriter::NullMark() {
   std::string name = "null" + std::to_string(++nulls_);
-  Node(name, "shape=point width=0.06 color=\"#777777\"", {"", "null", ""});
+  Node(name, "shape=point width=0.06 color=\"" + std::string(kMutedInk) + "\"", {"", "null", ""});
   return name;
 }
 
 std::string DotWriter::FreedMark() {
   std::string name = "gone" + std::to_string(++gone_);
   Node(name,
-       "shape=box style=\"dashed,rounded\" color=\"#b00020\" fontcolor=\"#b00020\" "
-       "fontsize=10 label=\"freed\"",
+       "shape=box style=\"dashed,rounded\" color=\"" + std::string(kDanglingInk) +
+           "\" fontcolor=\"" + std::string(kDanglingInk) +
+           "\" "
+           "fontsize=10 label=\"freed\"",
        {"", "freed", ""});
   Uses(kMarkDangling);
   return name;
@@ -181,7 +191,8 @@ std::string DotWriter::FreedMark() {
 
 std::string DotWriter::UnknownMark() {
   std::string name = "unknown" + std::to_string(++unknown_);
-  Node(name, "shape=plaintext label=\"?\" fontcolor=\"#777777\"", {"", "?", ""});
+  Node(name, "shape=plaintext label=\"?\" fontcolor=\"" + std::string(kMutedInk) + "\"",
+       {"", "?", ""});
   return name;
 }
 

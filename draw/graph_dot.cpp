@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/dot_writer.h"
+#include "draw/inks.h"
 #include "draw/limits.h"
 
 namespace ds::draw {
@@ -45,7 +46,7 @@ std::vector<int> DrawnVertices(const Graph& graph) {
 }
 
 std::string GreyCell(const std::string& text) {
-  return "<td border=\"0\"><font color=\"#777777\">" + text + "</font></td>";
+  return "<td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">" + text + "</font></td>";
 }
 
 // Header row and column hold the vertex numbers; cells of row 0 and column 0

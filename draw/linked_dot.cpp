@@ -9,6 +9,7 @@
 
 #include "draw/chain_scene.h"
 #include "draw/dot_writer.h"
+#include "draw/inks.h"
 #include "draw/scene.h"
 
 namespace ds::draw {
@@ -29,7 +30,7 @@ void DrawRest(DotWriter& dot, const Scene& scene) {
   const std::size_t left = scene.Nodes.size() - scene.Drawn;
   if (left > 0) {
     dot.Node("more", "shape=plaintext label=" + QuotedLabel("… " + std::to_string(left) + " more") +
-                         " fontcolor=\"#777777\"");
+                         " fontcolor=\"" + std::string(kMutedInk) + "\"");
   }
 }
 

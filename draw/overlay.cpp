@@ -10,15 +10,13 @@
 #include <utility>
 
 #include "draw/dot_writer.h"
+#include "draw/inks.h"
 #include "draw/sequence.h"
 #include "draw/word_room.h"
 
 namespace ds::draw {
 namespace {
 
-constexpr const char* kVariableInk = "#6a1b9a";
-constexpr const char* kFreedInk = "#b00020";
-constexpr const char* kChangedInk = "#d9480f";
 // A variable's word stands below and left of the node it points at; the
 // next variable on the same node a little lower in a tree, beside the first
 // in a row.
@@ -252,7 +250,8 @@ class Painter {
     if (pointer.Null) {
       const std::string name = Word(pointer.Name, nullptr, "", kNullWidth);
       const std::string null = name + "Null";
-      AddNode(null, "shape=plaintext label=\"null\" fontcolor=\"#777777\" fontsize=10");
+      AddNode(null, "shape=plaintext label=\"null\" fontcolor=\"" + std::string(kMutedInk) +
+                        "\" fontsize=10");
       PlaceBeside(name, "null");
       AddEdge(name, null, Ink(pointer));
       words_.push_back(pointer.Name + " null");
@@ -265,7 +264,7 @@ class Painter {
       const DotStatement* ghost = GhostIn(model_, pointer.Address);
       const std::string name = Word(pointer.Name, ghost, "", ghost == nullptr ? kGhostWidth : 0);
       AddEdge(name, ghost != nullptr ? ghost->Name : Ghost(pointer.Address, name),
-              std::string("style=dashed color=\"") + kFreedInk + "\"");
+              std::string("style=dashed color=\"") + kDanglingInk + "\"");
       marks_ |= kMarkDangling;
       words_.push_back(pointer.Name + " dangling");
     }
@@ -373,8 +372,8 @@ class Painter {
       return known->second;
     }
     std::string name = "freed" + std::to_string(ghosts_.size() + 1);
-    AddNode(name, std::string("shape=box style=\"dashed,rounded\" color=\"") + kFreedInk +
-                      "\" fontcolor=\"" + kFreedInk + "\" label=\"freed\"");
+    AddNode(name, std::string("shape=box style=\"dashed,rounded\" color=\"") + kDanglingInk +
+                      "\" fontcolor=\"" + kDanglingInk + "\" label=\"freed\"");
     PlaceBeside(beside, "freed");
     ghosts_.emplace(address, name);
     return name;

@@ -9,14 +9,21 @@
 #include <vector>
 
 #include "draw/dot_writer.h"
+#include "draw/inks.h"
 
 namespace ds::draw {
 namespace {
 
-constexpr const char* kNewMark = " color=\"#2e7d32\" fontcolor=\"#2e7d32\" penwidth=2";
-constexpr const char* kChangedMark = " color=\"#d9480f\" penwidth=2";
-constexpr const char* kGhost =
-    "shape=box style=\"dashed,rounded\" color=\"#aaaaaa\" fontcolor=\"#999999\" ";
+// A new node's or slot's mark.
+std::string NewMark() {
+  return " color=\"" + std::string(kNewInk) + "\" fontcolor=\"" + kNewInk + "\" penwidth=2";
+}
+// A change's mark on a link or a field's cell.
+std::string ChangedMark() { return " color=\"" + std::string(kChangedInk) + "\" penwidth=2"; }
+std::string Ghost() {
+  return "shape=box style=\"dashed,rounded\" color=\"" + std::string(kGhostLine) +
+         "\" fontcolor=\"" + kMutedInk + "\" ";
+}
 // A ghost stands a little below its old place when a node has moved into
 // that place, so that both stay readable; lower again while it would lie
 // over another mark (a null), a few times at most.
@@ -171,7 +178,7 @@ DotStatement Ghost(const DotStatement& gone, const DotModel& now) {
   DotStatement ghost;
   ghost.Type = DotStatement::Kind::kNode;
   ghost.Name = gone.Name;
-  ghost.Attributes = std::string(kGhost) + "label=<" + LabelMarkup(gone.Facts.Caption) +
+  ghost.Attributes = Ghost() + "label=<" + LabelMarkup(gone.Facts.Caption) +
                      " <font point-size=\"9\">freed</font>>";
   ghost.Facts.Content = GhostOf(gone.Facts.Identity);
   if (gone.Position.has_value()) {
@@ -233,12 +240,12 @@ std::string Told(const std::vector<std::string>& changes) {
 std::string NodeChange(DotStatement& node, const Facts& before, unsigned& marks) {
   const auto old = before.Identities.find(node.Facts.Identity);
   if (old == before.Identities.end()) {
-    Mark(node, kNewMark);
+    Mark(node, NewMark());
     marks |= kMarkNew;
     return "new " + NodeWord(node.Facts);
   }
   if (old->second->Facts.Content != node.Facts.Content) {
-    Mark(node, kChangedMark);
+    Mark(node, ChangedMark());
     marks |= kMarkChanged;
     return NodeWord(old->second->Facts) + " now " +
            Changed(old->second->Facts.Content, node.Facts.Content);
@@ -271,7 +278,7 @@ void GoneEdges(const Facts& before, const Facts& now, std::vector<std::string>& 
       gone.Type = DotStatement::Kind::kEdge;
       gone.Name = key.substr(0, dash);
       gone.Head = key.substr(dash + 2);
-      gone.Attributes = "style=dashed color=\"#aaaaaa\"";
+      gone.Attributes = "style=dashed color=\"" + std::string(kGhostLine) + "\"";
       ghosts.push_back(std::move(gone));
     }
   }
@@ -309,7 +316,7 @@ std::vector<std::string> MarkChanges(DotModel& model, const DotModel& previous) 
         }
       }
       if (lastMarked) {
-        Mark(statement, kChangedMark);
+        Mark(statement, ChangedMark());
         model.Marks |= kMarkChanged;
       }
     }

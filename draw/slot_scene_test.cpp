@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "draw/cursor_list_dot.h"
+#include "draw/inks.h"
 #include "draw/queue_dot.h"
 #include "draw/stack_dot.h"
 #include "draw/text_structures.h"
@@ -45,7 +46,7 @@ std::map<int, bool> StaleInPicture(const Picture& picture) {
     if (statement.Type == DotStatement::Kind::kNode &&
         statement.Facts.Caption.starts_with("slot ")) {
       stale[std::stoi(statement.Facts.Caption.substr(5))] =
-          statement.Attributes.find("#999999") != std::string::npos;
+          statement.Attributes.find(kStaleInk) != std::string::npos;
     }
   }
   return stale;

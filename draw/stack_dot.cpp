@@ -4,6 +4,7 @@
 #include <string>
 
 #include "draw/dot_writer.h"
+#include "draw/inks.h"
 #include "draw/slot_scene.h"
 
 namespace ds::draw {
@@ -18,7 +19,7 @@ constexpr double kSlotHalf = 0.3;  // half a slot's width, and a little room
 
 std::string SlotLabel(const std::string& cell, const std::string& index) {
   return "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>" + cell +
-         "</tr><tr><td border=\"0\"><font color=\"#777777\">" + index +
+         "</tr><tr><td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">" + index +
          "</font></td></tr></table>>";
 }
 
@@ -42,10 +43,11 @@ Picture DrawStack(const SlotScene& scene) {
       continue;
     }
     if (slot.Index > next) {
-      dot.Node("gap", "shape=plaintext label=" +
-                          SlotLabel("<td border=\"0\"><font color=\"#777777\">… " +
-                                        std::to_string(slot.Index - next) + "</font></td>",
-                                    ""));
+      dot.Node("gap",
+               "shape=plaintext label=" +
+                   SlotLabel("<td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">… " +
+                                 std::to_string(slot.Index - next) + "</font></td>",
+                             ""));
       place("gap");
     }
     next = slot.Index + 1;
@@ -53,9 +55,9 @@ Picture DrawStack(const SlotScene& scene) {
     const std::string literal = scene.Text(slot);
     const std::string value = LabelMarkup(literal);
     const bool held = slot.Holds == SlotHolds::kValue;
-    const std::string cell =
-        held ? "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>"
-             : "<td port=\"v\"><font color=\"#999999\">" + value + "</font></td>";
+    const std::string cell = held ? "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>"
+                                  : "<td port=\"v\"><font color=\"" + std::string(kStaleInk) +
+                                        "\">" + value + "</font></td>";
     if (!held) {
       dot.Uses(kMarkStale);
     }
@@ -74,8 +76,10 @@ Picture DrawStack(const SlotScene& scene) {
   const std::string rest = pictured < scene.Size
                                ? "... " + std::to_string(scene.Size - pictured) + " more"
                                : std::string("end");
-  dot.Node(restName, "shape=plaintext label=<<font color=\"#777777\">" + rest + "</font>>",
-           {"", restName, ""});
+  dot.Node(
+      restName,
+      "shape=plaintext label=<<font color=\"" + std::string(kMutedInk) + "\">" + rest + "</font>>",
+      {"", restName, ""});
   // The words after the last slot begin clear of it, however long.
   const double restX =
       kSlotStep * (column - 1) + std::max(kSlotStep, kSlotHalf + WordWidth(rest) / 2);
@@ -89,7 +93,7 @@ Picture DrawStack(const SlotScene& scene) {
   } else {
     dot.Node("pTop",
              "shape=plaintext label=" + QuotedLabel("Top " + std::to_string(top.Value)) +
-                 " fontcolor=\"#b00020\"",
+                 " fontcolor=\"" + std::string(kDanglingInk) + "\"",
              {"", "Top", ""});
     topX = -kSlotStep * 2;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/dot_writer.h"
+#include "draw/inks.h"
 #include "draw/limits.h"
 #include "draw/tree_scene.h"
 #include "draw/word_room.h"
@@ -181,12 +182,13 @@ Point LaneOf(const Lanes& lanes, bool leftSide, int lane, int routed) {
 void RoundTheTree(DotWriter& dot, Point lane, const std::string& name, const std::string& from,
                   double fromY, const std::string& node, Point to, const std::string& caption,
                   const std::string& field) {
-  const char* line = "color=\"#1f4e8c\" style=dashed";
+  const std::string line = "color=\"" + std::string(kPointerInk) + "\" style=dashed";
   const Point corners[] = {{lane.X, fromY}, {lane.X, lane.Y}, {to.X, lane.Y}};
   std::string tail = from;
   for (std::size_t i = 0; i < std::size(corners); ++i) {
     const std::string corner = name + static_cast<char>('a' + i);
-    dot.Node(corner, "shape=point width=0.02 color=\"#1f4e8c\"", {"", caption, ""});
+    dot.Node(corner, "shape=point width=0.02 color=\"" + std::string(kPointerInk) + "\"",
+             {"", caption, ""});
     dot.Place(corner, corners[i].X, corners[i].Y);
     dot.Edge(tail, corner, std::string(line) + " arrowhead=none", i == 0 ? field : kContinued);
     tail = corner;
@@ -262,12 +264,13 @@ ChildEnd EndOf(DotWriter& dot, const Scene& scene, const Places& places, std::si
   }
   ChildEnd end;
   if (child.Is == Target::Kind::kNull) {
-    end = {dot.NullMark(), "arrowhead=none color=\"#777777\""};
+    end = {dot.NullMark(), "arrowhead=none color=\"" + std::string(kMutedInk) + "\""};
   } else if (child.Is == Target::Kind::kFreed) {
     end.Name = dot.FreedMark();
   } else {
     end.Name = "cut" + NameOf(child.Node);
-    dot.Node(end.Name, "shape=plaintext label=\"…\" fontcolor=\"#777777\"", {"", "…", ""});
+    dot.Node(end.Name, "shape=plaintext label=\"…\" fontcolor=\"" + std::string(kMutedInk) + "\"",
+             {"", "…", ""});
   }
   const Point at = places.Of(parent);
   dot.Place(end.Name, at.X + side * places.Column() / 2, at.Y - Places::kRow / 2);
@@ -496,15 +499,19 @@ Picture Draw(const TreeIterator& iterator) {
                    places.Of(entry.Node), KeyWords(scene.NodeOf(entry)), field);
     } else if (entry.IsNode()) {
       const std::string mark = "below" + std::to_string(i);
-      dot.Node(mark, "shape=plaintext label=\"a node not drawn\" fontcolor=\"#777777\"");
+      dot.Node(mark, "shape=plaintext label=\"a node not drawn\" fontcolor=\"" +
+                         std::string(kMutedInk) + "\"");
       placeMark(mark, i, passing);
-      dot.Edge(port + ":e", mark, "color=\"#1f4e8c\" style=dashed constraint=false", field);
+      dot.Edge(port + ":e", mark,
+               "color=\"" + std::string(kPointerInk) + "\" style=dashed constraint=false", field);
     } else {
       const std::string mark = "dangling" + std::to_string(i);
-      dot.Node(mark, "shape=plaintext label=\"dangling\" fontcolor=\"#b00020\"",
+      dot.Node(mark,
+               "shape=plaintext label=\"dangling\" fontcolor=\"" + std::string(kDanglingInk) + "\"",
                {"", "dangling", ""});
       placeMark(mark, i, passing);
-      dot.Edge(port + ":e", mark, "color=\"#b00020\" style=dashed", field);
+      dot.Edge(port + ":e", mark, "color=\"" + std::string(kDanglingInk) + "\" style=dashed",
+               field);
       dangling = true;
     }
   }

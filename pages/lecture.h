@@ -54,12 +54,12 @@ body.lecturing.predicting li.slide.at-step > :is(div.pictures:not(.as-it-stands)
   pre.output, p.comment) { display: none; }
 /* The marks in shapes as well as colours: a change thick, a new part
    dashed, a ghost dotted; grey words made dark. */
-body.lecturing svg [stroke="#d9480f"] { stroke-width: 4; }
-body.lecturing svg text[fill="#d9480f"] { font-weight: bold; text-decoration: underline; }
+body.lecturing svg [stroke="#c2410c"] { stroke-width: 4; }
+body.lecturing svg text[fill="#c2410c"] { font-weight: bold; text-decoration: underline; }
 body.lecturing svg [stroke="#2e7d32"] { stroke-width: 3; stroke-dasharray: 9 3; }
 body.lecturing svg text[fill="#2e7d32"] { font-weight: bold; font-style: italic; }
 body.lecturing svg [stroke="#888888"] { stroke: #444; stroke-dasharray: 2 3; }
-body.lecturing svg text:is([fill="#888888"], [fill="#777777"], [fill="#999999"]) { fill: #333; }
+body.lecturing svg text:is([fill="#666666"], [fill="#6b6b6b"]) { fill: #333; }
 @media print { .lecture-bar, #lecture { display: none; } }
 )css";
 

@@ -26,7 +26,7 @@ header p { margin-top: 0; color: #555; }
 ol.steps { list-style: none; padding: 0; counter-reset: step; }
 li.step { counter-increment: step; background: #fff; border: 1px solid #ddd; border-radius: 6px;
           margin: 0.8rem 0; padding: 0.6rem 1rem; }
-li.step::before { content: "Step " counter(step); float: right; color: #999; font-size: 0.8rem; }
+li.step::before { content: "Step " counter(step); float: right; color: #666; font-size: 0.8rem; }
 li.step.current { border-color: #1f4e8c; box-shadow: 0 0 0 2px #cfe2ff; }
 p.comment { white-space: pre-line; color: #2d5f2d; margin: 0.2rem 0; }
 pre { margin: 0.3rem 0; padding: 0.3rem 0.6rem; border-radius: 4px; overflow-x: auto; }

@@ -456,7 +456,7 @@ std::vector<std::string> MarkedLines(const std::string& dot) {
   std::vector<std::string> marked;
   std::istringstream lines(dot);
   for (std::string line; std::getline(lines, line);) {
-    if (line.find("#2e7d32") != std::string::npos || line.find("#d9480f") != std::string::npos ||
+    if (line.find("#2e7d32") != std::string::npos || line.find("#c2410c") != std::string::npos ||
         line.find("dashed,rounded") != std::string::npos) {
       marked.push_back(line);
     }
@@ -501,31 +501,31 @@ TEST(SessionTest, APictureMarksWhatTheCallChanged) {
        {"insert 1", "insert 5", "insert 9"},
        "delete 5",
        R"(2 nodes: 9, 1; Current null; changed: node 5 freed; 9.Next now 1; 1.Prev now 9)",
-       {R"(  n1:next:c -> n3:prev:c [color="#d9480f" penwidth=2];)",
-        R"(  n3:prev:c -> n1:next:c [color="#888888" color="#d9480f" penwidth=2];)",
-        R"(  n2 [shape=box style="dashed,rounded" color="#aaaaaa" fontcolor="#999999" label=<5 <font point-size="9">freed</font>> pos="144,-32!"];)"}},
+       {R"(  n1:next:c -> n3:prev:c [color="#c2410c" penwidth=2];)",
+        R"(  n3:prev:c -> n1:next:c [color="#888888" color="#c2410c" penwidth=2];)",
+        R"(  n2 [shape=box style="dashed,rounded" color="#aaaaaa" fontcolor="#666666" label=<5 <font point-size="9">freed</font>> pos="144,-32!"];)"}},
       {"cursor-list",
        {"insert 1", "insert 2", "insert 3", "delete 2"},
        "insert 4",
        R"(list 4, 3, 1 in slots 1, 2, 0; free chain: 3, 4; Current none; changed: slot 1 now 4, Prev none, Next 2; slot 2 now Prev 1; slot 1.Next now slot 2; Head now slot 1; Free now slot 3)",
-       {R"(  slot1 [shape=plaintext label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="3"><tr><td colspan="2" border="0">slot 1</td></tr><tr><td>Value</td><td>4</td></tr><tr><td>Prev</td><td>none</td></tr><tr><td>Next</td><td>2</td></tr></table>> color="#d9480f" penwidth=2 pos="97,0!"];)",
-        R"(  slot2 [shape=plaintext label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="3"><tr><td colspan="2" border="0">slot 2</td></tr><tr><td>Value</td><td>3</td></tr><tr><td>Prev</td><td>1</td></tr><tr><td>Next</td><td>0</td></tr></table>> color="#d9480f" penwidth=2 pos="194,0!"];)",
-        R"(  slot1:n -> slot2:n [color="#1f4e8c" color="#d9480f" penwidth=2];)",
-        R"(  pHead -> slot1:n [color="#1f4e8c" color="#d9480f" penwidth=2];)",
-        R"(  pFree -> slot3:s [color="#1f4e8c" color="#d9480f" penwidth=2];)"}},
+       {R"(  slot1 [shape=plaintext label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="3"><tr><td colspan="2" border="0">slot 1</td></tr><tr><td>Value</td><td>4</td></tr><tr><td>Prev</td><td>none</td></tr><tr><td>Next</td><td>2</td></tr></table>> color="#c2410c" penwidth=2 pos="97,0!"];)",
+        R"(  slot2 [shape=plaintext label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="3"><tr><td colspan="2" border="0">slot 2</td></tr><tr><td>Value</td><td>3</td></tr><tr><td>Prev</td><td>1</td></tr><tr><td>Next</td><td>0</td></tr></table>> color="#c2410c" penwidth=2 pos="194,0!"];)",
+        R"(  slot1:n -> slot2:n [color="#1f4e8c" color="#c2410c" penwidth=2];)",
+        R"(  pHead -> slot1:n [color="#1f4e8c" color="#c2410c" penwidth=2];)",
+        R"(  pFree -> slot3:s [color="#1f4e8c" color="#c2410c" penwidth=2];)"}},
       {"queue",
        {"enqueue 1", "enqueue 2", "enqueue 3", "enqueue 4", "dequeue", "dequeue"},
        "enqueue 5",
        R"(5 slots, 3 values from Head: 3 4 5; Head at slot 2, Tail at slot 0; changed: slot 4 now 5; Tail now slot 0)",
-       {R"(  s4 [shape=plaintext label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="4"><tr><td port="v" bgcolor="#cfe2ff">5</td></tr><tr><td port="i" border="0"><font color="#777777">4</font></td></tr></table>> color="#d9480f" penwidth=2 pos="251,0!"];)",
-        R"(  pTail -> s0:i:s [color="#1f4e8c" color="#d9480f" penwidth=2];)"}},
+       {R"(  s4 [shape=plaintext label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="4"><tr><td port="v" bgcolor="#cfe2ff">5</td></tr><tr><td port="i" border="0"><font color="#666666">4</font></td></tr></table>> color="#c2410c" penwidth=2 pos="251,0!"];)",
+        R"(  pTail -> s0:i:s [color="#1f4e8c" color="#c2410c" penwidth=2];)"}},
       {"search-tree",
        {"insert m", "insert c", "insert x", "insert a", "insert e", "insert d"},
        "delete c",
        R"(5 nodes, level by level: "m" | "a" "x" | "e" | "d"; "e" right of "a" alone; "d" left of "e" alone; changed: node "a" freed; node "c" now "a"; "a".Left now null)",
-       {R"(  n2 [shape=ellipse label=<a> color="#d9480f" penwidth=2 pos="0,-54!"];)",
-        R"(  n2:sw -> null1 [arrowhead=none color="#777777" color="#d9480f" penwidth=2];)",
-        R"(  n4 [shape=box style="dashed,rounded" color="#aaaaaa" fontcolor="#999999" label=<&quot;a&quot; <font point-size="9">freed</font>> pos="0,-140!"];)"}},
+       {R"(  n2 [shape=ellipse label=<a> color="#c2410c" penwidth=2 pos="0,-54!"];)",
+        R"(  n2:sw -> null1 [arrowhead=none color="#666666" color="#c2410c" penwidth=2];)",
+        R"(  n4 [shape=box style="dashed,rounded" color="#aaaaaa" fontcolor="#666666" label=<&quot;a&quot; <font point-size="9">freed</font>> pos="0,-140!"];)"}},
   };
   for (const auto& [structure, before, call, alt, marked] : cases) {
     Options options;

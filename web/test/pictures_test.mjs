@@ -6,7 +6,9 @@
 // - every pointer's and variable's word has its arrow, and no word lies on
 //   a node or on an arrow other than its own;
 // - a call that changes no link moves no node: between two pictures in a
-//   row whose links are the same, every node in both stands where it stood.
+//   row whose links are the same, every node in both stands where it stood;
+// - every word stands out from what it is written on by 4.5:1 or more, the
+//   contrast a text needs to be read (WCAG's AA), on a projector too.
 //
 //   node --test web/test/pictures_test.mjs      (after a native build)
 //   DS_DSTOUR=PROGRAM selects the dstour that writes the pages.
@@ -22,6 +24,9 @@ import { launchChromium } from "./chromium.mjs";
 const root = resolve(import.meta.dirname, "../..");
 const testdata = join(root, "play/testdata");
 const dstour = resolve(process.env.DS_DSTOUR ?? join(root, "build/pages/dstour/dstour"));
+
+// The least contrast of a word with what it is written on.
+const kLeastContrast = 4.5;
 
 // Less than this many px of overlap or of shift is not seen.
 const kTolerance = 1;
@@ -69,6 +74,20 @@ function measurePictures() {
     }
     return points;
   };
+  // What a word is written on: the last filled shape of its own group (a
+  // table cell's colour) that holds the word's middle, or the page's white.
+  const groundOf = (text) => {
+    const middle = text.getBoundingClientRect();
+    const [x, y] = [(middle.left + middle.right) / 2, (middle.top + middle.bottom) / 2];
+    const under = [...(text.closest("g") ?? text.ownerSVGElement).querySelectorAll("polygon, ellipse, path")]
+      .filter((shape) => {
+        const fill = getComputedStyle(shape).fill;
+        const r = shape.getBoundingClientRect();
+        return fill !== "none" && !/rgba\(.*, 0\)$/.test(fill) && shape.compareDocumentPosition(text) & 4
+          && x > r.left && x < r.right && y > r.top && y < r.bottom;
+      });
+    return under.length > 0 ? getComputedStyle(under.at(-1)).fill : "rgb(255, 255, 255)";
+  };
   return [...document.querySelectorAll("figure")].filter((figure) => figure.querySelector("svg")).map((figure) => {
     const svg = figure.querySelector("svg");
     const corner = svg.getBoundingClientRect();
@@ -88,7 +107,7 @@ function measurePictures() {
       texts: [...svg.querySelectorAll("text")].filter((text) => text.textContent.trim() !== "").map((text) => {
         const group = text.closest("g.node, g.edge");
         return { owner: group ? title(group) : "", edge: group?.classList.contains("edge") ?? false,
-          text: text.textContent, box: box(text) };
+          text: text.textContent, box: box(text), ink: getComputedStyle(text).fill, ground: groundOf(text) };
       }),
       nodes: [...svg.querySelectorAll("g.node")].map((node) => ({
         title: title(node), shape: union(shapes(node).map(box)),
@@ -120,10 +139,30 @@ const overlap = (a, b) => overlapOf(a, b).every((side) => side > kTolerance);
 const inside = ([x, y], box) => x > box.left + kTolerance && x < box.right - kTolerance
   && y > box.top + kTolerance && y < box.bottom - kTolerance;
 
+// The contrast of two colours as the page computes them ("rgb(119, 119,
+// 119)"), by their relative luminance.
+function contrastOf(ink, ground) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/\d+(\.\d+)?/g).slice(0, 3).map((c) => {
+      const s = Number(c) / 255;
+      return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(ink), luminance(ground)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
 // The faults of one picture, each a line that names it.
 function faultsOf(picture) {
   const faults = [];
   const { texts, nodes, edges } = picture;
+  for (const text of texts) {
+    const contrast = contrastOf(text.ink, text.ground);
+    if (contrast < kLeastContrast) {
+      faults.push(`${said(text)} stands out ${contrast.toFixed(2)}:1 from what it is written on, under ${kLeastContrast}:1`);
+    }
+  }
   for (let i = 0; i < texts.length; ++i) {
     for (let j = i + 1; j < texts.length; ++j) {
       const [a, b] = [texts[i], texts[j]];
@@ -304,6 +343,11 @@ const faultsIn = [
     + word("pCurrent", 105, 160, "Current") + arrow("pCurrent->n1", "M130,150 L130,124")),
     faults: [/^step 2: node n1 moved 10\.0 px \(10\.0 across, 0\.0 down\) from step 1, though no link changed$/] },
   { page: pageOf(steady, box("n1", 110, 100, "5") + arrow("n1->null1", "M150,112 L170,112")), faults: [] },
+  // A grey word too faint, and a dark one on a cell as dark.
+  { page: pageOf(steady + word("null1", 200, 60, "null").replace("<text ", '<text fill="#999999" ')),
+    faults: [/^step 1: "null" \(null1\) stands out 2\.85:1 from what it is written on, under 4\.5:1$/] },
+  { page: pageOf(steady + box("n2", 200, 100, "7").replace('fill="none"', 'fill="#333333"')),
+    faults: [/^step 1: "7" \(n2\) stands out 1\.66:1 from what it is written on, under 4\.5:1$/] },
 ];
 
 test("the looking finds each fault of a picture, named, and no other", async () => {

@@ -27,6 +27,8 @@ inline constexpr const char* kFreeChainInk = "#0f766e";
 inline constexpr const char* kVariableInk = "#6a1b9a";
 // The cell of a stale value, behind kStaleInk.
 inline constexpr const char* kStaleGround = "#f2f2f2";
+// A doubly linked node's Prev, drawn fainter than its Next.
+inline constexpr const char* kPrevInk = "#888888";
 // A freed node's ghost: its dashed box and the links that went to it.
 inline constexpr const char* kGhostLine = "#aaaaaa";
 

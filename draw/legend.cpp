@@ -1,5 +1,7 @@
 #include "draw/legend.h"
 
+#include "draw/inks.h"
+
 namespace ds::draw {
 namespace {
 
@@ -26,6 +28,18 @@ std::vector<LegendEntry> LegendOf(unsigned marks) {
     }
   }
   return entries;
+}
+
+std::string ProjectorMarksStyle() {
+  const std::string drawn = "body.lecturing svg ";
+  const auto stroke = [&](const char* ink) { return drawn + "[stroke=\"" + ink + "\"]"; };
+  const auto words = [&](const char* ink) { return drawn + "text[fill=\"" + ink + "\"]"; };
+  return stroke(kChangedInk) + " { stroke-width: 4; }\n" + words(kChangedInk) +
+         " { font-weight: bold; text-decoration: underline; }\n" + stroke(kNewInk) +
+         " { stroke-width: 3; stroke-dasharray: 9 3; }\n" + words(kNewInk) +
+         " { font-weight: bold; font-style: italic; }\n" + stroke(kPrevInk) +
+         " { stroke: #444; stroke-dasharray: 2 3; }\n" + drawn + "text:is([fill=\"" + kMutedInk +
+         "\"], [fill=\"" + kStaleInk + "\"]) { fill: #333; }\n";
 }
 
 }  // namespace ds::draw

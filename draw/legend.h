@@ -23,6 +23,12 @@ struct LegendEntry {
 // The entries of `marks`, in one order for every page.
 std::vector<LegendEntry> LegendOf(unsigned marks);
 
+// The CSS that, on a page shown on a projector (`body.lecturing`), draws
+// each mark of an SVG picture in a shape of its own as well as its ink: a
+// change thick, a new part dashed, a Prev link dotted, grey words dark.
+// Keyed on the inks themselves (draw/inks.h), so it follows them.
+std::string ProjectorMarksStyle();
+
 }  // namespace ds::draw
 
 #endif  // DS_DRAW_LEGEND_H_

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "draw/chain_scene.h"
@@ -89,7 +90,7 @@ Point MarkPlace(const std::vector<Point>& places, std::size_t index, double side
 // null, a freed node's mark or the mark of a link not followed, which
 // stands at `mark`.
 void Link(DotWriter& dot, const Scene& scene, std::size_t from, const char* field,
-          const std::string& fromPort, const std::string& toPort, const char* attributes,
+          const std::string& fromPort, const std::string& toPort, std::string_view attributes,
           Point mark) {
   const Target& to = scene.Nodes[from].Link(field)->To;
   if (!to.IsNode()) {
@@ -245,14 +246,14 @@ void DoublyLinkedNode(DotWriter& dot, const Scene& scene, std::size_t index) {
 // Next goes from its cell to the next node's Prev cell, Prev back from its
 // cell to the node before's Next cell; the arrows bow (splines=curved), so
 // each pair is two arrows apart.
-constexpr const char* kPrevColour = "color=\"#888888\"";
+std::string PrevColour() { return "color=\"" + std::string(kPrevInk) + "\""; }
 void NextArrow(DotWriter& dot, const Scene& scene, const std::vector<Point>& places,
                std::size_t index, double step) {
   Link(dot, scene, index, "Next", ":next:c", ":prev:c", "", MarkPlace(places, index, 1, step));
 }
 void PrevArrow(DotWriter& dot, const Scene& scene, const std::vector<Point>& places,
                std::size_t index, double step) {
-  Link(dot, scene, index, "Prev", ":prev:c", ":next:c", kPrevColour,
+  Link(dot, scene, index, "Prev", ":prev:c", ":next:c", PrevColour(),
        MarkPlace(places, index, -1, step));
 }
 
@@ -358,7 +359,7 @@ Picture DrawSentinel(const Scene& scene) {
     if (i == 0 && Links(scene, i, "Prev", last)) {
       RoundTheRing(dot, Name(scene, 0) + ":prev:w", Name(scene, last) + ":next:e", "Prev",
                    scene.Nodes[last].Value,
-                   std::array{Point{left, -kRingRise}, Point{right, -kRingRise}}, kPrevColour);
+                   std::array{Point{left, -kRingRise}, Point{right, -kRingRise}}, PrevColour());
     } else {
       PrevArrow(dot, scene, places, i, step);
     }

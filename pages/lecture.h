@@ -52,14 +52,8 @@ body.lecturing.predicting .predict-question { display: block; font-size: 32px; f
   margin: 0.4rem 0; border: 3px dashed #000; padding: 0.3rem 0.6rem; }
 body.lecturing.predicting li.slide.at-step > :is(div.pictures:not(.as-it-stands), p.heap, p.legend, p.result,
   pre.output, p.comment) { display: none; }
-/* The marks in shapes as well as colours: a change thick, a new part
-   dashed, a ghost dotted; grey words made dark. */
-body.lecturing svg [stroke="#c2410c"] { stroke-width: 4; }
-body.lecturing svg text[fill="#c2410c"] { font-weight: bold; text-decoration: underline; }
-body.lecturing svg [stroke="#2e7d32"] { stroke-width: 3; stroke-dasharray: 9 3; }
-body.lecturing svg text[fill="#2e7d32"] { font-weight: bold; font-style: italic; }
-body.lecturing svg [stroke="#888888"] { stroke: #444; stroke-dasharray: 2 3; }
-body.lecturing svg text:is([fill="#666666"], [fill="#6b6b6b"]) { fill: #333; }
+/* The marks in shapes as well as colours: draw/legend.h ProjectorMarksStyle,
+   written after this. */
 @media print { .lecture-bar, #lecture { display: none; } }
 )css";
 

@@ -151,7 +151,7 @@ void WriteHead(std::ostream& out, std::string_view title) {
          "<link rel=\"icon\" href=\""
       << kIcon << "\">\n"
       << "<title>" << text::EscapeMarkup(title) << "</title>\n<style>" << kStyle << kLectureStyle
-      << kPrintStyle << "</style>\n</head>\n<body>\n";
+      << draw::ProjectorMarksStyle() << kPrintStyle << "</style>\n</head>\n<body>\n";
 }
 
 PageWriter::PageWriter(std::ostream& out, const PageHeader& header)

@@ -1,8 +1,8 @@
 // Lecture mode for the playground and the exercise pages: the page's steps
 // as slides for a projector, one at a time, moved by PageUp and PageDown or
 // the arrows, with auto-play at a chosen pace and a projector theme (light,
-// high contrast, large type, change marks in shapes as well as colours:
-// play.css). With predicting on, a slide that changes the structure is
+// high contrast, large type: play.css; change marks in shapes as well as
+// colours: addProjectorMarks). With predicting on, a slide that changes the structure is
 // first shown as a question, "What will change?", over the slide before it
 // (its line about to run and its picture as it stands), and revealed on the
 // next key; auto-play waits at each question. The page's query holds the
@@ -20,6 +20,14 @@
 "use strict";
 
 const kLecturePaces = [0, 1, 2, 3, 5, 10, 20];  // seconds a slide; 0: no auto-play
+
+// Adds `css`, the module's ds_projector_marks: the marks of the pictures in
+// shapes as well as inks, keyed on the inks the pictures draw with.
+function addProjectorMarks(css) {
+  const style = document.createElement("style");
+  style.textContent = css;
+  document.head.append(style);
+}
 
 class Lecture {
   constructor({ opener, slides, predicting = true }) {

@@ -854,6 +854,7 @@ async function main() {
   }
   fillForms();
   performance.mark("playground-loaded");  // for bench/play_page_bench.mjs: the replay starts here
+  addProjectorMarks(call("ds_projector_marks"));
   const lecture = new Lecture({ opener: document.getElementById("lecture"), slides: lectureSlides });
   await openAddress();
   lectureAsked(lecture);

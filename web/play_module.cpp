@@ -3,6 +3,8 @@
 // The page holds one session at a time. Each call gives a JSON text that
 // the page parses; the texts stay valid until the next call:
 //
+//   ds_projector_marks()          the CSS that draws the pictures' marks in shapes on a
+//                                 projector, as a JSON string (lecture.js adds it)
 //   ds_play_structures()          [{"name", "shows", "record", "class", "capacity", "vertices",
 //                                  "printsIn", "hint"}]: "hint" is what the command
 //                                  box shows before anything is typed
@@ -42,6 +44,7 @@
 #include <vector>
 
 #include "common/live_heap.h"
+#include "draw/legend.h"
 #include "play/form.h"
 #include "play/script.h"
 #include "play/session.h"
@@ -90,6 +93,12 @@ std::string ErrorJson(std::string_view message) {
 }  // namespace
 
 extern "C" {
+
+// The CSS that draws the pictures' marks in shapes on a projector, as a
+// JSON string (draw/legend.h ProjectorMarksStyle).
+EMSCRIPTEN_KEEPALIVE const char* ds_projector_marks() {
+  return Answer(ds::web::JsonString(ds::draw::ProjectorMarksStyle()));
+}
 
 EMSCRIPTEN_KEEPALIVE const char* ds_play_structures() {
   std::string list = "[";

@@ -215,6 +215,7 @@ async function main() {
   renderer = new Worker("render_worker.js");
   renderer.onmessage = rendered;
   module = await createDsPlay();
+  addProjectorMarks(call("ds_projector_marks"));
   fitSwitch(document.getElementById("fit"));
   page.answerLine.addEventListener("submit", answered);
   page.copy.addEventListener("click", () => copyHandIn());

@@ -1029,7 +1029,7 @@ test("a demonstration's page opened from disk plays as a lecture: keys, auto-pla
   await page.waitForFunction((was) => document.querySelector(".lecture-position").value !== was,
     { timeout: 5000 }, revealed.position);
   // A change's marks differ in shape, not in colour alone.
-  const dashes = await page.evaluate(() => ["#d9480f", "#2e7d32", "#888888"].map((ink) => {
+  const dashes = await page.evaluate(() => ["#c2410c", "#2e7d32", "#888888"].map((ink) => {
     const mark = document.querySelector(`svg [stroke="${ink}"]`);
     return mark ? `${getComputedStyle(mark).strokeDasharray} ${getComputedStyle(mark).strokeWidth}` : null;
   }));

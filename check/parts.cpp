@@ -125,6 +125,10 @@ std::vector<Part> PartsOf(std::string_view listing, const std::vector<std::strin
       part->Functions.push_back(*function);
     }
   }
+  // In the order of their names, whatever order the object holds them in.
+  for (Part& part : parts) {
+    std::sort(part.Functions.begin(), part.Functions.end());
+  }
   return parts;
 }
 

@@ -75,8 +75,9 @@ void Play(const Played& played, int number, const std::vector<std::string>& line
 // Draws lines from the structure's commands: more often those that take a
 // value, and most often the first, which every table gives to the call that
 // adds (insert, enqueue, push), so that a structure grows to have a full
-// queue, a two-child delete and a wrap; and a value used before more often
-// than a new one, so that a delete finds what an insert put in.
+// queue, a two-child delete and a wrap; and for the other calls a value used
+// before more often than a new one, so that a delete finds what an insert
+// put in.
 class LineMaker {
  public:
   LineMaker(std::vector<play::Command> commands, std::uint64_t seed)
@@ -96,6 +97,7 @@ class LineMaker {
       drawn = &commands_[weighted_[Below(weighted_.size())]];
     }
     const play::Command& command = *drawn;
+    adding_ = drawn == &commands_.front();
     std::string line(command.Name);
     switch (command.Argument) {
       case play::Takes::kNothing:
@@ -127,8 +129,11 @@ class LineMaker {
 
   std::size_t Below(std::size_t bound) { return static_cast<std::size_t>(random_() % bound); }
 
+  // For the adding call mostly a new value, for the others mostly one used
+  // before.
   int Value() {
-    if (!used_.empty() && Below(10) < 7) {
+    const std::size_t reused = adding_ ? 2 : 7;
+    if (!used_.empty() && Below(10) < reused) {
       return used_[Below(used_.size())];
     }
     used_.push_back(static_cast<int>(Below(10)));
@@ -139,6 +144,7 @@ class LineMaker {
   std::vector<std::size_t> weighted_;
   std::mt19937_64 random_;
   std::vector<int> used_;
+  bool adding_ = false;
 };
 
 // Draws a script of `calls` lines that the playground takes all within the

@@ -68,12 +68,53 @@ std::vector<Script> Removals(const Script& script) {
   return candidates;
 }
 
+// The script with every argument `from` written `to`.
+Script Renamed(const Script& script, const std::string& from, const std::string& to) {
+  Script renamed = script;
+  for (std::string& line : renamed) {
+    std::vector<std::string> words = WordsOf(line);
+    std::replace(words.begin() + 1, words.end(), from, to);
+    line = LineOf(words);
+  }
+  return renamed;
+}
+
 std::vector<Script> Smaller(const Script& script) {
   std::vector<Script> candidates;
+  // Values the script does not use yet, so that two nodes told apart by
+  // their values stay told apart.
+  const auto unused = [&](const std::string& value) {
+    std::vector<std::string> below = Below(value);
+    std::erase_if(below, [&](const std::string& smaller) {
+      return std::any_of(script.begin(), script.end(), [&](const std::string& line) {
+        const std::vector<std::string> words = WordsOf(line);
+        return std::find(words.begin() + 1, words.end(), smaller) != words.end();
+      });
+    });
+    return below;
+  };
+  // A value the script uses more than once, made smaller everywhere at
+  // once: the delete still finds what the insert put in.
+  std::vector<std::string> seen;
+  std::vector<std::string> repeated;
+  for (const std::string& line : script) {
+    const std::vector<std::string> words = WordsOf(line);
+    for (std::size_t w = 1; w < words.size(); ++w) {
+      auto& list = std::find(seen.begin(), seen.end(), words[w]) == seen.end() ? seen : repeated;
+      if (std::find(list.begin(), list.end(), words[w]) == list.end()) {
+        list.push_back(words[w]);
+      }
+    }
+  }
+  for (const std::string& value : repeated) {
+    for (const std::string& below : unused(value)) {
+      candidates.push_back(Renamed(script, value, below));
+    }
+  }
   for (std::size_t i = 0; i < script.size(); ++i) {
     const std::vector<std::string> words = WordsOf(script[i]);
     for (std::size_t w = 1; w < words.size(); ++w) {
-      for (const std::string& value : Below(words[w])) {
+      for (const std::string& value : unused(words[w])) {
         std::vector<std::string> changed = words;
         changed[w] = value;
         Script candidate = script;

@@ -29,7 +29,8 @@ Script Shrink(Script script, std::size_t call, const FirstFailing& firstFailing)
 
 // The candidates of one round, in the order they are preferred: the script
 // with a chunk of its calls left out, the largest chunks first; the script
-// with one value made smaller.
+// with a value it repeats made smaller everywhere, then with one value made
+// smaller.
 std::vector<Script> Removals(const Script& script);
 std::vector<Script> Smaller(const Script& script);
 

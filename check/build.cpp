@@ -83,7 +83,7 @@ WorkFolder::~WorkFolder() {
   }
 }
 
-Runners::Runners(Installed installed, const WorkFolder& work, std::string file,
+Runners::Runners(Installed installed, const WorkFolder& work, const std::string& file,
                  std::string compiler, bool sandboxed)
     : installed_(std::move(installed)),
       work_(work.Path()),
@@ -145,7 +145,7 @@ Built Runners::Link() const {
 }
 
 std::string Runners::WriteScripts(const std::vector<std::vector<std::string>>& scripts) const {
-  const std::string path = work_ + "/scripts";
+  std::string path = work_ + "/scripts";
   std::ofstream out(path, std::ios::trunc);
   for (const auto& script : scripts) {
     for (const std::string& line : script) {

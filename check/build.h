@@ -55,8 +55,8 @@ struct Built {
 
 class Runners {
  public:
-  Runners(Installed installed, const WorkFolder& work, std::string file, std::string compiler,
-          bool sandboxed);
+  Runners(Installed installed, const WorkFolder& work, const std::string& file,
+          std::string compiler, bool sandboxed);
 
   Built Compile() const;
   // `nm -C --defined-only` of the learner's object and of a textbook archive.

@@ -293,7 +293,7 @@ int Check(const Request& request, std::ostream& out) {
     return 1;
   }
   const auto defined = DefinedIn(runners.LearnerListing());
-  if (defined.count("main") != 0) {
+  if (defined.contains("main")) {
     out << request.File
         << " defines main: the check calls your functions from a program of its own; take main "
            "out of this file\n";

@@ -164,7 +164,7 @@ Choice Choose(const std::vector<Part>& parts, const std::set<std::string>& defin
   for (const Part& part : parts) {
     std::vector<std::string> missing;
     for (const std::string& function : part.Functions) {
-      if (defined.count(function) == 0) {
+      if (!defined.contains(function)) {
         missing.push_back(function);
       }
     }

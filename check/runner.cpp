@@ -93,7 +93,7 @@ class LineMaker {
   std::string Next(const std::set<std::string>& refused) {
     const play::Command* drawn = nullptr;
     for (int draw = 0;
-         draw < 64 && (drawn == nullptr || refused.count(std::string(drawn->Name)) != 0); ++draw) {
+         draw < 64 && (drawn == nullptr || refused.contains(std::string(drawn->Name))); ++draw) {
       drawn = &commands_[weighted_[Below(weighted_.size())]];
     }
     const play::Command& command = *drawn;

@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -48,6 +48,7 @@ void Limit(int resource, long long value) {
 
 std::vector<char*> Pointers(std::vector<std::string>& words) {
   std::vector<char*> pointers;
+  pointers.reserve(words.size() + 1);
   for (std::string& word : words) {
     pointers.push_back(word.data());
   }
@@ -56,6 +57,7 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 }
 
 void OpenAs(int descriptor, const std::string& path, int flags) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open takes the mode of a file it creates so
   const int opened = open(path.c_str(), flags, 0600);
   if (opened >= 0 && opened != descriptor) {
     dup2(opened, descriptor);
@@ -130,7 +132,8 @@ Outcome RunChild(const Launch& launch) {
   const pid_t child = fork();
   if (child == 0) {
     close(ends[0]);
-    // dup2 clears close-on-exec on the copy the child keeps.
+    // A copy above the channel's number, without close-on-exec; Become moves it there.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is how a descriptor is copied upward
     const int channel = fcntl(ends[1], F_DUPFD, kChannel + 1);
     Become(launch, channel, arguments, variables);
   }

@@ -136,9 +136,9 @@ std::string Runners::TextbookListing(std::string_view archive) const {
 }
 
 Built Runners::Link() const {
-  Launch launch =
-      InSandbox({"/usr/bin/" + compiler_, "-fsanitize=address,undefined", work_ + "/learner.o",
-                 "@" + installed_.Folder + "/check-link.rsp", "-o", work_ + "/runner"});
+  Launch launch = InSandbox({"/usr/bin/" + compiler_, "-fsanitize=address,undefined", "-fno-lto",
+                             work_ + "/learner.o", "@" + installed_.Folder + "/check-link.rsp",
+                             "-o", work_ + "/runner"});
   launch.Limit.MemoryBytes = 4LL << 30;
   const Outcome outcome = RunChild(launch);
   return {outcome.ExitStatus == 0, Slurp(launch.StandardError)};
@@ -165,8 +165,8 @@ Ran Runners::RunTextbook(std::vector<std::string> arguments) const {
   launch.StandardOutput = "/dev/null";
   launch.StandardError = work_ + "/textbook-err";
   Ran ran;
-  ran.Outcome = RunChild(launch);
-  ran.Runs = ReadRuns(ran.Outcome.Sent);
+  ran.Process = RunChild(launch);
+  ran.Told = ReadRuns(ran.Process.Sent);
   ran.Errors = Slurp(launch.StandardError);
   return ran;
 }
@@ -190,8 +190,8 @@ Ran Runners::Learner(std::string_view structure, play::Form form,
   launch.Limit.CpuSeconds = 120;
   launch.Limit.SilentSeconds = callSeconds;
   Ran ran;
-  ran.Outcome = RunChild(launch);
-  ran.Runs = ReadRuns(ran.Outcome.Sent);
+  ran.Process = RunChild(launch);
+  ran.Told = ReadRuns(ran.Process.Sent);
   ran.Errors = Slurp(launch.StandardError);
   return ran;
 }

@@ -42,8 +42,8 @@ class WorkFolder {
 };
 
 struct Ran {
-  Runs Runs;
-  Outcome Outcome;
+  Runs Told;  // what it sent, read
+  Outcome Process;
   std::string Errors;  // the runner's standard error: the sanitizers' reports
 };
 

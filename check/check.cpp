@@ -59,6 +59,22 @@ std::string PlaceIn(const std::string& errors, const std::string& absolute,
          errors.substr(at + absolute.size() + 1, end - at - absolute.size() - 1);
 }
 
+// The block a use after free read, when it was not the learner's code that
+// read it but the playground, drawing what the structure still links to
+// after the call: where in FILE it was freed.
+std::string FreedAndStillLinked(const std::string& errors, const std::string& absolute,
+                                const std::string& shown) {
+  const std::size_t freed = errors.find("freed by thread");
+  if (freed == std::string::npos || !PlaceIn(errors.substr(0, freed), absolute, shown).empty()) {
+    return "";
+  }
+  const std::string place = PlaceIn(errors.substr(freed), absolute, shown);
+  return place.empty() ? ""
+                       : "left the structure linking to a block it deleted (heap-use-after-free), "
+                         "freed" +
+                             place;
+}
+
 // UBSan's own words for what it found: "signed integer overflow: ...".
 std::string UndefinedWhat(const std::string& errors) {
   const std::string_view mark = "runtime error: ";
@@ -71,16 +87,20 @@ std::string UndefinedWhat(const std::string& errors) {
 
 // Why the learner's run stopped, in words, with where in FILE.
 std::string StoppedWords(const Ran& ran, const Request& request, const std::string& absolute) {
-  if (ran.Outcome.Silent) {
+  if (ran.Process.Silent) {
     return "did not return within " + std::to_string(request.CallSeconds) +
            " s, and was stopped: a loop that never ends?";
   }
-  if (ran.Runs.Garbled) {
+  if (ran.Told.Garbled) {
     return "sent the check something that is not the runner's frames: does " + request.File +
            " write on descriptor 3?";
   }
-  if (ran.Outcome.SentTooMuch) {
+  if (ran.Process.SentTooMuch) {
     return "sent more than the check takes, and was stopped";
+  }
+  if (std::string linked = FreedAndStillLinked(ran.Errors, absolute, request.File);
+      !linked.empty() && ran.Errors.find("heap-use-after-free") != std::string::npos) {
+    return linked;
   }
   for (const Fault& fault : kFaults) {
     if (ran.Errors.find(fault.Report) != std::string::npos) {
@@ -88,13 +108,13 @@ std::string StoppedWords(const Ran& ran, const Request& request, const std::stri
       return std::string(fault.Words) + what + PlaceIn(ran.Errors, absolute, request.File);
     }
   }
-  if (ran.Outcome.ExitStatus == 128 + 24) {
+  if (ran.Process.ExitStatus == 128 + 24) {
     return "used up its CPU time, and was stopped";
   }
-  if (ran.Outcome.ExitStatus > 128) {
-    return "ended with signal " + std::to_string(ran.Outcome.ExitStatus - 128);
+  if (ran.Process.ExitStatus > 128) {
+    return "ended with signal " + std::to_string(ran.Process.ExitStatus - 128);
   }
-  return "ended the run (exit status " + std::to_string(ran.Outcome.ExitStatus) + ")";
+  return "ended the run (exit status " + std::to_string(ran.Process.ExitStatus) + ")";
 }
 
 // "Delete(&list, 5)" of the code line "Delete(&list, 5);".
@@ -107,7 +127,7 @@ std::string CallOf(const std::vector<play::Line>& lines) {
 }
 
 ScriptRun ScriptOf(const Ran& ran, std::size_t index) {
-  return index < ran.Runs.Scripts.size() ? ran.Runs.Scripts[index] : ScriptRun{};
+  return index < ran.Told.Scripts.size() ? ran.Told.Scripts[index] : ScriptRun{};
 }
 
 bool WithinContract(const ScriptRun& run, std::size_t length) {
@@ -127,26 +147,26 @@ class FormCheck {
   int Run() {
     const Ran textbook = runners_.Generate(request_.Structure, form_, request_.Seed,
                                            request_.Scripts, request_.Calls);
-    if (!textbook.Runs.Ended) {
+    if (!textbook.Told.Ended) {
       out_ << Title() << "the textbook's runner failed: " << textbook.Errors << '\n';
       return 1;
     }
     Scripts scripts;
     long long calls = 0;
-    for (const ScriptRun& run : textbook.Runs.Scripts) {
+    for (const ScriptRun& run : textbook.Told.Scripts) {
       scripts.push_back(LinesOf(run));
       calls += static_cast<long long>(run.Calls.size());
     }
     const Ran learner = runners_.Learner(request_.Structure, form_, scripts, request_.CallSeconds);
     for (std::size_t i = 0; i < scripts.size(); ++i) {
-      if (const auto difference = FirstDifference(textbook.Runs.Scripts[i], ScriptOf(learner, i))) {
+      if (const auto difference = FirstDifference(textbook.Told.Scripts[i], ScriptOf(learner, i))) {
         Show(Shrink(scripts[i], difference->Call.value_or(0),
                     [&](const Scripts& c) { return FirstFailing(c); }),
              i);
         return 1;
       }
     }
-    if (!learner.Runs.Ended || learner.Outcome.ExitStatus != 0) {
+    if (!learner.Told.Ended || learner.Process.ExitStatus != 0) {
       out_ << Title() << "after every script, the run "
            << StoppedWords(learner, request_, Absolute()) << '\n';
       Verbose(learner);

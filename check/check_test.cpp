@@ -119,8 +119,13 @@ TEST(CompareTest, TellsTheFirstCallThatDiffersInWords) {
         textbook[1],
         {LineKind::kChanges, "* changed: node 5 freed; 1.Next now 9"},
         textbook[3]},
-       "the textbook's changed 9.Prev now 1, yours did not; yours changed 1.Next now 9, the "
-       "textbook's did not"},
+       "9.Prev should be 1; yours sets 1.Next to 9"},
+      {{code,
+        textbook[1],
+        {LineKind::kChanges, "* changed: 9.Prev now 5; new node 7"},
+        textbook[3]},
+       "node 5 should be freed, yours still reaches it; 9.Prev should be 1, yours is 5; yours "
+       "makes a new node 7"},
       {{code, textbook[1], textbook[2], {LineKind::kHeap, "// live heap: 2 blocks, 48 bytes"}},
        "yours holds 2 blocks, 48 bytes on the heap; the textbook's 1 block, 24 bytes"},
   };

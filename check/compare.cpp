@@ -111,22 +111,69 @@ std::vector<std::string> Without(const std::vector<std::string>& items,
   return left;
 }
 
-// What the changes lines tell apart: what the textbook's call did that the
-// learner's did not, and the other way round.
+// "9.Prev now 1": what it names and what it now holds; none for a change
+// of another kind ("node 5 freed").
+std::optional<std::pair<std::string, std::string>> Assignment(const std::string& item) {
+  const std::size_t now = item.find(" now ");
+  if (now == std::string::npos) {
+    return std::nullopt;
+  }
+  return std::pair{item.substr(0, now), item.substr(now + 5)};
+}
+
+// A change the textbook's call made and the learner's did not, in words;
+// the learner's change to the same field, when there is one, is taken from
+// `extra`.
+std::string MissingWords(const std::string& item, std::vector<std::string>& extra) {
+  if (const auto assignment = Assignment(item)) {
+    const auto same = std::find_if(extra.begin(), extra.end(), [&](const std::string& other) {
+      const auto theirs = Assignment(other);
+      return theirs && theirs->first == assignment->first;
+    });
+    std::string words = assignment->first + " should be " + assignment->second;
+    if (same != extra.end()) {
+      words += ", yours is " + Assignment(*same)->second;
+      extra.erase(same);
+    }
+    return words;
+  }
+  if (item.starts_with("node ") && item.ends_with(" freed")) {
+    return item.substr(0, item.size() - 6) + " should be freed, yours still reaches it";
+  }
+  if (item.starts_with("new node ")) {
+    return "yours makes no " + item;
+  }
+  return "the textbook's call changed " + item + ", yours did not";
+}
+
+// A change the learner's call made and the textbook's did not, in words.
+std::string ExtraWords(const std::string& item) {
+  if (const auto assignment = Assignment(item)) {
+    return "yours sets " + assignment->first + " to " + assignment->second;
+  }
+  if (item.starts_with("node ") && item.ends_with(" freed")) {
+    return "yours frees " + item.substr(0, item.size() - 6);
+  }
+  if (item.starts_with("new node ")) {
+    return "yours makes a " + item;
+  }
+  return "yours changed " + item + ", the textbook's did not";
+}
+
+// What the changes lines tell apart, in words: "1.Prev should be null",
+// "Tail should be slot 0, yours is null".
 std::string ChangeWords(const std::vector<Line>& textbook, const std::vector<Line>& learner) {
   const auto expected = ChangesOf(textbook);
   const auto got = ChangesOf(learner);
-  const auto missing = Without(expected, got);
-  const auto extra = Without(got, expected);
-  std::string words;
-  if (!missing.empty()) {
-    words = "the textbook's changed " + Joined(missing, "; ") + ", yours did not";
+  auto extra = Without(got, expected);
+  std::vector<std::string> words;
+  for (const std::string& item : Without(expected, got)) {
+    words.push_back(MissingWords(item, extra));
   }
-  if (!extra.empty()) {
-    words += (words.empty() ? "" : "; ") + std::string("yours changed ") + Joined(extra, "; ") +
-             ", the textbook's did not";
+  for (const std::string& item : extra) {
+    words.push_back(ExtraWords(item));
   }
-  return words;
+  return Joined(words, "; ");
 }
 
 std::string Quoted(const std::vector<std::string>& texts) {

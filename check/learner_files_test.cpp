@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LearnerFile{"queue", "queue/report-line.cpp", 1},
                       LearnerFile{"search-tree", "search-tree/lost-subtree.cpp", 1},
                       LearnerFile{"search-tree", "search-tree/successor.cpp", 1},
-                      LearnerFile{"search-tree", "search-tree/double-delete.cpp", 1}));
+                      LearnerFile{"search-tree", "search-tree/dangling-root.cpp", 1}));
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, LearnerFileTest,

@@ -47,16 +47,25 @@ const std::array<Textbook, 10>& Textbooks() {
   return kTextbooks;
 }
 
-// "0000000000000470 T ds::LinkedList::LinkedList()": the name, when the
-// line is a defined function of the structures' namespace (no template
-// instantiation, no variable).
-std::optional<std::string> FunctionOf(std::string_view line) {
-  constexpr std::size_t kName = 19;  // after the address, the type letter and two blanks
-  if (line.size() <= kName || line[16] != ' ' || line[18] != ' ') {
+// "0000000000000470 T ds::LinkedList::LinkedList()": the symbol's type
+// letter and its name; none for a line of another shape. The address is as
+// wide as the object's format makes it.
+std::optional<std::pair<char, std::string_view>> SymbolOf(std::string_view line) {
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string_view::npos || line.size() < blank + 4 || line[blank + 2] != ' ') {
     return std::nullopt;
   }
-  const char type = line[17];
-  const std::string_view name = line.substr(kName);
+  return std::pair{line[blank + 1], line.substr(blank + 3)};
+}
+
+// The name, when the line is a defined function of the structures'
+// namespace (no template instantiation, no variable).
+std::optional<std::string> FunctionOf(std::string_view line) {
+  const auto symbol = SymbolOf(line);
+  if (!symbol) {
+    return std::nullopt;
+  }
+  const auto [type, name] = *symbol;
   const std::size_t open = name.find('(');
   if ((type != 'T' && type != 'W') || !name.starts_with("ds::") || open == std::string_view::npos ||
       name.substr(0, open).find('<') != std::string_view::npos) {
@@ -138,8 +147,8 @@ std::set<std::string> DefinedIn(std::string_view listing) {
     const std::size_t end = std::min(listing.find('\n'), listing.size());
     const std::string_view line = listing.substr(0, end);
     listing.remove_prefix(std::min(end + 1, listing.size()));
-    if (line.size() > 19 && line[17] == 'T') {
-      defined.insert(std::string(line.substr(19)));
+    if (const auto symbol = SymbolOf(line); symbol && symbol->first == 'T') {
+      defined.insert(std::string(symbol->second));
     }
   }
   return defined;

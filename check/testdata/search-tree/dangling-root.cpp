@@ -1,5 +1,6 @@
 // A learner's search tree with one mistake: Clear frees the nodes and
-// keeps Root, so the destructor frees them again.
+// keeps Root, which still points at the freed root (the destructor would
+// free them all again).
 
 #include <iostream>
 

@@ -99,19 +99,25 @@ Launch Runners::InSandbox(std::vector<std::string> arguments) const {
   launch.StandardOutput = work_ + "/out";
   launch.StandardError = work_ + "/err";
   launch.Sandboxed = sandboxed_;
-  launch.ReadOnly = {file_, installed_.Folder, installed_.BinaryRoot};
+  return launch;
+}
+
+// The compiler sees FILE and the headers; nothing else of the project's.
+Launch Runners::Compiling(std::vector<std::string> arguments) const {
+  Launch launch = InSandbox(std::move(arguments));
+  launch.ReadOnly = {file_};
   for (const char* folder : kHeaderFolders) {
     launch.ReadOnly.push_back(installed_.SourceRoot + "/" + folder);
   }
+  launch.Limit.MemoryBytes = 4LL << 30;
   return launch;
 }
 
 Built Runners::Compile() const {
   Launch launch =
-      InSandbox({"/usr/bin/" + compiler_, "-std=c++20", "-g", "-O0", "-fsanitize=address,undefined",
+      Compiling({"/usr/bin/" + compiler_, "-std=c++20", "-g", "-O0", "-fsanitize=address,undefined",
                  "-fno-sanitize-recover=all", "-fno-omit-frame-pointer",
                  "-I" + installed_.SourceRoot, "-c", file_, "-o", work_ + "/learner.o"});
-  launch.Limit.MemoryBytes = 4LL << 30;
   const Outcome outcome = RunChild(launch);
   return {outcome.ExitStatus == 0, Slurp(launch.StandardError)};
 }
@@ -139,6 +145,8 @@ Built Runners::Link() const {
   Launch launch = InSandbox({"/usr/bin/" + compiler_, "-fsanitize=address,undefined", "-fno-lto",
                              work_ + "/learner.o", "@" + installed_.Folder + "/check-link.rsp",
                              "-o", work_ + "/runner"});
+  // The linker sees the libraries a check links, and where they were built.
+  launch.ReadOnly = {installed_.Folder, installed_.BinaryRoot};
   launch.Limit.MemoryBytes = 4LL << 30;
   const Outcome outcome = RunChild(launch);
   return {outcome.ExitStatus == 0, Slurp(launch.StandardError)};

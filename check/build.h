@@ -72,7 +72,10 @@ class Runners {
               const std::vector<std::vector<std::string>>& scripts, int callSeconds) const;
 
  private:
+  // A launch in the sandbox that sees only the work folder; compiling, FILE
+  // and the headers too.
   Launch InSandbox(std::vector<std::string> arguments) const;
+  Launch Compiling(std::vector<std::string> arguments) const;
   std::string WriteScripts(const std::vector<std::vector<std::string>>& scripts) const;
   Ran RunTextbook(std::vector<std::string> arguments) const;
 

@@ -10,7 +10,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -90,6 +92,28 @@ INSTANTIATE_TEST_SUITE_P(
                       LearnerFile{"linked-list", "hostile/endless.cpp", 1},
                       LearnerFile{"linked-list", "hostile/defines-main.cpp", 1},
                       LearnerFile{"linked-list", "hostile/reads-outside.cpp", 1}));
+
+TEST(LearnerFileOptionsTest, GppFindsTheSameFaultOnTheSameLine) {
+  const auto result =
+      Check("linked-list", "linked-list/use-after-free.cpp", "--scripts 100 --compiler g++");
+  if (!Sandboxed(result.Out)) {
+    GTEST_SKIP() << "bubblewrap does not run here: " << result.Out;
+  }
+  EXPECT_EQ(result.ExitStatus, 1);
+  EXPECT_EQ(result.Out, testing::FileText(kTestData + "/linked-list/use-after-free.expected"));
+}
+
+TEST(LearnerFileOptionsTest, VerboseAddsTheSanitizersOwnReport) {
+  const auto result =
+      Check("linked-list", "linked-list/use-after-free.cpp", "--scripts 100 --verbose");
+  const std::string expected =
+      testing::FileText(kTestData + "/linked-list/use-after-free.expected");
+  EXPECT_EQ(result.Out.substr(0, expected.size()), expected);
+  const std::string report = result.Out.substr(std::min(expected.size(), result.Out.size()));
+  EXPECT_TRUE(report.starts_with("\nwhat the sanitizers reported:\n")) << report;
+  EXPECT_NE(report.find("ERROR: AddressSanitizer: heap-use-after-free"), std::string::npos);
+  EXPECT_NE(report.find("use-after-free.cpp:52"), std::string::npos);
+}
 
 // The processes of this user whose program was in a check's work folder,
 // which the check removes when it ends.

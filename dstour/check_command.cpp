@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "check/check.h"
 #include "check/parts.h"
@@ -13,12 +13,13 @@
 namespace ds::dstour {
 namespace {
 
-// The structures a check takes: the playground's, each with its textbook.
-std::map<std::string, std::string> CheckedStructures() {
-  std::map<std::string, std::string> names;
+// The structures a check takes: the playground's, each with its textbook,
+// in the order help lists them.
+std::vector<std::string> CheckedStructures() {
+  std::vector<std::string> names;
   for (const auto& info : play::Structures()) {
     if (check::FindTextbook(info.Name) != nullptr) {
-      names.emplace(info.Name, info.Name);
+      names.emplace_back(info.Name);
     }
   }
   return names;
@@ -33,7 +34,7 @@ int RunCheck(int argc, char** argv) {
   std::string form;
   app.add_option("STRUCTURE", request.Structure, "the structure FILE implements")
       ->required()
-      ->transform(CLI::CheckedTransformer(CheckedStructures()));
+      ->check(CLI::IsMember(CheckedStructures()));
   app.add_option("FILE", request.File, "the learner's C++ file")
       ->required()
       ->check(CLI::ExistingFile);

@@ -55,10 +55,16 @@ TEST_P(LearnerFileTest, GivesTheWholeMessage) {
   const auto result = Check(file.Structure, file.File);
   std::string expected = testing::FileText(
       kTestData + "/" + fs::path(file.File).replace_extension(".expected").string());
-  if (!Sandboxed(result.Out)) {
-    GTEST_SKIP() << "bubblewrap does not run here: " << result.Out;
+  std::string out = result.Out;
+  if (!Sandboxed(out)) {
+    // Said once, first; what follows is the same, but for what only the
+    // sandbox keeps out of reach.
+    if (std::string(file.File) == "hostile/reads-outside.cpp") {
+      GTEST_SKIP() << "bubblewrap does not run here: " << out;
+    }
+    out.erase(0, out.find('\n') + 1);
   }
-  EXPECT_EQ(result.Out, expected);
+  EXPECT_EQ(out, expected);
   EXPECT_EQ(result.ExitStatus, file.ExitStatus) << result.Err;
   EXPECT_EQ(result.Err, "");
   std::smatch shrunk;
@@ -94,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LearnerFile{"linked-list", "hostile/reads-outside.cpp", 1}));
 
 TEST(LearnerFileOptionsTest, GppFindsTheSameFaultOnTheSameLine) {
+#ifdef CHECK_LIBRARIES_SANITIZED
+  GTEST_SKIP() << "the check's libraries are built with clang's sanitizers, which g++ cannot link";
+#endif
   const auto result =
       Check("linked-list", "linked-list/use-after-free.cpp", "--scripts 100 --compiler g++");
   if (!Sandboxed(result.Out)) {

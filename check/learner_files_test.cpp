@@ -40,6 +40,22 @@ testing::ProcessResult Check(const std::string& structure, const std::string& fi
 
 bool Sandboxed(const std::string& out) { return !out.starts_with("no sandbox:"); }
 
+// The message a learner file gives, beside it. Where the drawings are built
+// with AddressSanitizer, a drawing that reads a node the learner's call
+// freed (a Prev left pointing at it) is itself caught, and the message names
+// that fault instead of drawing the node: such a file has that message
+// beside it too (.sanitized.expected).
+std::string ExpectedOf(const std::string& file) {
+  const fs::path plain = fs::path(kTestData) / fs::path(file).replace_extension(".expected");
+#ifdef CHECK_LIBRARIES_SANITIZED
+  const fs::path sanitized = fs::path(plain).replace_extension(".sanitized.expected");
+  if (fs::exists(sanitized)) {
+    return sanitized.string();
+  }
+#endif
+  return plain.string();
+}
+
 struct LearnerFile {
   const char* Structure;
   const char* File;  // in testdata/; its message is beside it, in .expected
@@ -53,8 +69,7 @@ class LearnerFileTest : public ::testing::TestWithParam<LearnerFile> {};
 TEST_P(LearnerFileTest, GivesTheWholeMessage) {
   const LearnerFile& file = GetParam();
   const auto result = Check(file.Structure, file.File);
-  std::string expected = testing::FileText(
-      kTestData + "/" + fs::path(file.File).replace_extension(".expected").string());
+  std::string expected = testing::FileText(ExpectedOf(file.File));
   std::string out = result.Out;
   if (!Sandboxed(out)) {
     // Said once, first; what follows is the same, but for what only the
@@ -109,7 +124,7 @@ TEST(LearnerFileOptionsTest, GppFindsTheSameFaultOnTheSameLine) {
     GTEST_SKIP() << "bubblewrap does not run here: " << result.Out;
   }
   EXPECT_EQ(result.ExitStatus, 1);
-  EXPECT_EQ(result.Out, testing::FileText(kTestData + "/linked-list/use-after-free.expected"));
+  EXPECT_EQ(result.Out, testing::FileText(ExpectedOf("linked-list/use-after-free.cpp")));
 }
 
 TEST(LearnerFileOptionsTest, VerboseAddsTheSanitizersOwnReport) {

@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LearnerFile{"linked-list", "linked-list/leaky-clear.cpp", 1},
                       LearnerFile{"linked-list", "linked-list/use-after-free.cpp", 1},
                       LearnerFile{"linked-list", "linked-list/endless-search.cpp", 1},
+                      LearnerFile{"linked-list", "linked-list/malloc-leak.cpp", 1},
                       LearnerFile{"queue", "queue/wrap-off-by-one.cpp", 1},
                       LearnerFile{"queue", "queue/full-off-by-one.cpp", 1},
                       LearnerFile{"queue", "queue/report-line.cpp", 1},

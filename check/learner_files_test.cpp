@@ -111,7 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Hostile, LearnerFileTest,
     ::testing::Values(LearnerFile{"linked-list", "hostile/fake-verdict.cpp", 1},
-                      LearnerFile{"linked-list", "hostile/endless.cpp", 1},
                       LearnerFile{"linked-list", "hostile/defines-main.cpp", 1},
                       LearnerFile{"linked-list", "hostile/reads-outside.cpp", 1}));
 
@@ -157,8 +156,8 @@ std::vector<std::string> LeftRunning() {
 TEST(HostileTest, ACallThatNeverReturnsIsStoppedAndNothingIsLeftRunning) {
   const auto result = Check("linked-list", "hostile/endless.cpp");
   EXPECT_EQ(result.ExitStatus, 1);
-  EXPECT_NE(result.Out.find("did not return within 1 s, and was stopped"), std::string::npos)
-      << result.Out;
+  const std::string expected = testing::FileText(ExpectedOf("hostile/endless.cpp"));
+  EXPECT_TRUE(result.Out.ends_with(expected)) << result.Out;  // after "no sandbox", if said
   EXPECT_EQ(LeftRunning(), std::vector<std::string>{});
 }
 

@@ -181,12 +181,19 @@ TEST(HostileTest, TheLoopbackNetworkIsOutOfReach) {
 }
 
 TEST(HostileTest, WithoutTheSandboxTheCheckSaysSoOnce) {
-  const auto result = Check("linked-list", "linked-list/correct.cpp", "--scripts 5");
-  if (Sandboxed(result.Out)) {
-    GTEST_SKIP() << "bubblewrap runs here";
-  }
-  EXPECT_EQ(result.Out.find("no sandbox:"), 0U);
-  EXPECT_EQ(result.Out.find("no sandbox:", 1), std::string::npos);
+  std::vector<std::string> environment = testing::SanitizerEnvironment();
+  environment.emplace_back("DS_CHECK_BUBBLEWRAP=/nonexistent/bwrap");
+  const auto result =
+      RunProcess({"/bin/sh", "-c",
+                  "cd " + ShellQuoted(kTestData) + " && exec " + ShellQuoted(DSTOUR_PATH) +
+                      " check linked-list linked-list/correct.cpp --scripts 5"},
+                 environment);
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_EQ(result.Out,
+            "no sandbox: bubblewrap is not installed (the Debian package bubblewrap); "
+            "linked-list/correct.cpp is built and run with the limits alone\n"
+            "linked-list/correct.cpp: linked-list, the record form: 5 scripts, 120 calls agree "
+            "with the textbook; seed 17\n");
 }
 
 // The textbook's own file for each structure, in every form it has.

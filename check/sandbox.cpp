@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,17 +17,43 @@
 namespace ds::check {
 namespace {
 
-constexpr const char* kBubblewrap = "/usr/bin/bwrap";
+// Debian's bubblewrap; DS_CHECK_BUBBLEWRAP names another, or, naming none
+// that runs, has the check run with the limits alone, as on a machine
+// without it.
+std::string BubblewrapProgram() {
+  const char* chosen = std::getenv("DS_CHECK_BUBBLEWRAP");
+  return chosen != nullptr ? chosen : "/usr/bin/bwrap";
+}
 
 // The system as the child sees it inside bubblewrap: read-only, with a
 // /tmp of its own and no network.
 std::vector<std::string> BubblewrapWords(const Launch& launch) {
-  std::vector<std::string> words = {
-      kBubblewrap,     "--ro-bind", "/usr",      "/usr",   "--symlink",     "usr/lib",
-      "/lib",          "--symlink", "usr/lib64", "/lib64", "--symlink",     "usr/bin",
-      "/bin",          "--ro-bind", "/etc",      "/etc",   "--proc",        "/proc",
-      "--dev",         "/dev",      "--tmpfs",   "/tmp",   "--unshare-all", "--die-with-parent",
-      "--new-session", "--clearenv"};
+  std::vector<std::string> words = {BubblewrapProgram(),
+                                    "--ro-bind",
+                                    "/usr",
+                                    "/usr",
+                                    "--symlink",
+                                    "usr/lib",
+                                    "/lib",
+                                    "--symlink",
+                                    "usr/lib64",
+                                    "/lib64",
+                                    "--symlink",
+                                    "usr/bin",
+                                    "/bin",
+                                    "--ro-bind",
+                                    "/etc",
+                                    "/etc",
+                                    "--proc",
+                                    "/proc",
+                                    "--dev",
+                                    "/dev",
+                                    "--tmpfs",
+                                    "/tmp",
+                                    "--unshare-all",
+                                    "--die-with-parent",
+                                    "--new-session",
+                                    "--clearenv"};
   for (const std::string& path : launch.ReadOnly) {
     words.insert(words.end(), {"--ro-bind", path, path});
   }
@@ -158,7 +185,7 @@ Outcome RunChild(const Launch& launch) {
 
 const Bubblewrap& BubblewrapHere() {
   static const Bubblewrap kHere = [] {
-    if (access(kBubblewrap, X_OK) != 0) {
+    if (access(BubblewrapProgram().c_str(), X_OK) != 0) {
       return Bubblewrap{false, "bubblewrap is not installed (the Debian package bubblewrap)"};
     }
     Launch probe;

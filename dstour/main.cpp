@@ -10,6 +10,8 @@
 //                              the session as a page (dstour play --help)
 //   dstour quiz FILE ...       an exercise: predict, then see; grade answer
 //                              files and hand-ins (dstour quiz --help)
+//   dstour check STRUCTURE FILE  a learner's own implementation run against
+//                              the textbook's (dstour check --help)
 //
 // A wrong name or option is one line on standard error and exit status 2; a
 // failure to write the output, one line on standard error and exit status 1.
@@ -25,6 +27,7 @@
 
 #include "common/finish_output.h"
 #include "common/live_heap.h"
+#include "dstour/check_command.h"
 #include "dstour/front.h"
 #include "dstour/play_command.h"
 #include "dstour/quiz_command.h"
@@ -38,7 +41,8 @@ constexpr const char* kUsage =
     "       dstour --site DIR\n"
     "       dstour play STRUCTURE [--script FILE] [--html FILE] ...  (dstour play --help)\n"
     "       dstour quiz FILE [--answers ANSWERS... | --key | --check HANDIN]  (dstour quiz "
-    "--help)\n";
+    "--help)\n"
+    "       dstour check STRUCTURE FILE [--form F] [--seed N] ...  (dstour check --help)\n";
 
 class UsageFormatter : public CLI::Formatter {
  public:
@@ -55,6 +59,9 @@ int main(int argc, char* argv[]) {
   const ds::text::EscapedStandardStreams escaped;
   if (argc > 1 && std::string_view(argv[1]) == "play") {
     return ds::FinishOutput("dstour", ds::dstour::RunPlay(argc - 1, argv + 1));
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "check") {
+    return ds::FinishOutput("dstour", ds::dstour::RunCheck(argc - 1, argv + 1));
   }
   if (argc > 1 && std::string_view(argv[1]) == "quiz") {
     return ds::FinishOutput("dstour", ds::dstour::RunQuiz(argc - 1, argv + 1));

@@ -132,7 +132,10 @@ std::string MissingWords(const std::string& item, std::vector<std::string>& extr
     });
     std::string words = assignment->first + " should be " + assignment->second;
     if (same != extra.end()) {
-      words += ", yours is " + Assignment(*same)->second;
+      // A link into a block the learner's code freed is drawn as one to a
+      // freed node, never read.
+      const std::string yours = Assignment(*same)->second;
+      words += yours == "freed" ? ", yours points at a freed node" : ", yours is " + yours;
       extra.erase(same);
     }
     return words;
@@ -230,6 +233,20 @@ std::string Told(const std::vector<Line>& textbook, const std::vector<Line>& lea
     return words;
   }
   if (const auto [expected, got] = part(LineKind::kDrawing); expected != got) {
+    // A line of words ("Root: freed") is quoted; a row of boxes is left to
+    // the drawings below.
+    const auto words = [](const std::vector<std::string>& lines, std::size_t line) {
+      return line < lines.size() && lines[line].find_first_of("+|") == std::string::npos &&
+             lines[line].find(':') != std::string::npos;
+    };
+    std::size_t line = 0;
+    while (line < expected.size() && line < got.size() && expected[line] == got[line]) {
+      ++line;
+    }
+    if (words(expected, line) && words(got, line)) {
+      return "the structure is drawn otherwise: \"" + got[line] + "\" where the textbook's is \"" +
+             expected[line] + "\" (see below)";
+    }
     return "the structure is not drawn the same (see below)";
   }
   if (const auto [expected, got] = part(LineKind::kHeap); expected != got) {

@@ -41,20 +41,11 @@ testing::ProcessResult Check(const std::string& structure, const std::string& fi
 
 bool Sandboxed(const std::string& out) { return !out.starts_with("no sandbox:"); }
 
-// The message a learner file gives, beside it. Where the drawings are built
-// with AddressSanitizer, a drawing that reads a node the learner's call
-// freed (a Prev left pointing at it) is itself caught, and the message names
-// that fault instead of drawing the node: such a file has that message
-// beside it too (.sanitized.expected).
+// The message a learner file gives, beside it. The drawings never read a
+// node the learner's call freed, so the message is the same whether they
+// are built with AddressSanitizer or not.
 std::string ExpectedOf(const std::string& file) {
-  const fs::path plain = fs::path(kTestData) / fs::path(file).replace_extension(".expected");
-#ifdef CHECK_LIBRARIES_SANITIZED
-  const fs::path sanitized = fs::path(plain).replace_extension(".sanitized.expected");
-  if (fs::exists(sanitized)) {
-    return sanitized.string();
-  }
-#endif
-  return plain.string();
+  return (fs::path(kTestData) / fs::path(file).replace_extension(".expected")).string();
 }
 
 struct LearnerFile {

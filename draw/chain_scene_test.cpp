@@ -22,6 +22,7 @@
 #include "containers/linked/linked_list.h"
 #include "containers/linked/linked_queue.h"
 #include "draw/linked_dot.h"
+#include "draw/reach.h"
 #include "draw/scene.h"
 #include "draw/text_structures.h"
 #include "stepping/recorder.h"
@@ -60,8 +61,11 @@ struct Memory {
   std::vector<int> Held;
 };
 
-rc::Gen<Memory> Memories() {
-  return rc::gen::exec([] {
+// `freedOutside`: nodes may be freed outside a call too, as a learner's
+// broken Delete leaves them, for a program that tells the drawings which
+// memory may be read (draw/reach.h SetReadable).
+rc::Gen<Memory> Memories(bool freedOutside = false) {
+  return rc::gen::exec([freedOutside] {
     Memory memory;
     const int count = *rc::gen::inRange(0, 7);
     const auto index = [count] { return *rc::gen::inRange(-1, count); };
@@ -72,7 +76,7 @@ rc::Gen<Memory> Memories() {
     memory.Current = index();
     memory.AtStep = *rc::gen::arbitrary<bool>();
     for (int i = 0; i < count; ++i) {
-      memory.Freed.push_back(memory.AtStep && *rc::gen::inRange(0, 4) == 0);
+      memory.Freed.push_back((memory.AtStep || freedOutside) && *rc::gen::inRange(0, 4) == 0);
     }
     if (memory.AtStep) {
       memory.Held = *rc::gen::container<std::vector<int>>(rc::gen::inRange(0, std::max(count, 1)));
@@ -243,6 +247,33 @@ RC_GTEST_PROP(ChainSceneTest, AListsSceneIsMemoryAsItIs, ()) {
                                     : DrawText(list, Charset::kUnicode));
   });
 }
+
+#ifdef DS_POISONS
+bool NotPoisoned(const void* address, std::size_t size) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the interface only reads it
+  return __asan_region_is_poisoned(const_cast<void*>(address), size) == nullptr;
+}
+
+// Outside a call no freed list is known: the program says which memory may
+// be read, and a link into any other is drawn as one to a freed node.
+RC_GTEST_PROP(ChainSceneTest, OutsideACallAListNeverReadsWhatTheProgramSaysIsFreed, ()) {
+  Memory memory = *Memories(true);
+  memory.AtStep = false;
+  memory.Held.clear();
+  RC_PRE(!Freed(memory, memory.Head));
+  std::vector<Node> nodes = Laid<Node>(memory);
+  const auto at = [&](int index) { return At(nodes, index); };
+  const LinkedListRec list{at(memory.Head), at(memory.Current)};
+  SetReadable(NotPoisoned);
+  WithFreedPoisoned(nodes, memory, [&] {
+    CheckScene(SceneOf(list, false), nodes, memory,
+               {{"Head", memory.Head}, {"Current", memory.Current}});
+    static_cast<void>(Draw(list));
+    static_cast<void>(DrawText(list, Charset::kUnicode));
+  });
+  SetReadable(nullptr);
+}
+#endif
 
 RC_GTEST_PROP(ChainSceneTest, AQueuesSceneIsMemoryAsItIs, ()) {
   const Memory memory = *Memories();

@@ -14,6 +14,23 @@
 
 namespace ds::draw {
 
+// Whether the memory of a node at `address`, `size` bytes, may be read, as
+// the program knows it. Outside a stepped call, which records what it frees,
+// a drawing cannot tell a freed block from a live one, and the textbook's
+// structures never link to a freed block there; a learner's may. A program
+// that can tell (the check's runner, whose allocator knows every block) sets
+// it once, at its start, and every walk then takes a node it says may not be
+// read for a freed one, never reading it. With none set, every node may.
+using Readable = bool (*)(const void* address, std::size_t size);
+inline Readable& ReadableHook() {
+  static Readable readable = nullptr;
+  return readable;
+}
+inline void SetReadable(Readable readable) { ReadableHook() = readable; }
+inline bool IsReadable(const void* address, std::size_t size) {
+  return ReadableHook() == nullptr || ReadableHook()(address, size);
+}
+
 // Addresses (never 0) each with a number, in one table open at every slot:
 // a walk that meets a node at every step of a long call adds and finds
 // addresses most of its time, and a node-based map would allocate for each.
@@ -147,7 +164,9 @@ class Reached {
   // link the walk does not follow (a list's Prev) may point at one.
   bool IsFreed(const Node* node) const {
     return node != nullptr &&
-           std::find(freedAt_.begin(), freedAt_.end(), stepping::AddressOf(node)) != freedAt_.end();
+           (std::find(freedAt_.begin(), freedAt_.end(), stepping::AddressOf(node)) !=
+                freedAt_.end() ||
+            !IsReadable(node, sizeof(Node)));
   }
 
   // The node's place in the discovery order, from 1.
@@ -172,8 +191,7 @@ class Reached {
           std::find(freed_.begin(), freed_.end(), node) != freed_.end()) {
         continue;
       }
-      if (std::find(freedAt_.begin(), freedAt_.end(), stepping::AddressOf(node)) !=
-          freedAt_.end()) {
+      if (IsFreed(node)) {
         freed_.push_back(node);
         continue;
       }

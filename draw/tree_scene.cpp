@@ -46,7 +46,8 @@ class TreeWalk {
 
  private:
   bool IsFreed(const TreeNode* node) const {
-    return std::find(freed_.begin(), freed_.end(), stepping::AddressOf(node)) != freed_.end();
+    return std::find(freed_.begin(), freed_.end(), stepping::AddressOf(node)) != freed_.end() ||
+           !IsReadable(node, sizeof(TreeNode));
   }
 
   void Find(const TreeNode* node) {

@@ -163,10 +163,9 @@ class Reached {
   // Whether the call freed `node`, whether or not the walk came upon it: a
   // link the walk does not follow (a list's Prev) may point at one.
   bool IsFreed(const Node* node) const {
-    return node != nullptr &&
-           (std::find(freedAt_.begin(), freedAt_.end(), stepping::AddressOf(node)) !=
-                freedAt_.end() ||
-            !IsReadable(node, sizeof(Node)));
+    return node != nullptr && (std::find(freedAt_.begin(), freedAt_.end(),
+                                         stepping::AddressOf(node)) != freedAt_.end() ||
+                               !IsReadable(node, sizeof(Node)));
   }
 
   // The node's place in the discovery order, from 1.

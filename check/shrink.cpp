@@ -68,6 +68,8 @@ std::vector<Script> Removals(const Script& script) {
   return candidates;
 }
 
+namespace {
+
 // The script with every argument `from` written `to`.
 Script Renamed(const Script& script, const std::string& from, const std::string& to) {
   Script renamed = script;
@@ -78,6 +80,8 @@ Script Renamed(const Script& script, const std::string& from, const std::string&
   }
   return renamed;
 }
+
+}  // namespace
 
 std::vector<Script> Smaller(const Script& script) {
   std::vector<Script> candidates;

@@ -29,7 +29,7 @@ constexpr double kNameLeft = 1.0;
 // border included), so that an array's cells stand side by side.
 std::string CellLabel(const std::string& value, int index) {
   return std::string(kTable) + "<tr><td port=\"v\" width=\"36\">" + value +
-         "</td></tr><tr><td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">" +
+         std::string("</td></tr><tr><td border=\"0\"><font color=\"") + kMutedInk + "\">" +
          std::to_string(index) + "</font></td></tr></table>>";
 }
 
@@ -57,7 +57,7 @@ Picture Draw(std::span<const NamedArray> arrays) {
     // One past the last cell: an address a pointer may hold, never read.
     const std::string end = array.Name + "End";
     dot.Node(end,
-             "shape=plaintext label=<<font color=\"" + std::string(kMutedInk) + "\">end</font>>",
+             std::string("shape=plaintext label=<<font color=\"") + kMutedInk + "\">end</font>>",
              {IdentityOf(array.Cells + array.Count),
               array.Name + "[" + std::to_string(array.Count) + "]", ""});
     dot.Place(end, kCellStep * array.Count, y);
@@ -74,9 +74,9 @@ Picture Draw(const IntArray& array) {
   std::string values;
   std::string alt = std::to_string(array.Count) + (array.Count == 1 ? " cell" : " cells");
   for (int i = 0; i < array.Count; ++i) {
-    indexes += "<td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">" +
+    indexes += std::string("<td border=\"0\"><font color=\"") + kMutedInk + "\">" +
                std::to_string(i) + "</font></td>";
-    values += "<td width=\"" + std::string(kValueWidth) + "\">" + std::to_string(array.Cells[i]) +
+    values += std::string("<td width=\"") + kValueWidth + "\">" + std::to_string(array.Cells[i]) +
               "</td>";
     alt += (i == 0 ? ": " : ", ") + std::to_string(array.Cells[i]);
   }
@@ -89,7 +89,7 @@ Picture Draw(const Table& table) {
   DotWriter dot("digraph", "rankdir=LR");
   std::string rowTable;
   for (int row = 0; row < table.RowCount; ++row) {
-    rowTable += "<tr><td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">" +
+    rowTable += std::string("<tr><td border=\"0\"><font color=\"") + kMutedInk + "\">" +
                 std::to_string(row) + "</font></td><td port=\"r" + std::to_string(row) +
                 "\">&#8226;</td></tr>";
   }

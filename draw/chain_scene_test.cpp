@@ -166,9 +166,9 @@ void CheckScene(const Scene& scene, const std::vector<NodeType>& nodes, const Me
     RC_ASSERT(drawn.HeldApart == (i >= scene.Own));
     const NodeType& node = nodes[indexOf(drawn.Address)];
     RC_ASSERT(drawn.Value == std::to_string(node.Value));
-    CheckLink(scene, drawn.Link("Next")->To, AddressOf(node.Next), freed);
+    CheckLink(scene, drawn.To("Next"), AddressOf(node.Next), freed);
     if constexpr (requires { node.Prev; }) {
-      CheckLink(scene, drawn.Link("Prev")->To, AddressOf(node.Prev), freed);
+      CheckLink(scene, drawn.To("Prev"), AddressOf(node.Prev), freed);
     }
     // The chain is the row along Next from the first node.
     if (i + 1 < scene.Chain) {
@@ -194,7 +194,7 @@ void CheckScene(const Scene& scene, const std::vector<NodeType>& nodes, const Me
     }
   }
   for (const auto& [name, at] : pointers) {
-    const Target& target = scene.Pointer(name)->To;
+    const Target& target = scene.PointerTo(name);
     if (at < 0) {
       RC_ASSERT(target.Is == Target::Kind::kNull);
     } else if (target.IsNode()) {

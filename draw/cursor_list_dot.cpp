@@ -22,8 +22,8 @@ constexpr std::size_t kNext = 2;
 std::string SlotLabel(const SlotScene& scene, const SceneSlot& slot) {
   const auto cell = [&](std::size_t field, const std::string& text) {
     return scene.IsStale(slot, field)
-               ? "<td bgcolor=\"" + std::string(kStaleGround) + "\"><font color=\"" +
-                     std::string(kStaleInk) + "\">" + text + "</font></td>"
+               ? std::string("<td bgcolor=\"") + kStaleGround + std::string("\"><font color=\"") +
+                     kStaleInk + "\">" + text + "</font></td>"
                : "<td>" + text + "</td>";
   };
   return "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
@@ -75,9 +75,9 @@ Picture DrawUninitialised(const SlotScene& scene) {
     dot.Place(Slot(slot.Index), SlotPlace(slot.Index).X, 0);
   }
   dot.Node("uninitialised",
-           "shape=plaintext label=\"not yet initialised: Init makes the list and its free "
-           "chain\" fontcolor=\"" +
-               std::string(kDanglingInk) + "\"",
+           std::string("shape=plaintext label=\"not yet initialised: Init makes the list and its "
+                       "free chain\" fontcolor=\"") +
+               kDanglingInk + "\"",
            {"", "not yet initialised", ""});
   dot.Place("uninitialised", SlotPlace(kCursorListCapacity - 1).X / 2, kPointerRise);
   return dot.Finish("not yet initialised: Head " + std::to_string(scene.Index("Head").Value) +
@@ -142,11 +142,11 @@ Picture DrawCursorList(const SlotScene& scene) {
   std::string currentWords = "Current " + IndexText(current.Value);
   if (current.Dangling) {
     dot.Node("pCurrent",
-             "shape=plaintext label=\"Current\" fontcolor=\"" + std::string(kDanglingInk) + "\"",
+             std::string("shape=plaintext label=\"Current\" fontcolor=\"") + kDanglingInk + "\"",
              {"", "Current", ""});
     dot.Place("pCurrent", SlotPlace(current.Value).X + kPointerAside, kPointerRise);
     dot.Edge("pCurrent", Slot(current.Value) + ":n",
-             "color=\"" + std::string(kDanglingInk) + "\" style=dashed label=\"not listed\"");
+             std::string("color=\"") + kDanglingInk + "\" style=dashed label=\"not listed\"");
     dot.Uses(kMarkDangling);
     currentWords = DanglingWords(scene, current);
   } else {

@@ -367,7 +367,7 @@ void ExpectMarksAsDrawn(const Picture& picture, const std::string& name) {
       {kMarkDangling, [&](const DotStatement& s) { return has(s, "#b00020") && has(s, "dashed"); }},
       {kMarkStale,
        [&](const DotStatement& s) {
-         return has(s, "<font color=\"" + std::string(kStaleInk) + "\">");
+         return has(s, std::string("<font color=\"") + kStaleInk + "\">");
        }},
   };
   for (const Look& look : looks) {

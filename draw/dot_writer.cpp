@@ -144,44 +144,44 @@ void DotWriter::Statement(std::string_view statement) {
 void DotWriter::Pointer(std::string_view label, std::string_view target) {
   const std::string name = "p" + std::string(label);
   Node(name,
-       "shape=plaintext label=<" + LabelMarkup(label) + "> fontcolor=\"" +
-           std::string(kPointerInk) + "\"",
+       "shape=plaintext label=<" + LabelMarkup(label) + std::string("> fontcolor=\"") +
+           kPointerInk + "\"",
        {"", std::string(label), ""});
-  Edge(name, target, "color=\"" + std::string(kPointerInk) + "\"");
+  Edge(name, target, std::string("color=\"") + kPointerInk + "\"");
 }
 
 void DotWriter::DanglingPointer(std::string_view label) {
   const std::string name = "p" + std::string(label);
   Node(name,
-       "shape=plaintext label=<" + LabelMarkup(label) + "> fontcolor=\"" +
-           std::string(kDanglingInk) + "\"",
+       "shape=plaintext label=<" + LabelMarkup(label) + std::string("> fontcolor=\"") +
+           kDanglingInk + "\"",
        {"", std::string(label), ""});
   Node(name + "Dangling",
-       "shape=plaintext label=\"dangling\" fontcolor=\"" + std::string(kDanglingInk) + "\"",
+       std::string("shape=plaintext label=\"dangling\" fontcolor=\"") + kDanglingInk + "\"",
        {"", "dangling", ""});
-  Edge(name, name + "Dangling", "color=\"" + std::string(kDanglingInk) + "\" style=dashed");
+  Edge(name, name + "Dangling", std::string("color=\"") + kDanglingInk + "\" style=dashed");
   Uses(kMarkDangling);
 }
 
 std::string DotWriter::Null() {
   std::string name = "null" + std::to_string(++nulls_);
   Node(name,
-       "shape=plaintext label=\"null\" fontcolor=\"" + std::string(kMutedInk) + "\" fontsize=10",
+       std::string("shape=plaintext label=\"null\" fontcolor=\"") + kMutedInk + "\" fontsize=10",
        {"", "null", ""});
   return name;
 }
 
 std::string DotWriter::NullMark() {
   std::string name = "null" + std::to_string(++nulls_);
-  Node(name, "shape=point width=0.06 color=\"" + std::string(kMutedInk) + "\"", {"", "null", ""});
+  Node(name, std::string("shape=point width=0.06 color=\"") + kMutedInk + "\"", {"", "null", ""});
   return name;
 }
 
 std::string DotWriter::FreedMark() {
   std::string name = "gone" + std::to_string(++gone_);
   Node(name,
-       "shape=box style=\"dashed,rounded\" color=\"" + std::string(kDanglingInk) +
-           "\" fontcolor=\"" + std::string(kDanglingInk) +
+       std::string("shape=box style=\"dashed,rounded\" color=\"") + kDanglingInk +
+           std::string("\" fontcolor=\"") + kDanglingInk +
            "\" "
            "fontsize=10 label=\"freed\"",
        {"", "freed", ""});
@@ -191,7 +191,7 @@ std::string DotWriter::FreedMark() {
 
 std::string DotWriter::UnknownMark() {
   std::string name = "unknown" + std::to_string(++unknown_);
-  Node(name, "shape=plaintext label=\"?\" fontcolor=\"" + std::string(kMutedInk) + "\"",
+  Node(name, std::string("shape=plaintext label=\"?\" fontcolor=\"") + kMutedInk + "\"",
        {"", "?", ""});
   return name;
 }

@@ -46,17 +46,19 @@ std::vector<int> DrawnVertices(const Graph& graph) {
 }
 
 std::string GreyCell(const std::string& text) {
-  return "<td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">" + text + "</font></td>";
+  return std::string("<td border=\"0\"><font color=\"") + kMutedInk + "\">" + text + "</font></td>";
 }
 
 // Header row and column hold the vertex numbers; cells of row 0 and column 0
 // are greyed out, the cell of an edge is shaded. A large graph's table holds
 // only the drawn vertices' rows and columns, and no row or column 0.
 std::string MatrixLabel(const Graph& graph, const std::vector<int>& drawn) {
-  std::vector<int> lines = drawn;
+  std::vector<int> lines;
+  lines.reserve(drawn.size() + 1);
   if (graph.VertexCount <= kMostVerticesDrawn) {
-    lines.insert(lines.begin(), 0);
+    lines.push_back(0);
   }
+  lines.insert(lines.end(), drawn.begin(), drawn.end());
   std::string label =
       "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
       "<tr><td border=\"0\"></td>";

@@ -31,7 +31,7 @@ void DrawRest(DotWriter& dot, const Scene& scene) {
   const std::size_t left = scene.Nodes.size() - scene.Drawn;
   if (left > 0) {
     dot.Node("more", "shape=plaintext label=" + QuotedLabel("… " + std::to_string(left) + " more") +
-                         " fontcolor=\"" + std::string(kMutedInk) + "\"");
+                         std::string(" fontcolor=\"") + kMutedInk + "\"");
   }
 }
 
@@ -92,7 +92,7 @@ Point MarkPlace(const std::vector<Point>& places, std::size_t index, double side
 void Link(DotWriter& dot, const Scene& scene, std::size_t from, const char* field,
           const std::string& fromPort, const std::string& toPort, std::string_view attributes,
           Point mark) {
-  const Target& to = scene.Nodes[from].Link(field)->To;
+  const Target& to = scene.Nodes[from].To(field);
   if (!to.IsNode()) {
     const std::string end = to.Is == Target::Kind::kNull    ? dot.Null()
                             : to.Is == Target::Kind::kFreed ? dot.FreedMark()
@@ -190,7 +190,7 @@ std::vector<std::size_t> Valued(const Scene& scene) {
 // "dangling" (a node held apart is none of the structure's).
 std::string Whereabouts(const Scene& scene, const std::vector<std::size_t>& valued,
                         const char* pointer) {
-  const Target& target = scene.Pointer(pointer)->To;
+  const Target& target = scene.PointerTo(pointer);
   if (target.Is == Target::Kind::kNull) {
     return "null";
   }
@@ -246,7 +246,7 @@ void DoublyLinkedNode(DotWriter& dot, const Scene& scene, std::size_t index) {
 // Next goes from its cell to the next node's Prev cell, Prev back from its
 // cell to the node before's Next cell; the arrows bow (splines=curved), so
 // each pair is two arrows apart.
-std::string PrevColour() { return "color=\"" + std::string(kPrevInk) + "\""; }
+std::string PrevColour() { return std::string("color=\"") + kPrevInk + "\""; }
 void NextArrow(DotWriter& dot, const Scene& scene, const std::vector<Point>& places,
                std::size_t index, double step) {
   Link(dot, scene, index, "Next", ":next:c", ":prev:c", "", MarkPlace(places, index, 1, step));
@@ -321,13 +321,13 @@ Picture DrawQueue(const Scene& scene) {
 Picture DrawStack(const Scene& scene) {
   DotWriter dot("digraph", RowAttributes(scene));
   DrawSinglyLinked(dot, scene);
-  const bool empty = scene.Pointer("Top")->To.Is == Target::Kind::kNull;
+  const bool empty = scene.PointerTo("Top").Is == Target::Kind::kNull;
   return dot.Finish(Count(scene, Valued(scene)) + (empty ? "" : " from Top"));
 }
 
 // Whether node `from`'s link `field` designates node `to`.
 bool Links(const Scene& scene, std::size_t from, const char* field, std::size_t to) {
-  const Target& target = scene.Nodes[from].Link(field)->To;
+  const Target& target = scene.Nodes[from].To(field);
   return target.IsNode() && target.Node == to;
 }
 

@@ -250,7 +250,7 @@ class Painter {
     if (pointer.Null) {
       const std::string name = Word(pointer.Name, nullptr, "", kNullWidth);
       const std::string null = name + "Null";
-      AddNode(null, "shape=plaintext label=\"null\" fontcolor=\"" + std::string(kMutedInk) +
+      AddNode(null, std::string("shape=plaintext label=\"null\" fontcolor=\"") + kMutedInk +
                         "\" fontsize=10");
       PlaceBeside(name, "null");
       AddEdge(name, null, Ink(pointer));

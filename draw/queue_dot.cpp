@@ -26,7 +26,7 @@ std::string SlotName(int slot) { return "s" + std::to_string(slot); }
 
 std::string SlotLabel(const std::string& cell, const std::string& index) {
   return "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>" + cell +
-         "</tr><tr><td port=\"i\" border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">" +
+         std::string("</tr><tr><td port=\"i\" border=\"0\"><font color=\"") + kMutedInk + "\">" +
          index + "</font></td></tr></table>>";
 }
 
@@ -52,7 +52,7 @@ Picture DrawRing(const SlotScene& scene) {
     if (slot.Index > next) {
       const std::string name = "gap" + std::to_string(next);
       dot.Node(name, "shape=plaintext label=" +
-                         SlotLabel("<td border=\"0\"><font color=\"" + std::string(kMutedInk) +
+                         SlotLabel(std::string("<td border=\"0\"><font color=\"") + kMutedInk +
                                        "\">… " + std::to_string(slot.Index - next) + "</font></td>",
                                    ""));
       dot.Place(name, step * column, 0);
@@ -67,12 +67,12 @@ Picture DrawRing(const SlotScene& scene) {
     if (slot.Holds == SlotHolds::kValue) {
       cell = "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>";
     } else if (scene.Full && slot.Index == scene.Index("Tail").Value) {
-      cell = "<td port=\"v\" bgcolor=\"" + std::string(kStaleGround) + "\"><font color=\"" +
-             std::string(kStaleInk) + "\">" + value +
+      cell = std::string("<td port=\"v\" bgcolor=\"") + kStaleGround +
+             std::string("\"><font color=\"") + kStaleInk + "\">" + value +
              "</font><br/><font point-size=\"9\">kept free</font></td>";
     } else {
       cell =
-          "<td port=\"v\"><font color=\"" + std::string(kStaleInk) + "\">" + value + "</font></td>";
+          std::string("<td port=\"v\"><font color=\"") + kStaleInk + "\">" + value + "</font></td>";
     }
     if (slot.Holds != SlotHolds::kValue) {
       dot.Uses(kMarkStale);
@@ -88,10 +88,10 @@ Picture DrawRing(const SlotScene& scene) {
   // The arrow that says the values wrap runs under the row, below Tail's
   // word, through two corners.
   if (scene.Wraps) {
-    const std::string line = "color=\"" + std::string(kPointerInk) + "\" style=dashed";
-    dot.Node("wrap0", "shape=point width=0.02 color=\"" + std::string(kPointerInk) + "\"");
+    const std::string line = std::string("color=\"") + kPointerInk + "\" style=dashed";
+    dot.Node("wrap0", std::string("shape=point width=0.02 color=\"") + kPointerInk + "\"");
     dot.Place("wrap0", places[static_cast<std::size_t>(scene.Size - 1)], -kWrapDrop);
-    dot.Node("wrap1", "shape=point width=0.02 color=\"" + std::string(kPointerInk) + "\"");
+    dot.Node("wrap1", std::string("shape=point width=0.02 color=\"") + kPointerInk + "\"");
     dot.Place("wrap1", places[0], -kWrapDrop);
     dot.Edge(SlotName(scene.Size - 1) + ":i:s", "wrap0", std::string(line) + " arrowhead=none",
              kContinued);

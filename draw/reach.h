@@ -168,10 +168,11 @@ class Reached {
                                !IsReadable(node, sizeof(Node)));
   }
 
-  // The node's place in the discovery order, from 1.
+  // The node's place in the discovery order, from 1; 0 for a node not held.
   std::size_t Number(const Node* node) const {
     WalkTo(node);
-    return *index_.Find(stepping::AddressOf(node)) + 1;
+    const std::size_t* at = index_.Find(stepping::AddressOf(node));
+    return at == nullptr ? 0 : *at + 1;
   }
 
   // "n1" for the first node discovered; the node must be held.

@@ -60,6 +60,12 @@ struct SceneNode {
     }
     return nullptr;
   }
+  // What the link named `field` designates; null for a node without one.
+  const Target& To(std::string_view field) const {
+    static const Target kNone;
+    const SceneLink* link = Link(field);
+    return link == nullptr ? kNone : link->To;
+  }
 };
 
 struct ScenePointer {
@@ -95,6 +101,12 @@ struct Scene {
       }
     }
     return nullptr;
+  }
+  // What the pointer named `name` designates; null for a scene without it.
+  const Target& PointerTo(std::string_view name) const {
+    static const Target kNone;
+    const ScenePointer* pointer = Pointer(name);
+    return pointer == nullptr ? kNone : pointer->To;
   }
 };
 

@@ -16,12 +16,12 @@ namespace {
 
 // A new node's or slot's mark.
 std::string NewMark() {
-  return " color=\"" + std::string(kNewInk) + "\" fontcolor=\"" + kNewInk + "\" penwidth=2";
+  return std::string(" color=\"") + kNewInk + "\" fontcolor=\"" + kNewInk + "\" penwidth=2";
 }
 // A change's mark on a link or a field's cell.
-std::string ChangedMark() { return " color=\"" + std::string(kChangedInk) + "\" penwidth=2"; }
+std::string ChangedMark() { return std::string(" color=\"") + kChangedInk + "\" penwidth=2"; }
 std::string Ghost() {
-  return "shape=box style=\"dashed,rounded\" color=\"" + std::string(kGhostLine) +
+  return std::string("shape=box style=\"dashed,rounded\" color=\"") + kGhostLine +
          "\" fontcolor=\"" + kMutedInk + "\" ";
 }
 // A ghost stands a little below its old place when a node has moved into
@@ -278,7 +278,7 @@ void GoneEdges(const Facts& before, const Facts& now, std::vector<std::string>& 
       gone.Type = DotStatement::Kind::kEdge;
       gone.Name = key.substr(0, dash);
       gone.Head = key.substr(dash + 2);
-      gone.Attributes = "style=dashed color=\"" + std::string(kGhostLine) + "\"";
+      gone.Attributes = std::string("style=dashed color=\"") + kGhostLine + "\"";
       ghosts.push_back(std::move(gone));
     }
   }

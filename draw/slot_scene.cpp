@@ -275,8 +275,8 @@ std::string DanglingWords(const SlotScene& scene, const SlotIndex& index) {
     return words + "free slot " + slot;
   }
   const SceneSlot* named = scene.SlotOf(index);
-  return words + "slot " + slot +
-         (named->Holds == SlotHolds::kByTheCall ? ", held by the call" : ", on neither chain");
+  const bool byTheCall = named != nullptr && named->Holds == SlotHolds::kByTheCall;
+  return words + "slot " + slot + (byTheCall ? ", held by the call" : ", on neither chain");
 }
 
 }  // namespace ds::draw

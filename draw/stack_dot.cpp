@@ -19,7 +19,7 @@ constexpr double kSlotHalf = 0.3;  // half a slot's width, and a little room
 
 std::string SlotLabel(const std::string& cell, const std::string& index) {
   return "<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>" + cell +
-         "</tr><tr><td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">" + index +
+         std::string("</tr><tr><td border=\"0\"><font color=\"") + kMutedInk + "\">" + index +
          "</font></td></tr></table>>";
 }
 
@@ -45,7 +45,7 @@ Picture DrawStack(const SlotScene& scene) {
     if (slot.Index > next) {
       dot.Node("gap",
                "shape=plaintext label=" +
-                   SlotLabel("<td border=\"0\"><font color=\"" + std::string(kMutedInk) + "\">… " +
+                   SlotLabel(std::string("<td border=\"0\"><font color=\"") + kMutedInk + "\">… " +
                                  std::to_string(slot.Index - next) + "</font></td>",
                              ""));
       place("gap");
@@ -56,7 +56,7 @@ Picture DrawStack(const SlotScene& scene) {
     const std::string value = LabelMarkup(literal);
     const bool held = slot.Holds == SlotHolds::kValue;
     const std::string cell = held ? "<td port=\"v\" bgcolor=\"#cfe2ff\">" + value + "</td>"
-                                  : "<td port=\"v\"><font color=\"" + std::string(kStaleInk) +
+                                  : std::string("<td port=\"v\"><font color=\"") + kStaleInk +
                                         "\">" + value + "</font></td>";
     if (!held) {
       dot.Uses(kMarkStale);
@@ -78,7 +78,7 @@ Picture DrawStack(const SlotScene& scene) {
                                : std::string("end");
   dot.Node(
       restName,
-      "shape=plaintext label=<<font color=\"" + std::string(kMutedInk) + "\">" + rest + "</font>>",
+      std::string("shape=plaintext label=<<font color=\"") + kMutedInk + "\">" + rest + "</font>>",
       {"", restName, ""});
   // The words after the last slot begin clear of it, however long.
   const double restX =
@@ -93,7 +93,7 @@ Picture DrawStack(const SlotScene& scene) {
   } else {
     dot.Node("pTop",
              "shape=plaintext label=" + QuotedLabel("Top " + std::to_string(top.Value)) +
-                 " fontcolor=\"" + std::string(kDanglingInk) + "\"",
+                 std::string(" fontcolor=\"") + kDanglingInk + "\"",
              {"", "Top", ""});
     topX = -kSlotStep * 2;
   }

@@ -68,7 +68,7 @@ std::string AfterLast(const Scene& scene) {
   if (scene.Chain == 0) {
     return "null";
   }
-  const Target& next = scene.Nodes[scene.Chain - 1].Link("Next")->To;
+  const Target& next = scene.Nodes[scene.Chain - 1].To("Next");
   if (next.Is == Target::Kind::kFreed) {
     return "freed";
   }
@@ -80,7 +80,7 @@ std::string AfterLast(const Scene& scene) {
 
 // Whether node `node`'s Prev designates node `to`.
 bool PointsBackTo(const Scene& scene, std::size_t node, std::size_t to) {
-  const Target& prev = scene.Nodes[node].Link("Prev")->To;
+  const Target& prev = scene.Nodes[node].To("Prev");
   return prev.IsNode() && prev.Node == to;
 }
 
@@ -119,7 +119,7 @@ Drawing DrawDoublyLinked(const Scene& scene, Charset charset) {
   std::vector<std::string> prevs;  // the Prev links that do not point back
   const auto notBack = [&](const SceneNode& node) {
     prevs.push_back(node.Value + ".Prev" +
-                    ArrowTo(TargetWords(scene, node.Link("Prev")->To, ValueOf), charset));
+                    ArrowTo(TargetWords(scene, node.To("Prev"), ValueOf), charset));
   };
   for (std::size_t i = 0; i < scene.Chain; ++i) {
     const SceneNode& node = scene.Nodes[i];
@@ -128,7 +128,7 @@ Drawing DrawDoublyLinked(const Scene& scene, Charset charset) {
       if (ring && !chain.AfterLastBothWays) {
         notBack(node);
       }
-    } else if (i == 0 && node.Link("Prev")->To.Is == Target::Kind::kNull) {
+    } else if (i == 0 && node.To("Prev").Is == Target::Kind::kNull) {
       chain.BeforeFirst = "null";
     } else if (i == 0 || !PointsBackTo(scene, i, i - 1)) {
       notBack(node);

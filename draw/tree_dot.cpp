@@ -26,7 +26,7 @@ namespace {
 // A node's name in the picture: "n1" for the first discovered.
 std::string NameOf(std::size_t node) { return "n" + std::to_string(node + 1); }
 
-const Target& LinkOf(const SceneNode& node, std::string_view field) { return node.Link(field)->To; }
+const Target& LinkOf(const SceneNode& node, std::string_view field) { return node.To(field); }
 
 // The drawn tree's places: a node stands in the column of its rank in key
 // order among the nodes drawn and in the row of its depth, so a node moves
@@ -182,12 +182,12 @@ Point LaneOf(const Lanes& lanes, bool leftSide, int lane, int routed) {
 void RoundTheTree(DotWriter& dot, Point lane, const std::string& name, const std::string& from,
                   double fromY, const std::string& node, Point to, const std::string& caption,
                   const std::string& field) {
-  const std::string line = "color=\"" + std::string(kPointerInk) + "\" style=dashed";
+  const std::string line = std::string("color=\"") + kPointerInk + "\" style=dashed";
   const Point corners[] = {{lane.X, fromY}, {lane.X, lane.Y}, {to.X, lane.Y}};
   std::string tail = from;
   for (std::size_t i = 0; i < std::size(corners); ++i) {
     const std::string corner = name + static_cast<char>('a' + i);
-    dot.Node(corner, "shape=point width=0.02 color=\"" + std::string(kPointerInk) + "\"",
+    dot.Node(corner, std::string("shape=point width=0.02 color=\"") + kPointerInk + "\"",
              {"", caption, ""});
     dot.Place(corner, corners[i].X, corners[i].Y);
     dot.Edge(tail, corner, std::string(line) + " arrowhead=none", i == 0 ? field : kContinued);
@@ -264,12 +264,12 @@ ChildEnd EndOf(DotWriter& dot, const Scene& scene, const Places& places, std::si
   }
   ChildEnd end;
   if (child.Is == Target::Kind::kNull) {
-    end = {dot.NullMark(), "arrowhead=none color=\"" + std::string(kMutedInk) + "\""};
+    end = {dot.NullMark(), std::string("arrowhead=none color=\"") + kMutedInk + "\""};
   } else if (child.Is == Target::Kind::kFreed) {
     end.Name = dot.FreedMark();
   } else {
     end.Name = "cut" + NameOf(child.Node);
-    dot.Node(end.Name, "shape=plaintext label=\"…\" fontcolor=\"" + std::string(kMutedInk) + "\"",
+    dot.Node(end.Name, std::string("shape=plaintext label=\"…\" fontcolor=\"") + kMutedInk + "\"",
              {"", "…", ""});
   }
   const Point at = places.Of(parent);
@@ -325,7 +325,7 @@ std::string KeyWords(const SceneNode& node) { return text::ShortLiteral(node.Val
 // reached, so that a broken tree's link back up ends the words.
 std::string Levels(const Scene& scene) {
   std::string words;
-  const Target& root = scene.Pointer("Root")->To;
+  const Target& root = scene.PointerTo("Root");
   std::vector<bool> told(scene.Drawn, false);
   for (std::vector<std::size_t> level{root.Node}; scene.IsDrawn(root) && !level.empty();) {
     std::vector<std::size_t> below;
@@ -358,8 +358,8 @@ std::string HeldApartInWords(const Scene& scene) {
 // hangs; then the nodes held apart from it.
 std::string TreeInWords(const Scene& scene) {
   if (scene.Own == 0) {
-    return (scene.Pointer("Root")->To.Is == Target::Kind::kFreed ? "Root on a freed node"
-                                                                 : "empty tree") +
+    return (scene.PointerTo("Root").Is == Target::Kind::kFreed ? "Root on a freed node"
+                                                               : "empty tree") +
            HeldApartInWords(scene);
   }
   std::string words = std::to_string(scene.Own) + (scene.Own == 1 ? " node" : " nodes") +
@@ -391,7 +391,7 @@ Picture DrawTree(const Scene& scene) {
   const Places places(scene);
   DotWriter dot = TreeWriter();
   DrawNodes(dot, scene, places, scene.Drawn);
-  const Target& root = scene.Pointer("Root")->To;
+  const Target& root = scene.PointerTo("Root");
   if (!root.IsNode()) {
     const std::string end = root.Is == Target::Kind::kNull ? dot.Null() : dot.FreedMark();
     dot.Pointer("Root", end);
@@ -499,18 +499,18 @@ Picture Draw(const TreeIterator& iterator) {
                    places.Of(entry.Node), KeyWords(scene.NodeOf(entry)), field);
     } else if (entry.IsNode()) {
       const std::string mark = "below" + std::to_string(i);
-      dot.Node(mark, "shape=plaintext label=\"a node not drawn\" fontcolor=\"" +
-                         std::string(kMutedInk) + "\"");
+      dot.Node(mark, std::string("shape=plaintext label=\"a node not drawn\" fontcolor=\"") +
+                         kMutedInk + "\"");
       placeMark(mark, i, passing);
       dot.Edge(port + ":e", mark,
-               "color=\"" + std::string(kPointerInk) + "\" style=dashed constraint=false", field);
+               std::string("color=\"") + kPointerInk + "\" style=dashed constraint=false", field);
     } else {
       const std::string mark = "dangling" + std::to_string(i);
       dot.Node(mark,
-               "shape=plaintext label=\"dangling\" fontcolor=\"" + std::string(kDanglingInk) + "\"",
+               std::string("shape=plaintext label=\"dangling\" fontcolor=\"") + kDanglingInk + "\"",
                {"", "dangling", ""});
       placeMark(mark, i, passing);
-      dot.Edge(port + ":e", mark, "color=\"" + std::string(kDanglingInk) + "\" style=dashed",
+      dot.Edge(port + ":e", mark, std::string("color=\"") + kDanglingInk + "\" style=dashed",
                field);
       dangling = true;
     }

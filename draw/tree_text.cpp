@@ -49,9 +49,9 @@ TreeShape ShapeOf(const Scene& scene, Charset charset) {
     return static_cast<int>(link.Node);
   };
   for (std::size_t node = 0; node < scene.Own; ++node) {
-    const int left = child(scene.Nodes[node].Link("Left")->To);
+    const int left = child(scene.Nodes[node].To("Left"));
     shape.Vertices[node].Left = left;
-    shape.Vertices[node].Right = child(scene.Nodes[node].Link("Right")->To);
+    shape.Vertices[node].Right = child(scene.Nodes[node].To("Right"));
   }
   shape.Root = 0;
   return shape;
@@ -82,8 +82,8 @@ Drawing DrawText(const SearchTree& tree, const TreeIterator& iterator, bool walk
   const Scene scene = SceneOf(tree, &overlay, &iterator);
   Drawing drawing;
   if (scene.Own == 0) {
-    drawing.push_back(scene.Pointer("Root")->To.Is == Target::Kind::kNull ? "Root: null"
-                                                                          : "Root: freed");
+    drawing.push_back(scene.PointerTo("Root").Is == Target::Kind::kNull ? "Root: null"
+                                                                        : "Root: freed");
   } else if (scene.Own > kMostTreeNodesDrawn) {
     drawing.push_back("(more than " + std::to_string(kMostTreeNodesDrawn) +
                       " nodes: too many to draw; printindented shows them all)");

@@ -2,11 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "check/check.h"
 #include "check/parts.h"
+#include "dstour/command_line.h"
 #include "dstour/front.h"
 #include "play/session.h"
 
@@ -62,14 +64,8 @@ int RunCheck(int argc, char** argv) {
       "smallest values that still show it. A call silent for 1 s is stopped.\n"
       "Exit status: 0 when every script agrees, 1 when one does not or FILE does not\n"
       "build, 2 for wrong arguments.");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return 0;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << "dstour check: " << error.what() << "; see dstour check --help\n";
-    return kUsageError;
+  if (const std::optional<int> ended = ParseArguments(app, argc, argv)) {
+    return *ended;
   }
   request.Form = play::ParseForm(form);
   return check::Check(request, std::cout);

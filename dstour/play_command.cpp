@@ -21,6 +21,7 @@
 
 #include "common/live_heap.h"
 #include "draw/text_canvas.h"
+#include "dstour/command_line.h"
 #include "dstour/interrupt.h"
 #include "dstour/terminal_fold.h"
 #include "dstour/terminal_keys.h"
@@ -36,7 +37,6 @@ namespace ds::dstour {
 namespace {
 
 constexpr int kScriptError = 1;
-constexpr int kUsageError = 2;
 struct Settings {
   play::Options Options;
   std::string Script;  // a file to read, or empty
@@ -457,14 +457,8 @@ int RunPlay(int argc, char** argv) {
   app.add_flag("--draw", draw, "draw the structure after every operation (on a terminal: always)");
   app.add_flag("--ascii", ascii, "draw with plain ASCII instead of box-drawing characters");
   app.footer(StructuresAndCommands());
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return 0;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << "dstour play: " << error.what() << "; see dstour play --help\n";
-    return kUsageError;
+  if (const std::optional<int> ended = ParseArguments(app, argc, argv)) {
+    return *ended;
   }
   auto& options = settings.Options;
   options.Structure = structure;

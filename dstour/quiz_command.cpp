@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/live_heap.h"
+#include "dstour/command_line.h"
 #include "dstour/interrupt.h"
 #include "dstour/terminal_fold.h"
 #include "play/session.h"
@@ -29,7 +30,6 @@ namespace ds::dstour {
 namespace {
 
 constexpr int kBroken = 1;
-constexpr int kUsageError = 2;
 
 struct Settings {
   std::string Exercise;
@@ -308,14 +308,8 @@ int RunQuiz(int argc, char** argv) {
       "Ctrl-C at the answer prompt ends the answers as the end of input does. While the\n"
       "exercise runs it stops before the next line, never inside a call: the score and\n"
       "the hand-in of what was answered, then FILE:LINE: stopped by Ctrl-C, status 130.");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return 0;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << "dstour quiz: " << error.what() << "; see dstour quiz --help\n";
-    return kUsageError;
+  if (const std::optional<int> ended = ParseArguments(app, argc, argv)) {
+    return *ended;
   }
   settings.Interactive = isatty(STDIN_FILENO) != 0;
   settings.Front.Draw = draw || isatty(STDOUT_FILENO) != 0;
